@@ -1,0 +1,19 @@
+#include "engine/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+
+float Canvas::ScaleFactor(int w, int h) const {
+    // Blend the two fits in log space, as canvas scalers do.
+    float lw = std::log2(static_cast<float>(w) / referenceResolution.x);
+    float lh = std::log2(static_cast<float>(h) / referenceResolution.y);
+    return std::pow(2.f, lw + (lh - lw) * match);
+}
+
+Vec2 Canvas::Size(int w, int h) const {
+    float s = ScaleFactor(w, h);
+    return {static_cast<float>(w) / s, static_cast<float>(h) / s};
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+
+class GameObject;
+
+// Something attached to a scene object. Components are owned by their object.
+class Component {
+public:
+    virtual ~Component() = default;
+    GameObject* gameObject = nullptr;
+};
+
+// A component with a life cycle, called by the frame loop like the platform's scripts:
+// Awake when attached, OnEnable/OnDisable when its object becomes active or inactive in the
+// tree, Start before its first Update, Update once per frame while active, OnDestroy when its
+// object is destroyed; OnApplicationQuit and OnApplicationPause from the app.
+class Behaviour : public Component {
+public:
+    bool enabled = true;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    bool started = false;
+};
+
+}  // namespace engine

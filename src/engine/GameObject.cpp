@@ -1,0 +1,166 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Scheduler.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)), id_(World::Get().NextId()) {
+    World::Get().Register(this);
+}
+
+GameObject::~GameObject() {
+    Scheduler::Get().StopOwnedBy(id_);
+    Tweens::Get().CancelOwnedBy(id_);
+    children_.clear();
+    components_.clear();
+    World::Get().Unregister(this);
+}
+
+GameObject* GameObject::Child(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+namespace {
+Vec3 RotateZ(Vec3 v, Quaternion q) {
+    float a = q.EulerAngles().z * 3.14159265358979f / 180.f;
+    float c = std::cos(a), s = std::sin(a);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace
+
+Vec3 GameObject::Position() const {
+    if (!parent_) return localPosition;
+    Vec3 ps = parent_->LossyScale();
+    Vec3 scaled{localPosition.x * ps.x, localPosition.y * ps.y, localPosition.z * ps.z};
+    return parent_->Position() + RotateZ(scaled, parent_->Rotation());
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Quaternion pr = parent_->Rotation();
+    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
+    Vec3 d = RotateZ(world - parent_->Position(), inv);
+    Vec3 ps = parent_->LossyScale();
+    localPosition = {ps.x ? d.x / ps.x : 0, ps.y ? d.y / ps.y : 0, ps.z ? d.z / ps.z : d.z};
+}
+
+Vec3 GameObject::LossyScale() const {
+    if (!parent_) return localScale;
+    Vec3 p = parent_->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+Quaternion GameObject::Rotation() const {
+    if (!parent_) return localRotation;
+    Vec3 e = parent_->Rotation().EulerAngles() + localRotation.EulerAngles();
+    return Quaternion::Euler(e);
+}
+
+void GameObject::SetRotation(Quaternion world) {
+    if (!parent_) {
+        localRotation = world;
+        return;
+    }
+    localRotation = Quaternion::Euler(world.EulerAngles() - parent_->Rotation().EulerAngles());
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    bool before = ActiveInHierarchy();
+    active_ = active;
+    bool after = ActiveInHierarchy();
+    if (before != after) PropagateActive(after);
+}
+
+void GameObject::PropagateActive(bool nowActive) {
+    if (!nowActive) StopAllTasks();
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (nowActive)
+                b->OnEnable();
+            else
+                b->OnDisable();
+        }
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->active_) children_[i]->PropagateActive(nowActive);
+}
+
+GameObject* GameObject::CreateChild(const std::string& childName) {
+    auto child = std::make_unique<GameObject>(childName);
+    return World::Get().Adopt(std::move(child), this);
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (newParent == parent_ || newParent == this) return;
+    bool before = ActiveInHierarchy();
+    std::unique_ptr<GameObject> self = World::Get().Release(this);
+    if (!self) return;
+    World::Get().Adopt(std::move(self), newParent);
+    bool after = ActiveInHierarchy();
+    if (before != after) PropagateActive(after);
+}
+
+size_t GameObject::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : World::Get().Roots();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+    auto& list = parent_ ? parent_->children_ : World::Get().roots_;
+    size_t from = SiblingIndex();
+    if (list.empty()) return;
+    index = std::min(index, list.size() - 1);
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + static_cast<long>(from));
+    list.insert(list.begin() + static_cast<long>(index), std::move(self));
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) const {
+    auto slash = nameOrPath.find('/');
+    if (slash != std::string::npos) {
+        GameObject* first = Find(nameOrPath.substr(0, slash));
+        return first ? first->Find(nameOrPath.substr(slash + 1)) : nullptr;
+    }
+    for (auto& c : children_)
+        if (c->name == nameOrPath) return c.get();
+    for (auto& c : children_)
+        if (GameObject* found = c->Find(nameOrPath)) return found;
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->Awake();
+        if (ActiveInHierarchy()) b->OnEnable();
+    }
+}
+
+TaskHandle GameObject::StartTask(Task task) { return Scheduler::Get().Start(std::move(task), id_); }
+
+void GameObject::StopAllTasks() { Scheduler::Get().StopOwnedBy(id_); }
+
+void GameObject::StopTasksInTree() {
+    StopAllTasks();
+    for (auto& c : children_) c->StopTasksInTree();
+}
+
+}  // namespace engine

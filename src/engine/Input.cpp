@@ -1,0 +1,33 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+namespace {
+struct PointerState {
+    bool down = false, pressed = false, up = false;
+    Vec2 position;
+};
+thread_local PointerState pointer;
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && pointer.down; }
+bool Input::GetMouseButton(int button) { return button == 0 && pointer.pressed; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && pointer.up; }
+Vec2 Input::MousePosition() { return pointer.position; }
+
+void Input::BeginFrame() {
+    pointer.down = false;
+    pointer.up = false;
+}
+void Input::PointerDown(Vec2 s) {
+    pointer.down = pointer.pressed = true;
+    pointer.position = s;
+}
+void Input::PointerUp(Vec2 s) {
+    pointer.up = true;
+    pointer.pressed = false;
+    pointer.position = s;
+}
+void Input::PointerMove(Vec2 s) { pointer.position = s; }
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/LocalClock.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+// Days from 1970-01-01 to a civil date (proleptic Gregorian), and back.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+struct ClockState {
+    bool fixed = false;
+    int64_t base = 0;
+    double elapsed = 0;
+};
+thread_local ClockState state;
+}  // namespace
+
+int64_t DateTime::ToSeconds() const {
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second;
+}
+
+DateTime DateTime::FromSeconds(int64_t s) {
+    int64_t days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    int64_t rest = s - days * 86400;
+    DateTime t;
+    CivilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int>(rest / 3600);
+    t.minute = static_cast<int>(rest % 3600 / 60);
+    t.second = static_cast<int>(rest % 60);
+    return t;
+}
+
+std::string DateTime::ToIso() const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
+    return buf;
+}
+
+std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
+    DateTime t;
+    char sep = 0;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep,
+                    &t.hour, &t.minute, &t.second, &consumed) != 7 ||
+        static_cast<size_t>(consumed) != text.size() || (sep != 'T' && sep != ' '))
+        return std::nullopt;
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
+        return std::nullopt;
+    if (FromSeconds(t.ToSeconds()) != t) return std::nullopt;  // e.g. 02-30
+    return t;
+}
+
+DateTime LocalClock::Now() {
+    if (state.fixed) return DateTime::FromSeconds(state.base + static_cast<int64_t>(state.elapsed));
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+void LocalClock::Set(const DateTime& at) { state = {true, at.ToSeconds(), 0}; }
+void LocalClock::UseSystem() { state = {}; }
+void LocalClock::Advance(double seconds) {
+    if (state.fixed) state.elapsed += seconds;
+}
+
+}  // namespace engine
