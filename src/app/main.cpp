@@ -1,10 +1,26 @@
 #include <cstdio>
+#include <string>
 
-#include "engine/App.h"
+#include "app/CommandLine.h"
+#include "app/ScriptDriver.h"
 
-int main() {
-    engine::App app;
-    app.RunFor(0.1);
-    std::puts("tapstack: engine started");
-    return 0;
+namespace {
+int Usage() {
+    std::fputs(
+        "usage: tapstack [script] [--data-dir DIR] [--resources DIR] [--seed N] [--now "
+        "YYYY-MM-DDTHH:MM:SS]\n",
+        stderr);
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl(argc, argv);
+    const std::string& mode = cl.Subcommand();
+    if (mode == "script")
+        return RunScriptMode(cl);
+    if (mode == "help" || mode == "--help")
+        return Usage();
+    std::fprintf(stderr, "tapstack: unknown mode \"%s\"\n", mode.c_str());
+    return Usage();
 }

@@ -9,7 +9,7 @@ namespace engine {
 // Takes animation triggers ("Reset", "Falling", "Close", …). The state is the last trigger and
 // the game time it was set at; the render backend turns it into a short animation.
 class Animator : public Component {
-public:
+  public:
     using Listener = std::function<void(Animator&, const std::string&)>;
     void SetTrigger(const std::string& trigger);
     std::string lastTrigger;

@@ -24,7 +24,8 @@ App::App(const AppOptions& options) : options_(options) {
         Random::Seed(options.seed);
     else
         Random::SeedFromEntropy();
-    if (!options.resources.empty()) Resources::SetRoot(options.resources);
+    if (!options.resources.empty())
+        Resources::SetRoot(options.resources);
     if (options.dataDir.empty()) {
         Prefs::OpenInMemory();
     } else {
@@ -38,14 +39,18 @@ App::~App() {
     world_.Clear();
     scheduler_.StopAll();
     Prefs::Close();
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
-App* App::Current() { return current; }
+App* App::Current() {
+    return current;
+}
 
 bool App::Step() {
     Input::BeginFrame();
-    if (platform_ && !platform_->PollEvents()) quit_ = true;
+    if (platform_ && !platform_->PollEvents())
+        quit_ = true;
     Time::Advance();
     LocalClock::Advance(Time::DeltaTime());
     MainThread::Drain();
@@ -54,25 +59,32 @@ bool App::Step() {
     tweens_.Tick(Time::DeltaTime());
     world_.EndOfFrame(Time::Now());
     Prefs::Save();
-    for (auto& hook : frameHooks_) hook();
-    if (platform_) platform_->Render(world_);
-    if (quit_) Quit();
+    for (auto& hook : frameHooks_)
+        hook();
+    if (platform_)
+        platform_->Render(world_);
+    if (quit_)
+        Quit();
     return !quit_;
 }
 
 void App::RunFor(double seconds) {
     const auto frames = static_cast<long>(seconds * 60.0 + 0.5);
-    for (long i = 0; i < frames && !quit_; ++i) Step();
+    for (long i = 0; i < frames && !quit_; ++i)
+        Step();
 }
 
 void App::Quit() {
     quit_ = true;
-    if (quitHandled_) return;
+    if (quitHandled_)
+        return;
     quitHandled_ = true;
     world_.BroadcastQuit();
     Prefs::Save();
 }
 
-void App::Pause(bool paused) { world_.BroadcastPause(paused); }
+void App::Pause(bool paused) {
+    world_.BroadcastPause(paused);
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct AppOptions {
 // store save → drawing. Without a platform it is headless and runs on virtual time as fast as
 // the CPU allows.
 class App {
-public:
+  public:
     explicit App(const AppOptions& options = {});
     ~App();
     App(const App&) = delete;
@@ -45,7 +45,7 @@ public:
     // Hooks run at the end of every frame (after the save), e.g. a driver's observers.
     void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
 
-private:
+  private:
     AppOptions options_;
     Scheduler scheduler_;
     Tweens tweens_;

@@ -4,12 +4,12 @@ namespace engine {
 
 namespace {
 class SilentAudio : public AudioBackend {
-public:
+  public:
     int Play(const AudioClip&, bool, bool) override { return ++next_; }
     void Stop(int) override {}
     void SetMuted(int, bool) override {}
 
-private:
+  private:
     int next_ = 0;
 };
 thread_local SilentAudio silent;
@@ -17,11 +17,18 @@ thread_local AudioBackend* backend = nullptr;
 thread_local Audio::Listener listener;
 }  // namespace
 
-AudioBackend& Audio::Backend() { return backend ? *backend : silent; }
-void Audio::SetBackend(AudioBackend* b) { backend = b; }
-void Audio::SetListener(Listener l) { listener = std::move(l); }
+AudioBackend& Audio::Backend() {
+    return backend ? *backend : silent;
+}
+void Audio::SetBackend(AudioBackend* b) {
+    backend = b;
+}
+void Audio::SetListener(Listener l) {
+    listener = std::move(l);
+}
 int Audio::Play(const AudioClip& clip, bool loop, bool muted) {
-    if (listener) listener(clip, loop, muted);
+    if (listener)
+        listener(clip, loop, muted);
     return Backend().Play(clip, loop, muted);
 }
 

@@ -12,7 +12,7 @@ struct AudioClip {
 
 // The audio output. The headless backend plays nothing; the desktop one mixes real sound.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Starts a clip on a voice and returns the voice id (0 when nothing plays).
     virtual int Play(const AudioClip& clip, bool loop, bool muted) = 0;
@@ -22,7 +22,7 @@ public:
 
 // The audio backend of this thread's app, and a listener told about every clip started.
 class Audio {
-public:
+  public:
     using Listener = std::function<void(const AudioClip&, bool loop, bool muted)>;
     static AudioBackend& Backend();
     static void SetBackend(AudioBackend* backend);  // nullptr: the silent one

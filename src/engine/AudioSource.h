@@ -6,7 +6,7 @@ namespace engine {
 
 // Plays one clip at a time on the audio backend.
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override { Stop(); }
     AudioClip clip;
     bool hasClip = false;
@@ -14,19 +14,22 @@ public:
     bool mute = false;
     void Play() {
         Stop();
-        if (hasClip) voice_ = Audio::Play(clip, loop, mute);
+        if (hasClip)
+            voice_ = Audio::Play(clip, loop, mute);
     }
     void Stop() {
-        if (voice_) Audio::Backend().Stop(voice_);
+        if (voice_)
+            Audio::Backend().Stop(voice_);
         voice_ = 0;
     }
     void SetMute(bool m) {
         mute = m;
-        if (voice_) Audio::Backend().SetMuted(voice_, m);
+        if (voice_)
+            Audio::Backend().SetMuted(voice_, m);
     }
     bool IsPlaying() const { return voice_ != 0; }
 
-private:
+  private:
     int voice_ = 0;
 };
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // A box the pointer ray cast can hit, in local units around the object's position.
 class BoxCollider : public Component {
-public:
+  public:
     BoxCollider() = default;
     explicit BoxCollider(Vec2 s) : size(s) {}
     Vec2 size{1, 1};

@@ -12,9 +12,15 @@ namespace {
 thread_local std::vector<Camera*> cameras;
 }
 
-Camera::Camera() { cameras.push_back(this); }
-Camera::~Camera() { std::erase(cameras, this); }
-Camera* Camera::Main() { return cameras.empty() ? nullptr : cameras.front(); }
+Camera::Camera() {
+    cameras.push_back(this);
+}
+Camera::~Camera() {
+    std::erase(cameras, this);
+}
+Camera* Camera::Main() {
+    return cameras.empty() ? nullptr : cameras.front();
+}
 
 Vec2 Camera::WorldToViewport(Vec3 world) const {
     const auto& d = Device::Get();
@@ -27,7 +33,8 @@ Vec2 Camera::WorldToViewport(Vec3 world) const {
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     const auto& d = Device::Get();
     Vec2 v = WorldToViewport(world);
-    return {v.x * static_cast<float>(d.screenWidth), (1 - v.y) * static_cast<float>(d.screenHeight)};
+    return {v.x * static_cast<float>(d.screenWidth),
+            (1 - v.y) * static_cast<float>(d.screenHeight)};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {

@@ -7,7 +7,7 @@ namespace engine {
 // An orthographic camera: `orthographicSize` is half the visible height in world units; the
 // view is centred on the object's position. The screen size comes from Device.
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
     float orthographicSize = 5;

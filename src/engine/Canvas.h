@@ -9,7 +9,7 @@ namespace engine {
 // The root of a UI layer. Its children are laid out in canvas units on a reference resolution;
 // `match` blends between fitting the width (0) and the height (1) of the screen.
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{720, 1280};
     float match = 0.5f;
     std::string sortingLayer = "UI";

@@ -5,7 +5,7 @@ namespace engine {
 
 // Alpha and pointer blocking for a UI subtree.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;

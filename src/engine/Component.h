@@ -6,7 +6,7 @@ class GameObject;
 
 // Something attached to a scene object. Components are owned by their object.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     GameObject* gameObject = nullptr;
 };
@@ -16,7 +16,7 @@ public:
 // tree, Start before its first Update, Update once per frame while active, OnDestroy when its
 // object is destroyed; OnApplicationQuit and OnApplicationPause from the app.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled = true;
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -6,8 +6,12 @@ namespace {
 thread_local DeviceInfo info;
 }
 
-const DeviceInfo& Device::Get() { return info; }
-void Device::Set(const DeviceInfo& i) { info = i; }
+const DeviceInfo& Device::Get() {
+    return info;
+}
+void Device::Set(const DeviceInfo& i) {
+    info = i;
+}
 void Device::SetScreenSize(int width, int height) {
     info.screenWidth = width;
     info.screenHeight = height;

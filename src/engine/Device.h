@@ -14,7 +14,7 @@ struct DeviceInfo {
 };
 
 class Device {
-public:
+  public:
     static const DeviceInfo& Get();
     static void Set(const DeviceInfo& info);
     static void SetScreenSize(int width, int height);

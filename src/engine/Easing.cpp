@@ -4,11 +4,16 @@ namespace engine {
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
@@ -20,7 +25,8 @@ float Evaluate(Ease ease, float t) {
         }
         case Ease::OutBounce: {
             const float n = 7.5625f, d = 2.75f;
-            if (t < 1 / d) return n * t * t;
+            if (t < 1 / d)
+                return n * t * t;
             if (t < 2 / d) {
                 t -= 1.5f / d;
                 return n * t * t + 0.75f;

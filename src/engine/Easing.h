@@ -9,7 +9,9 @@ float Evaluate(Ease ease, float t);
 
 // An animation curve: any function of t; an empty curve is the straight line.
 using Curve = std::function<float(float)>;
-inline float Evaluate(const Curve& curve, float t) { return curve ? curve(t) : t; }
+inline float Evaluate(const Curve& curve, float t) {
+    return curve ? curve(t) : t;
+}
 inline Curve CurveOf(Ease ease) {
     return [ease](float t) { return Evaluate(ease, t); };
 }

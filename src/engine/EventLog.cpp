@@ -9,12 +9,18 @@ thread_local std::vector<nlohmann::ordered_json> records;
 
 void EventLog::SetRecording(bool on) {
     recording = on;
-    if (!on) records.clear();
+    if (!on)
+        records.clear();
 }
-bool EventLog::Recording() { return recording; }
+bool EventLog::Recording() {
+    return recording;
+}
 void EventLog::Record(nlohmann::ordered_json record) {
-    if (recording) records.push_back(std::move(record));
+    if (recording)
+        records.push_back(std::move(record));
 }
-std::vector<nlohmann::ordered_json> EventLog::Take() { return std::exchange(records, {}); }
+std::vector<nlohmann::ordered_json> EventLog::Take() {
+    return std::exchange(records, {});
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // requests …) as JSON records, kept only while recording is on (the scripted driver turns it
 // on and reads them out with its `events` command).
 class EventLog {
-public:
+  public:
     static void SetRecording(bool on);
     static bool Recording();
     // Appends a record when recording; does nothing otherwise.

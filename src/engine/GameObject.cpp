@@ -34,7 +34,8 @@ Vec3 RotateZ(Vec3 v, Quaternion q) {
 }  // namespace
 
 Vec3 GameObject::Position() const {
-    if (!parent_) return localPosition;
+    if (!parent_)
+        return localPosition;
     Vec3 ps = parent_->LossyScale();
     Vec3 scaled{localPosition.x * ps.x, localPosition.y * ps.y, localPosition.z * ps.z};
     return parent_->Position() + RotateZ(scaled, parent_->Rotation());
@@ -53,13 +54,15 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 Vec3 GameObject::LossyScale() const {
-    if (!parent_) return localScale;
+    if (!parent_)
+        return localScale;
     Vec3 p = parent_->LossyScale();
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
 Quaternion GameObject::Rotation() const {
-    if (!parent_) return localRotation;
+    if (!parent_)
+        return localRotation;
     Vec3 e = parent_->Rotation().EulerAngles() + localRotation.EulerAngles();
     return Quaternion::Euler(e);
 }
@@ -74,20 +77,24 @@ void GameObject::SetRotation(Quaternion world) {
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
+        if (!o->active_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
+    if (active_ == active)
+        return;
     bool before = ActiveInHierarchy();
     active_ = active;
     bool after = ActiveInHierarchy();
-    if (before != after) PropagateActive(after);
+    if (before != after)
+        PropagateActive(after);
 }
 
 void GameObject::PropagateActive(bool nowActive) {
-    if (!nowActive) StopAllTasks();
+    if (!nowActive)
+        StopAllTasks();
     for (auto& c : components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             if (nowActive)
@@ -96,7 +103,8 @@ void GameObject::PropagateActive(bool nowActive) {
                 b->OnDisable();
         }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->active_) children_[i]->PropagateActive(nowActive);
+        if (children_[i]->active_)
+            children_[i]->PropagateActive(nowActive);
 }
 
 GameObject* GameObject::CreateChild(const std::string& childName) {
@@ -105,26 +113,31 @@ GameObject* GameObject::CreateChild(const std::string& childName) {
 }
 
 void GameObject::SetParent(GameObject* newParent) {
-    if (newParent == parent_ || newParent == this) return;
+    if (newParent == parent_ || newParent == this)
+        return;
     bool before = ActiveInHierarchy();
     std::unique_ptr<GameObject> self = World::Get().Release(this);
-    if (!self) return;
+    if (!self)
+        return;
     World::Get().Adopt(std::move(self), newParent);
     bool after = ActiveInHierarchy();
-    if (before != after) PropagateActive(after);
+    if (before != after)
+        PropagateActive(after);
 }
 
 size_t GameObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : World::Get().Roots();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return i;
+        if (list[i].get() == this)
+            return i;
     return 0;
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
     auto& list = parent_ ? parent_->children_ : World::Get().roots_;
     size_t from = SiblingIndex();
-    if (list.empty()) return;
+    if (list.empty())
+        return;
     index = std::min(index, list.size() - 1);
     auto self = std::move(list[from]);
     list.erase(list.begin() + static_cast<long>(from));
@@ -138,9 +151,11 @@ GameObject* GameObject::Find(const std::string& nameOrPath) const {
         return first ? first->Find(nameOrPath.substr(slash + 1)) : nullptr;
     }
     for (auto& c : children_)
-        if (c->name == nameOrPath) return c.get();
+        if (c->name == nameOrPath)
+            return c.get();
     for (auto& c : children_)
-        if (GameObject* found = c->Find(nameOrPath)) return found;
+        if (GameObject* found = c->Find(nameOrPath))
+            return found;
     return nullptr;
 }
 
@@ -150,17 +165,23 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         b->Awake();
-        if (ActiveInHierarchy()) b->OnEnable();
+        if (ActiveInHierarchy())
+            b->OnEnable();
     }
 }
 
-TaskHandle GameObject::StartTask(Task task) { return Scheduler::Get().Start(std::move(task), id_); }
+TaskHandle GameObject::StartTask(Task task) {
+    return Scheduler::Get().Start(std::move(task), id_);
+}
 
-void GameObject::StopAllTasks() { Scheduler::Get().StopOwnedBy(id_); }
+void GameObject::StopAllTasks() {
+    Scheduler::Get().StopOwnedBy(id_);
+}
 
 void GameObject::StopTasksInTree() {
     StopAllTasks();
-    for (auto& c : children_) c->StopTasksInTree();
+    for (auto& c : children_)
+        c->StopTasksInTree();
 }
 
 }  // namespace engine

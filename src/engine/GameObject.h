@@ -14,7 +14,7 @@ namespace engine {
 // Objects are created through World::Create (roots) or CreateChild, and destroyed through
 // World::Destroy; a parent owns its children.
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -64,23 +64,28 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (auto* t = GetComponent<T>()) return t;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (auto& ch : children_)
             if (includeInactive || ch->active_)
-                if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+                if (auto* t = ch->GetComponentInChildren<T>(includeInactive))
+                    return t;
         return nullptr;
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         for (auto& ch : children_)
-            if (includeInactive || ch->active_) ch->GetComponentsInChildren(out, includeInactive);
+            if (includeInactive || ch->active_)
+                ch->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -90,7 +95,7 @@ public:
 
     bool MarkedForDestroy() const { return markedForDestroy_; }
 
-private:
+  private:
     friend class World;
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool nowActive);

@@ -9,7 +9,7 @@ namespace engine {
 // A UI picture: a sprite by name (empty: a plain rectangle of `color`), with a fill amount for
 // filled bars. `raycastTarget` makes it take pointer hits.
 class Image : public Component {
-public:
+  public:
     std::string sprite;
     Color color;
     float fillAmount = 1;

@@ -10,10 +10,18 @@ struct PointerState {
 thread_local PointerState pointer;
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && pointer.down; }
-bool Input::GetMouseButton(int button) { return button == 0 && pointer.pressed; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && pointer.up; }
-Vec2 Input::MousePosition() { return pointer.position; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && pointer.down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && pointer.pressed;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && pointer.up;
+}
+Vec2 Input::MousePosition() {
+    return pointer.position;
+}
 
 void Input::BeginFrame() {
     pointer.down = false;
@@ -28,6 +36,8 @@ void Input::PointerUp(Vec2 s) {
     pointer.pressed = false;
     pointer.position = s;
 }
-void Input::PointerMove(Vec2 s) { pointer.position = s; }
+void Input::PointerMove(Vec2 s) {
+    pointer.position = s;
+}
 
 }  // namespace engine

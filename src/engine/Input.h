@@ -6,7 +6,7 @@ namespace engine {
 // Pointer input of the current frame (mouse or first touch), in screen pixels with the origin
 // at the top left. Backends feed it before each frame; the game reads it.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

@@ -71,12 +71,14 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
         t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
         return std::nullopt;
-    if (FromSeconds(t.ToSeconds()) != t) return std::nullopt;  // e.g. 02-30
+    if (FromSeconds(t.ToSeconds()) != t)
+        return std::nullopt;  // e.g. 02-30
     return t;
 }
 
 DateTime LocalClock::Now() {
-    if (state.fixed) return DateTime::FromSeconds(state.base + static_cast<int64_t>(state.elapsed));
+    if (state.fixed)
+        return DateTime::FromSeconds(state.base + static_cast<int64_t>(state.elapsed));
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -84,10 +86,15 @@ DateTime LocalClock::Now() {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-void LocalClock::Set(const DateTime& at) { state = {true, at.ToSeconds(), 0}; }
-void LocalClock::UseSystem() { state = {}; }
+void LocalClock::Set(const DateTime& at) {
+    state = {true, at.ToSeconds(), 0};
+}
+void LocalClock::UseSystem() {
+    state = {};
+}
 void LocalClock::Advance(double seconds) {
-    if (state.fixed) state.elapsed += seconds;
+    if (state.fixed)
+        state.elapsed += seconds;
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct DateTime {
 // The injectable local date-time. By default it reads the machine's local time; a test or the
 // driver fixes it to a date-time that then advances with game time only.
 class LocalClock {
-public:
+  public:
     static DateTime Now();
     // Fixes the clock: Now() is `at` plus the game time that passes from here on.
     static void Set(const DateTime& at);

@@ -7,7 +7,7 @@ namespace engine {
 // Debug, warning and error lines of the game (UTF-8). Lines go to standard error unless a sink
 // is installed; the scripted driver installs one to report them as events.
 class Log {
-public:
+  public:
     enum class Level { Debug, Warn, Error };
     using Sink = std::function<void(Level, const std::string&)>;
 
@@ -20,7 +20,7 @@ public:
     // Whether debug lines are written at all (off keeps standard error quiet in tools).
     static void SetDebugEnabled(bool enabled);
 
-private:
+  private:
     static void Write(Level level, const std::string& line);
 };
 

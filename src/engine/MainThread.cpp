@@ -21,7 +21,8 @@ void MainThread::Drain() {
         std::lock_guard lock(mutex);
         batch.swap(queue);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch)
+        work();
 }
 
 }  // namespace engine

@@ -8,13 +8,15 @@
 
 namespace engine {
 
-ObjectPool::ObjectPool(Templates::Builder b, int size) : initialSize(size), builder_(std::move(b)) {}
+ObjectPool::ObjectPool(Templates::Builder b, int size)
+    : initialSize(size), builder_(std::move(b)) {}
 
 ObjectPool::~ObjectPool() {
     // Instances placed elsewhere in the tree forget their pool.
     for (uint64_t id : instances_)
         if (GameObject* o = World::Get().FindById(id))
-            if (auto* p = o->GetComponent<PooledObject>()) p->pool = nullptr;
+            if (auto* p = o->GetComponent<PooledObject>())
+                p->pool = nullptr;
 }
 
 void ObjectPool::Awake() {
@@ -43,17 +45,20 @@ GameObject* ObjectPool::GetObject() {
         }
     }
     GameObject* obj = CreateInstance();
-    if (!obj->ActiveSelf()) obj->SetActive(true);
+    if (!obj->ActiveSelf())
+        obj->SetActive(true);
     return obj;
 }
 
 void ObjectPool::Push(GameObject* obj) {
     obj->SetActive(false);
-    if (std::find(free_.begin(), free_.end(), obj->Id()) == free_.end()) free_.push_back(obj->Id());
+    if (std::find(free_.begin(), free_.end(), obj->Id()) == free_.end())
+        free_.push_back(obj->Id());
 }
 
 void ObjectPool::ReturnObject(GameObject* obj) {
-    if (!obj) return;
+    if (!obj)
+        return;
     auto* pooled = obj->GetComponent<PooledObject>();
     if (pooled && pooled->pool)
         pooled->pool->Push(obj);
@@ -65,13 +70,15 @@ void ObjectPool::Reset() {
     std::erase_if(instances_, [](uint64_t id) { return !World::Get().FindById(id); });
     for (uint64_t id : instances_) {
         GameObject* obj = World::Get().FindById(id);
-        if (obj->ActiveSelf()) Push(obj);
+        if (obj->ActiveSelf())
+            Push(obj);
     }
 }
 
 void AutoReturn::Update() {
     elapsed_ += Time::DeltaTime();
-    if (elapsed_ >= time) ObjectPool::ReturnObject(gameObject);
+    if (elapsed_ >= time)
+        ObjectPool::ReturnObject(gameObject);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class ObjectPool;
 
 // Back-reference from a pooled instance to its pool.
 class PooledObject : public Component {
-public:
+  public:
     explicit PooledObject(ObjectPool* p) : pool(p) {}
     ObjectPool* pool;
 };
@@ -21,7 +21,7 @@ public:
 // object; GetObject activates one (creating it when none is free), ReturnObject deactivates it
 // and makes it free again.
 class ObjectPool : public Behaviour {
-public:
+  public:
     ObjectPool(Templates::Builder templateBuilder, int initialSize);
     ~ObjectPool() override;
     int initialSize;
@@ -35,7 +35,7 @@ public:
     size_t FreeCount() const { return free_.size(); }
     size_t InstanceCount() const { return instances_.size(); }
 
-private:
+  private:
     GameObject* CreateInstance();
     void Push(GameObject* obj);
     Templates::Builder builder_;
@@ -45,14 +45,14 @@ private:
 
 // Returns its pooled object to its pool `time` seconds after it was activated (effects).
 class AutoReturn : public Behaviour {
-public:
+  public:
     AutoReturn() = default;
     explicit AutoReturn(float t) : time(t) {}
     float time = 2.0f;
     void OnEnable() override { elapsed_ = 0; }
     void Update() override;
 
-private:
+  private:
     float elapsed_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // A burst of particles; `effect` names the look the render backend draws.
 class ParticleSystem : public Component {
-public:
+  public:
     ParticleSystem() = default;
     explicit ParticleSystem(std::string e, Color c = {}) : effect(std::move(e)), color(c) {}
     void Play();

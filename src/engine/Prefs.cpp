@@ -43,7 +43,8 @@ bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs:
               sqlite3_step(check) == SQLITE_ROW &&
               std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!ok) return false;
+    if (!ok)
+        return false;
     if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL") ||
         !Exec(db,
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
@@ -55,16 +56,22 @@ bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs:
         return false;
     while (sqlite3_step(read) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-        if (!key) continue;
+        if (!key)
+            continue;
         switch (sqlite3_column_int(read, 1)) {
-            case 0: out[key] = sqlite3_column_int(read, 2); break;
-            case 1: out[key] = static_cast<float>(sqlite3_column_double(read, 3)); break;
+            case 0:
+                out[key] = sqlite3_column_int(read, 2);
+                break;
+            case 1:
+                out[key] = static_cast<float>(sqlite3_column_double(read, 3));
+                break;
             case 2: {
                 const char* s = reinterpret_cast<const char*>(sqlite3_column_text(read, 4));
                 out[key] = std::string(s ? s : "");
                 break;
             }
-            default: Log::Warn(std::string("settings store: entry of unknown type: ") + key);
+            default:
+                Log::Warn(std::string("settings store: entry of unknown type: ") + key);
         }
     }
     sqlite3_finalize(read);
@@ -72,15 +79,18 @@ bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs:
 }
 
 void CloseDb() {
-    if (store.db) sqlite3_close(store.db);
+    if (store.db)
+        sqlite3_close(store.db);
     store.db = nullptr;
 }
 
 template <typename T>
 std::optional<T> Read(const std::string& key) {
     auto it = store.values.find(key);
-    if (it == store.values.end()) return std::nullopt;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (it == store.values.end())
+        return std::nullopt;
+    if (const T* v = std::get_if<T>(&it->second))
+        return *v;
     return std::nullopt;
 }
 
@@ -97,7 +107,8 @@ bool Prefs::Open(const std::string& file) {
     std::map<std::string, Value> values;
     sqlite3* db = nullptr;
     if (!TryOpen(file, db, values)) {
-        if (db) sqlite3_close(db);
+        if (db)
+            sqlite3_close(db);
         db = nullptr;
         // Keep the damaged file for inspection rather than overwrite what may still be saved.
         std::string aside = file + ".corrupt";
@@ -111,7 +122,8 @@ bool Prefs::Open(const std::string& file) {
                    " and started anew");
         values.clear();
         if (!TryOpen(file, db, values)) {
-            if (db) sqlite3_close(db);
+            if (db)
+                sqlite3_close(db);
             Log::Error("settings store: cannot create " + file + "; settings are kept in memory");
             store.movedAside = aside;
             return false;
@@ -133,15 +145,27 @@ void Prefs::Close() {
     CloseDb();
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Write(key, value); }
-int Prefs::GetInt(const std::string& key, int d) { return Read<int>(key).value_or(d); }
-void Prefs::SetFloat(const std::string& key, float value) { Write(key, value); }
-float Prefs::GetFloat(const std::string& key, float d) { return Read<float>(key).value_or(d); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void Prefs::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
+int Prefs::GetInt(const std::string& key, int d) {
+    return Read<int>(key).value_or(d);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Write(key, value);
+}
+float Prefs::GetFloat(const std::string& key, float d) {
+    return Read<float>(key).value_or(d);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& d) {
     return Read<std::string>(key).value_or(d);
 }
-bool Prefs::HasKey(const std::string& key) { return store.values.count(key) > 0; }
+bool Prefs::HasKey(const std::string& key) {
+    return store.values.count(key) > 0;
+}
 
 void Prefs::DeleteKey(const std::string& key) {
     store.values.erase(key);
@@ -154,8 +178,12 @@ void Prefs::DeleteAll() {
     store.clearAll = true;
 }
 
-const std::map<std::string, Prefs::Value>& Prefs::All() { return store.values; }
-const std::string& Prefs::MovedAsideFile() { return store.movedAside; }
+const std::map<std::string, Prefs::Value>& Prefs::All() {
+    return store.values;
+}
+const std::string& Prefs::MovedAsideFile() {
+    return store.movedAside;
+}
 
 void Prefs::Save() {
     if (!store.db) {
@@ -163,9 +191,11 @@ void Prefs::Save() {
         store.clearAll = false;
         return;
     }
-    if (store.dirty.empty() && !store.clearAll) return;
+    if (store.dirty.empty() && !store.clearAll)
+        return;
     sqlite3* db = store.db;
-    if (!Exec(db, "BEGIN IMMEDIATE")) return;
+    if (!Exec(db, "BEGIN IMMEDIATE"))
+        return;
     bool ok = !store.clearAll || Exec(db, "DELETE FROM prefs");
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
@@ -174,8 +204,7 @@ void Prefs::Save() {
                             "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) "
                             "VALUES (?1, ?2, ?3, ?4, ?5)",
                             -1, &put, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) ==
-             SQLITE_OK;
+         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
     for (auto it = store.dirty.begin(); ok && it != store.dirty.end(); ++it) {
         auto found = store.values.find(*it);
         sqlite3_stmt* st = found == store.values.end() ? del : put;
@@ -185,8 +214,10 @@ void Prefs::Save() {
         if (st == put) {
             const Value& v = found->second;
             sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
-            if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(st, 3, *i);
-            if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 4, *f);
+            if (auto* i = std::get_if<int>(&v))
+                sqlite3_bind_int(st, 3, *i);
+            if (auto* f = std::get_if<float>(&v))
+                sqlite3_bind_double(st, 4, *f);
             if (auto* s = std::get_if<std::string>(&v))
                 sqlite3_bind_text(st, 5, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
         }

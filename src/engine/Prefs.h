@@ -14,7 +14,7 @@ namespace engine {
 // writes of the last frame and never corrupts the file. An absent key, or a key stored with
 // another type, reads as the caller's default.
 class Prefs {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // Opens (or creates) the store file; a file that is not a sound store is moved aside

@@ -7,11 +7,16 @@ std::mt19937_64& Random::Generator() {
     return gen;
 }
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
-void Random::SeedFromEntropy() { Generator().seed(std::random_device{}()); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
+void Random::SeedFromEntropy() {
+    Generator().seed(std::random_device{}());
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     // Rejection sampling keeps the draw unbiased and identical on every platform.
     const uint64_t n = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     const uint64_t limit = UINT64_MAX - UINT64_MAX % n;
@@ -22,6 +27,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(r % n);
 }
 
-float Random::Value() { return static_cast<float>(Generator()() >> 40) / static_cast<float>(1 << 24); }
+float Random::Value() {
+    return static_cast<float>(Generator()() >> 40) / static_cast<float>(1 << 24);
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // The global random generator of the running app (one per thread, so that simulations can run
 // in parallel). Unseeded in play, seeded by tests and tools for repeatable runs.
 class Random {
-public:
+  public:
     // Seeds this thread's generator.
     static void Seed(uint64_t seed);
     // Seeds from the machine's entropy source.
@@ -17,7 +17,7 @@ public:
     // Uniform float in [0, 1).
     static float Value();
 
-private:
+  private:
     static std::mt19937_64& Generator();
 };
 

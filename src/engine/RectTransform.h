@@ -8,7 +8,7 @@ namespace engine {
 // element's centre relative to its parent's centre. With `stretch` the element fills its
 // parent (anchors (0,0)-(1,1)) and `size` is ignored.
 class RectTransform : public Component {
-public:
+  public:
     RectTransform() = default;
     explicit RectTransform(Vec2 s, bool fill = false) : size(s), stretch(fill) {}
     Vec2 size{100, 100};

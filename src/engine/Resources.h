@@ -7,7 +7,7 @@ namespace engine {
 // Text resources by path, below the resources folder: "Levels/57" is Levels/57.json there
 // (a path that already names a file with an extension is used as it is).
 class Resources {
-public:
+  public:
     static void SetRoot(const std::string& dir);
     static const std::string& Root();
     // The text of the resource, or nothing when it does not exist or cannot be read.

@@ -11,17 +11,25 @@ thread_local Scheduler* current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-Scheduler::Scheduler() { current = this; }
+Scheduler::Scheduler() {
+    current = this;
+}
 Scheduler::~Scheduler() {
     StopAll();
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
-Scheduler& Scheduler::Get() { return *current; }
+Scheduler& Scheduler::Get() {
+    return *current;
+}
 
 void TaskHandle::Stop() {
-    if (id_) Scheduler::Get().Stop(id_);
+    if (id_)
+        Scheduler::Get().Stop(id_);
 }
-bool TaskHandle::Running() const { return id_ && Scheduler::Get().Running(id_); }
+bool TaskHandle::Running() const {
+    return id_ && Scheduler::Get().Running(id_);
+}
 
 void Wait::await_suspend(std::coroutine_handle<> h) const {
     auto& s = Scheduler::Get();
@@ -35,7 +43,8 @@ void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
 }
 
 TaskHandle Scheduler::Start(Task task, uint64_t owner) {
-    if (!task.Valid() || task.Done()) return {};
+    if (!task.Valid() || task.Done())
+        return {};
     auto runner = std::make_unique<Runner>();
     runner->id = nextId_++;
     runner->owner = owner;
@@ -70,8 +79,10 @@ void Scheduler::Resume(Runner& r) {
     r.leaf.resume();
     r.running = false;
     current_.pop_back();
-    if (r.root.Done()) r.stopped = true;
-    if (r.stopped) sweepNeeded_ = true;
+    if (r.root.Done())
+        r.stopped = true;
+    if (r.stopped)
+        sweepNeeded_ = true;
 }
 
 void Scheduler::Stop(uint64_t taskId) {
@@ -80,12 +91,14 @@ void Scheduler::Stop(uint64_t taskId) {
             r->stopped = true;
             sweepNeeded_ = true;
         }
-    if (current_.empty()) Sweep();
+    if (current_.empty())
+        Sweep();
 }
 
 bool Scheduler::Running(uint64_t taskId) const {
     for (auto& r : runners_)
-        if (r->id == taskId) return !r->stopped;
+        if (r->id == taskId)
+            return !r->stopped;
     return false;
 }
 
@@ -95,17 +108,21 @@ void Scheduler::StopOwnedBy(uint64_t owner) {
             r->stopped = true;
             sweepNeeded_ = true;
         }
-    if (current_.empty()) Sweep();
+    if (current_.empty())
+        Sweep();
 }
 
 void Scheduler::StopAll() {
-    for (auto& r : runners_) r->stopped = true;
+    for (auto& r : runners_)
+        r->stopped = true;
     sweepNeeded_ = true;
-    if (current_.empty()) Sweep();
+    if (current_.empty())
+        Sweep();
 }
 
 void Scheduler::Sweep() {
-    if (!sweepNeeded_ || !current_.empty()) return;
+    if (!sweepNeeded_ || !current_.empty())
+        return;
     sweepNeeded_ = false;
     // Frames are destroyed outside the erase: a destroyed frame may stop further tasks.
     std::vector<std::unique_ptr<Runner>> dead;
@@ -114,7 +131,8 @@ void Scheduler::Sweep() {
     std::move(it, runners_.end(), std::back_inserter(dead));
     runners_.erase(it, runners_.end());
     dead.clear();
-    if (sweepNeeded_) Sweep();
+    if (sweepNeeded_)
+        Sweep();
 }
 
 void Scheduler::Tick(double now) {
@@ -122,9 +140,11 @@ void Scheduler::Tick(double now) {
     const uint64_t lastId = nextId_ - 1;  // tasks started during this tick wait for the next
     for (size_t i = 0; i < runners_.size(); ++i) {
         Runner* r = runners_[i].get();
-        if (r->id > lastId || r->stopped || r->running) continue;
+        if (r->id > lastId || r->stopped || r->running)
+            continue;
         bool due = r->pred ? r->pred() : r->wakeTime <= now_ + kTimeEpsilon;
-        if (due && !r->stopped) Resume(*r);
+        if (due && !r->stopped)
+            Resume(*r);
     }
     Sweep();
 }

@@ -12,7 +12,7 @@ namespace engine {
 // Runs the started tasks of this thread's app: once per frame it resumes each task whose wait
 // is over, in the order the tasks were started. Game time only.
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();
     static Scheduler& Get();
@@ -30,10 +30,9 @@ public:
     size_t Count() const { return runners_.size(); }
 
     // Used by the awaiters: the task being resumed records what it waits for.
-    void SuspendCurrent(std::coroutine_handle<> leaf, double wakeTime,
-                        std::function<bool()> pred);
+    void SuspendCurrent(std::coroutine_handle<> leaf, double wakeTime, std::function<bool()> pred);
 
-private:
+  private:
     struct Runner {
         uint64_t id;
         uint64_t owner;

@@ -10,7 +10,7 @@ namespace engine {
 // render backend draws (procedural sprites are drawn by name); `size` is its bounds in world
 // units at scale 1.
 class SpriteRenderer : public Component {
-public:
+  public:
     std::string sprite;
     Color color;
     Vec2 size{1, 1};

@@ -13,7 +13,7 @@ namespace engine {
 // scene object (GameObject::StartTask), which then owns it: destroying or deactivating the object
 // stops it. A Task may also co_await another Task, which then runs as part of it.
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -62,9 +62,10 @@ public:
     }
     void await_resume() noexcept {}
 
-private:
+  private:
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;
@@ -73,7 +74,7 @@ private:
 // Handle of a started task: lets its starter stop it (the countdown). Cheap to copy; stopping a
 // task that has ended does nothing.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     explicit TaskHandle(uint64_t id) : id_(id) {}
     void Stop();
@@ -81,7 +82,7 @@ public:
     bool Valid() const { return id_ != 0; }
     uint64_t Id() const { return id_; }
 
-private:
+  private:
     uint64_t id_ = 0;
 };
 

@@ -20,7 +20,9 @@ void Templates::Register(const std::string& path, Builder builder) {
     Registry()[path] = std::move(builder);
 }
 
-bool Templates::Exists(const std::string& path) { return Registry().count(path) > 0; }
+bool Templates::Exists(const std::string& path) {
+    return Registry().count(path) > 0;
+}
 
 std::unique_ptr<GameObject> Templates::Build(const std::string& path) {
     auto it = Registry().find(path);
@@ -33,7 +35,8 @@ std::unique_ptr<GameObject> Templates::Build(const std::string& path) {
 
 GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {
     auto obj = Build(path);
-    if (!obj) return nullptr;
+    if (!obj)
+        return nullptr;
     return World::Get().Adopt(std::move(obj), parent);
 }
 

@@ -10,7 +10,7 @@ class GameObject;
 // Object templates registered under their resource path ("Popups/WinPopup"): a builder that
 // makes a fresh object tree. Instantiating an unknown path fails as a missing resource does.
 class Templates {
-public:
+  public:
     using Builder = std::function<std::unique_ptr<GameObject>()>;
     static void Register(const std::string& path, Builder builder);
     static bool Exists(const std::string& path);

@@ -8,7 +8,7 @@ namespace engine {
 
 // A UI text. `text` may carry colour markup: <color=#rrggbb>…</color>.
 class Text : public Component {
-public:
+  public:
     enum class Align { Left, Center, Right };
     Text() = default;
     explicit Text(std::string t, int size = 36) : text(std::move(t)), fontSize(size) {}

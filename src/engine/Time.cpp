@@ -10,14 +10,22 @@ struct TimeState {
 thread_local TimeState state;
 }  // namespace
 
-float Time::DeltaTime() { return kStep; }
-double Time::Now() { return state.now; }
-uint64_t Time::FrameCount() { return state.frames; }
+float Time::DeltaTime() {
+    return kStep;
+}
+double Time::Now() {
+    return state.now;
+}
+uint64_t Time::FrameCount() {
+    return state.frames;
+}
 void Time::Advance() {
     ++state.frames;
     // Frame count times the step, so that long runs do not drift.
     state.now = static_cast<double>(state.frames) / 60.0;
 }
-void Time::Reset() { state = {}; }
+void Time::Reset() {
+    state = {};
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 // Game time of this thread's frame loop: a fixed step of 1/60 s per frame.
 class Time {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
     static float DeltaTime();
     static double Now();

@@ -11,11 +11,16 @@ namespace {
 thread_local Tweens* current = nullptr;
 }
 
-Tweens::Tweens() { current = this; }
-Tweens::~Tweens() {
-    if (current == this) current = nullptr;
+Tweens::Tweens() {
+    current = this;
 }
-Tweens& Tweens::Get() { return *current; }
+Tweens::~Tweens() {
+    if (current == this)
+        current = nullptr;
+}
+Tweens& Tweens::Get() {
+    return *current;
+}
 
 int Tweens::Value(float from, float to, float duration, std::function<void(float)> onUpdate,
                   Ease ease, uint64_t owner) {
@@ -30,19 +35,22 @@ int Tweens::Move(GameObject* obj, Vec3 to, float duration, Ease ease) {
     return Value(
         0, 1, duration,
         [id, from, to](float v) {
-            if (GameObject* o = World::Get().FindById(id)) o->SetPosition(Vec3::Lerp(from, to, v));
+            if (GameObject* o = World::Get().FindById(id))
+                o->SetPosition(Vec3::Lerp(from, to, v));
         },
         ease, id);
 }
 
 void Tweens::OnComplete(int id, std::function<void()> onComplete) {
     for (auto& t : tweens_)
-        if (t.id == id) t.onComplete = std::move(onComplete);
+        if (t.id == id)
+            t.onComplete = std::move(onComplete);
 }
 
 void Tweens::Cancel(int id) {
     for (auto& t : tweens_)
-        if (t.id == id) t.dead = true;
+        if (t.id == id)
+            t.dead = true;
 }
 
 bool Tweens::IsTweening(int id) const {
@@ -52,24 +60,28 @@ bool Tweens::IsTweening(int id) const {
 
 void Tweens::CancelOwnedBy(uint64_t owner) {
     for (auto& t : tweens_)
-        if (t.owner == owner) t.dead = true;
+        if (t.owner == owner)
+            t.dead = true;
 }
 
 void Tweens::Tick(float dt) {
     // Callbacks may start or cancel tweens: walk by index over the tweens present now.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (tweens_[i].dead) continue;
+        if (tweens_[i].dead)
+            continue;
         Tween& t = tweens_[i];
         t.elapsed += dt;
         float p = t.duration <= 0 ? 1.f : std::min(1.f, t.elapsed / t.duration);
         float v = t.from + (t.to - t.from) * Evaluate(t.ease, p);
         auto update = t.onUpdate;  // the vector may grow inside the callback
-        if (update) update(v);
+        if (update)
+            update(v);
         if (p >= 1 && !tweens_[i].dead) {
             tweens_[i].dead = true;
             auto done = std::move(tweens_[i].onComplete);
-            if (done) done();
+            if (done)
+                done();
         }
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });

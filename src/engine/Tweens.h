@@ -14,7 +14,7 @@ class GameObject;
 // update and a completion callback, cancelled by id. A tween bound to an object ends silently
 // when the object is destroyed.
 class Tweens {
-public:
+  public:
     Tweens();
     ~Tweens();
     static Tweens& Get();
@@ -32,7 +32,7 @@ public:
     void Tick(float dt);
     size_t Count() const { return tweens_.size(); }
 
-private:
+  private:
     struct Tween {
         int id;
         uint64_t owner;

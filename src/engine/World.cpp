@@ -11,59 +11,80 @@ namespace {
 thread_local World* current = nullptr;
 
 void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviour*>>& out) {
-    if (!obj->ActiveSelf()) return;
+    if (!obj->ActiveSelf())
+        return;
     for (auto& c : obj->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(obj->Id(), b);
-    for (auto& ch : obj->Children()) CollectBehaviours(ch.get(), out);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            out.emplace_back(obj->Id(), b);
+    for (auto& ch : obj->Children())
+        CollectBehaviours(ch.get(), out);
 }
 
 void TeardownTree(GameObject* obj, bool wasActive) {
     bool active = wasActive && obj->ActiveSelf();
     for (auto& c : obj->Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            if (active) b->OnDisable();
+            if (active)
+                b->OnDisable();
             b->OnDestroy();
         }
-    for (auto& ch : obj->Children()) TeardownTree(ch.get(), active);
+    for (auto& ch : obj->Children())
+        TeardownTree(ch.get(), active);
 }
 
 GameObject* FindIn(GameObject* obj, const std::string& name, bool includeInactive) {
-    if (!includeInactive && !obj->ActiveSelf()) return nullptr;
-    if (obj->name == name) return obj;
+    if (!includeInactive && !obj->ActiveSelf())
+        return nullptr;
+    if (obj->name == name)
+        return obj;
     for (auto& ch : obj->Children())
-        if (GameObject* f = FindIn(ch.get(), name, includeInactive)) return f;
+        if (GameObject* f = FindIn(ch.get(), name, includeInactive))
+            return f;
     return nullptr;
 }
 
 void RaycastIn(GameObject* obj, Vec2 p, GameObject*& hit) {
-    if (!obj->ActiveSelf()) return;
+    if (!obj->ActiveSelf())
+        return;
     if (auto* box = obj->GetComponent<BoxCollider>(); box && box->enabled) {
         Vec3 c = obj->Position();
         Vec3 s = obj->LossyScale();
         float hw = box->size.x * std::abs(s.x) / 2, hh = box->size.y * std::abs(s.y) / 2;
         float cx = c.x + box->offset.x * s.x, cy = c.y + box->offset.y * s.y;
-        if (p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh) hit = obj;
+        if (p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh)
+            hit = obj;
     }
-    for (auto& ch : obj->Children()) RaycastIn(ch.get(), p, hit);
+    for (auto& ch : obj->Children())
+        RaycastIn(ch.get(), p, hit);
 }
 }  // namespace
 
-World::World() { current = this; }
+World::World() {
+    current = this;
+}
 World::~World() {
     Clear();
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
-World& World::Get() { return *current; }
+World& World::Get() {
+    return *current;
+}
 
-void World::Register(GameObject* obj) { live_[obj->Id()] = obj; }
-void World::Unregister(GameObject* obj) { live_.erase(obj->Id()); }
+void World::Register(GameObject* obj) {
+    live_[obj->Id()] = obj;
+}
+void World::Unregister(GameObject* obj) {
+    live_.erase(obj->Id());
+}
 
 GameObject* World::Create(const std::string& name) {
     return Adopt(std::make_unique<GameObject>(name), nullptr);
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
-    if (!obj) return nullptr;
+    if (!obj)
+        return nullptr;
     GameObject* raw = obj.get();
     raw->parent_ = parent;
     if (parent)
@@ -76,7 +97,8 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
 std::unique_ptr<GameObject> World::Release(GameObject* obj) {
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == obj; });
-    if (it == list.end()) return nullptr;
+    if (it == list.end())
+        return nullptr;
     auto self = std::move(*it);
     list.erase(it);
     obj->parent_ = nullptr;
@@ -84,13 +106,16 @@ std::unique_ptr<GameObject> World::Release(GameObject* obj) {
 }
 
 void World::Destroy(GameObject* obj, double delay) {
-    if (!obj) return;
-    if (delay <= 0) obj->markedForDestroy_ = true;
+    if (!obj)
+        return;
+    if (delay <= 0)
+        obj->markedForDestroy_ = true;
     pendingDestroy_.emplace(now_ + std::max(0.0, delay), obj->Id());
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
-    while (obj && obj->Parent()) obj = obj->Parent();
+    while (obj && obj->Parent())
+        obj = obj->Parent();
     if (obj && std::find(persistent_.begin(), persistent_.end(), obj->Id()) == persistent_.end())
         persistent_.push_back(obj->Id());
 }
@@ -98,7 +123,9 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes_[name] = std::move(builder);
 }
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 bool World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
@@ -110,25 +137,29 @@ bool World::LoadScene(const std::string& name) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
-    if (!LoadScene(name)) return false;
+    if (!LoadScene(name))
+        return false;
     ApplySceneLoad();
     return true;
 }
 
 void World::ApplySceneLoad() {
-    if (pendingScene_.empty()) return;
+    if (pendingScene_.empty())
+        return;
     std::string name = std::exchange(pendingScene_, {});
     std::vector<GameObject*> doomed;
     for (auto& r : roots_)
         if (std::find(persistent_.begin(), persistent_.end(), r->Id()) == persistent_.end())
             doomed.push_back(r.get());
-    for (GameObject* obj : doomed) DestroyNow(obj);
+    for (GameObject* obj : doomed)
+        DestroyNow(obj);
     activeScene_ = name;
     scenes_[name]();
 }
 
 void World::DestroyNow(GameObject* obj) {
-    if (!FindById(obj->Id())) return;
+    if (!FindById(obj->Id()))
+        return;
     TeardownTree(obj, obj->ActiveInHierarchy());
     std::erase(persistent_, obj->Id());
     std::unique_ptr<GameObject> owned = Release(obj);
@@ -137,7 +168,8 @@ void World::DestroyNow(GameObject* obj) {
 
 GameObject* World::FindByName(const std::string& name, bool includeInactive) const {
     for (auto& r : roots_)
-        if (GameObject* f = FindIn(r.get(), name, includeInactive)) return f;
+        if (GameObject* f = FindIn(r.get(), name, includeInactive))
+            return f;
     return nullptr;
 }
 
@@ -148,16 +180,19 @@ GameObject* World::FindById(uint64_t id) const {
 
 GameObject* World::Raycast(Vec2 p) const {
     GameObject* hit = nullptr;
-    for (auto& r : roots_) RaycastIn(r.get(), p, hit);
+    for (auto& r : roots_)
+        RaycastIn(r.get(), p, hit);
     return hit;
 }
 
 void World::UpdateBehaviours() {
     std::vector<std::pair<uint64_t, Behaviour*>> list;
-    for (auto& r : roots_) CollectBehaviours(r.get(), list);
+    for (auto& r : roots_)
+        CollectBehaviours(r.get(), list);
     for (auto& [id, b] : list) {
         GameObject* obj = FindById(id);
-        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled) continue;
+        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
+            continue;
         if (!b->started) {
             b->started = true;
             b->Start();
@@ -165,7 +200,8 @@ void World::UpdateBehaviours() {
     }
     for (auto& [id, b] : list) {
         GameObject* obj = FindById(id);
-        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled) continue;
+        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
+            continue;
         b->Update();
     }
 }
@@ -175,27 +211,33 @@ void World::EndOfFrame(double now) {
     while (!pendingDestroy_.empty() && pendingDestroy_.begin()->first <= now_ + 1e-6) {
         uint64_t id = pendingDestroy_.begin()->second;
         pendingDestroy_.erase(pendingDestroy_.begin());
-        if (GameObject* obj = FindById(id)) DestroyNow(obj);
+        if (GameObject* obj = FindById(id))
+            DestroyNow(obj);
     }
     ApplySceneLoad();
 }
 
 void World::BroadcastQuit() {
     std::vector<std::pair<uint64_t, Behaviour*>> list;
-    for (auto& r : roots_) CollectBehaviours(r.get(), list);
+    for (auto& r : roots_)
+        CollectBehaviours(r.get(), list);
     for (auto& [id, b] : list)
-        if (FindById(id)) b->OnApplicationQuit();
+        if (FindById(id))
+            b->OnApplicationQuit();
 }
 
 void World::BroadcastPause(bool paused) {
     std::vector<std::pair<uint64_t, Behaviour*>> list;
-    for (auto& r : roots_) CollectBehaviours(r.get(), list);
+    for (auto& r : roots_)
+        CollectBehaviours(r.get(), list);
     for (auto& [id, b] : list)
-        if (FindById(id)) b->OnApplicationPause(paused);
+        if (FindById(id))
+            b->OnApplicationPause(paused);
 }
 
 void World::Clear() {
-    while (!roots_.empty()) DestroyNow(roots_.back().get());
+    while (!roots_.empty())
+        DestroyNow(roots_.back().get());
     pendingDestroy_.clear();
     persistent_.clear();
 }

@@ -13,7 +13,7 @@ namespace engine {
 // The scene tree of this thread's app: the root objects of the loaded scene and those kept
 // across scene loads, scene loading by name, deferred destruction and the pointer ray cast.
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void()>;
 
     World();
@@ -64,7 +64,7 @@ public:
     uint64_t NextId() { return nextId_++; }
     double Now() const { return now_; }
 
-private:
+  private:
     friend class GameObject;
     void DestroyNow(GameObject* obj);
     void RemoveRoot(GameObject* obj, std::vector<std::unique_ptr<GameObject>>& out);

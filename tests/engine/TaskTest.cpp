@@ -58,8 +58,8 @@ TEST(Task, NestedTaskRunsInsideItsParent) {
     std::vector<std::string> log;
     World::Get().Create("o")->StartTask(Outer(&log));
     app.RunFor(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer", "start", "after 0.5", "next frame",
-                                             "outer done"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"outer", "start", "after 0.5", "next frame", "outer done"}));
 }
 
 TEST(Task, DestroyingOrDeactivatingTheOwnerStopsItsTasks) {

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/App.h"
+
+// The common options of every mode: --data-dir DIR, --resources DIR, --seed N, --now DATETIME.
+// Returns the app options, or an error text.
+struct AppSetupResult {
+    engine::AppOptions options;
+    std::string error;
+};
+AppSetupResult ReadAppOptions(const CommandLine& cl);
+
+// The user's data folder: $XDG_DATA_HOME/tapstack or ~/.local/share/tapstack.
+std::string DefaultDataDir();
+
+// Registers every scene and template of the game (once per process).
+void RegisterGameContent();
+
+// Applies --now to the injectable clock (after the app exists); false on a bad value.
+bool ApplyClockOption(const CommandLine& cl);

@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "app/DriverSetup.h"
+#include "app/ScriptDriver.h"
+#include "engine/EventLog.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+
+using engine::Prefs;
+using Json = ScriptDriver::Json;
+using Args = ScriptDriver::Args;
+
+namespace {
+
+Json PrefValue(const engine::Prefs::Value& v) {
+    if (auto* i = std::get_if<int>(&v))
+        return *i;
+    if (auto* f = std::get_if<float>(&v))
+        return *f;
+    return std::get<std::string>(v);
+}
+
+}  // namespace
+
+void RegisterCoreDriverCommands(ScriptDriver& d) {
+    d.AddCommand("advance", "advance SECONDS", [&d](const Args& a) {
+        ScriptDriver::ExpectArgs(a, 1, "advance SECONDS");
+        double seconds = ScriptDriver::NumberArg(a, 0, "SECONDS");
+        if (seconds < 0 || !std::isfinite(seconds))
+            throw ScriptDriver::Error("SECONDS must be >= 0");
+        d.App().RunFor(seconds);
+        return Json{{"time", engine::Time::Now()}};
+    });
+    d.AddCommand("events", "events", [](const Args&) {
+        Json list = Json::array();
+        for (auto& e : engine::EventLog::Take())
+            list.push_back(std::move(e));
+        return Json{{"events", list}};
+    });
+    d.AddCommand("prefs", "prefs", [](const Args&) {
+        Json all = Json::object();
+        for (const auto& [key, value] : Prefs::All())
+            all[key] = PrefValue(value);
+        return Json{{"prefs", all}};
+    });
+    d.AddCommand("set-pref", "set-pref KEY int|float|string VALUE", [](const Args& a) {
+        const std::string usage = "set-pref KEY int|float|string VALUE";
+        if (a.size() < 3)
+            throw ScriptDriver::Error("usage: " + usage);
+        const std::string& key = a[0];
+        if (a[1] == "int") {
+            ScriptDriver::ExpectArgs(a, 3, usage);
+            Prefs::SetInt(key, ScriptDriver::IntArg(a, 2, "VALUE"));
+        } else if (a[1] == "float") {
+            ScriptDriver::ExpectArgs(a, 3, usage);
+            Prefs::SetFloat(key, static_cast<float>(ScriptDriver::NumberArg(a, 2, "VALUE")));
+        } else if (a[1] == "string") {
+            std::string value = a[2];
+            for (size_t i = 3; i < a.size(); ++i)
+                value += " " + a[i];
+            Prefs::SetString(key, value);
+        } else {
+            throw ScriptDriver::Error("usage: " + usage);
+        }
+        Prefs::Save();
+        return Json{{"set", key}};
+    });
+    d.AddCommand("quit", "quit", [&d](const Args&) {
+        d.App().Quit();
+        d.Finish();
+        return Json{{"quit", true}};
+    });
+}

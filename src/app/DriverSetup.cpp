@@ -1,0 +1,5 @@
+#include "app/DriverSetup.h"
+
+void RegisterDriverCommands(ScriptDriver& driver) {
+    RegisterCoreDriverCommands(driver);
+}

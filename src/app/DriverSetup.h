@@ -1,0 +1,9 @@
+#pragma once
+
+class ScriptDriver;
+
+// Adds the commands of every area to the driver. Each area has its own registration function,
+// defined in its src/app/<Area>DriverCommands.cpp.
+void RegisterDriverCommands(ScriptDriver& driver);
+
+void RegisterCoreDriverCommands(ScriptDriver& driver);

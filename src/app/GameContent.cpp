@@ -1,0 +1,7 @@
+#include "app/GameContent.h"
+
+#include "shell/ShellContent.h"
+
+void RegisterAllContent() {
+    RegisterShellContent();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the templates and scenes of every area of the game. Each area has its own
+// registration function; this calls them all, in dependency order.
+void RegisterAllContent();

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+// The game's button: a click plays "Pressed", fires `onClick` 0.1 s later and keeps the button
+// blocked for 0.5 s, so that it reacts at most once per half second.
+class AnimatedButton : public engine::Behaviour {
+  public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;
+    engine::Animator* animator = nullptr;
+    bool blockInput = false;
+
+    void Awake() override;
+    void OnEnable() override { blockInput = false; }
+    // A pointer click on the button (the window's pointer or the driver's `press`).
+    // False when the click was not taken.
+    bool Click();
+
+  private:
+    static engine::Task ClickSequence(AnimatedButton* self);
+};

@@ -1,0 +1,46 @@
+#include "shell/ShellContent.h"
+
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
+#include "engine/Templates.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/SoundFx.h"
+#include "shell/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kSoundPoolSize = 8;
+
+std::unique_ptr<GameObject> BuildSoundFx() {
+    auto obj = std::make_unique<GameObject>("SoundFx");
+    obj->AddComponent<AudioSource>();
+    obj->AddComponent<SoundFx>();
+    return obj;
+}
+}  // namespace
+
+const std::vector<AudioClip>& AppSounds() {
+    static const std::vector<AudioClip> clips = {
+        {"Button", 0.15f}, {"CoinsPopButton", 0.6f}, {"BuyPopButton", 0.5f}};
+    return clips;
+}
+
+void RegisterShellContent() {
+    Templates::Register("SoundManager", [] {
+        auto obj = std::make_unique<GameObject>("SoundManager");
+        obj->AddComponent<ObjectPool>(BuildSoundFx, kSoundPoolSize);
+        auto* manager = obj->AddComponent<SoundManager>();
+        manager->sounds = AppSounds();
+        return obj;
+    });
+    Templates::Register("BackgroundMusic", [] {
+        auto obj = std::make_unique<GameObject>("BackgroundMusic");
+        auto* source = obj->AddComponent<AudioSource>();
+        source->clip = {"Music", 32.0f};
+        source->hasClip = true;
+        obj->AddComponent<BackgroundMusic>();
+        return obj;
+    });
+}

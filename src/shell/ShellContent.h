@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "engine/Audio.h"
+
+// Registers the shell's templates: the sound manager, the background music and the shell's
+// popups.
+void RegisterShellContent();
+
+// The clips the sound manager's template registers for the whole run (the game scene adds its
+// own while it lives).
+const std::vector<engine::AudioClip>& AppSounds();
