@@ -5,6 +5,10 @@
 #include "engine/EventLog.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "shell/AnimatedButton.h"
+#include "shell/BaseScene.h"
+#include "shell/Popup.h"
 
 using engine::Prefs;
 using Json = ScriptDriver::Json;
@@ -20,9 +24,46 @@ Json PrefValue(const engine::Prefs::Value& v) {
     return std::get<std::string>(v);
 }
 
+BaseScene* FindScene() {
+    for (const auto& root : engine::World::Get().Roots())
+        if (auto* scene = root->GetComponentInChildren<BaseScene>())
+            return scene;
+    return nullptr;
+}
+
+// The active button with that name under `root` (depth first), or nullptr.
+AnimatedButton* FindButton(engine::GameObject* root, const std::string& name) {
+    if (!root || !root->ActiveInHierarchy())
+        return nullptr;
+    std::vector<AnimatedButton*> buttons;
+    root->GetComponentsInChildren(buttons);
+    for (auto* b : buttons)
+        if (b->gameObject->name == name && b->gameObject->ActiveInHierarchy())
+            return b;
+    return nullptr;
+}
+
 }  // namespace
 
 void RegisterCoreDriverCommands(ScriptDriver& d) {
+    d.AddStateProvider([](Json& s) { s["scene"] = engine::World::Get().ActiveScene(); });
+    d.AddCommand("state", "state", [&d](const Args&) { return d.State(); });
+    // Presses a named button of the top popup, else of the scene (including objects kept
+    // across scene loads); then one frame runs.
+    d.AddCommand("press", "press NAME", [&d](const Args& a) {
+        ScriptDriver::ExpectArgs(a, 1, "press NAME");
+        BaseScene* scene = FindScene();
+        AnimatedButton* button = scene ? FindButton(scene->TopPopup(), a[0]) : nullptr;
+        if (!button && scene && !scene->HasOpenPopups())
+            for (const auto& root : engine::World::Get().Roots())
+                if ((button = FindButton(root.get(), a[0])))
+                    break;
+        if (!button)
+            throw ScriptDriver::Error("no button \"" + a[0] + "\" here");
+        bool taken = button->Click();
+        d.App().Step();
+        return Json{{"pressed", a[0]}, {"taken", taken}};
+    });
     d.AddCommand("advance", "advance SECONDS", [&d](const Args& a) {
         ScriptDriver::ExpectArgs(a, 1, "advance SECONDS");
         double seconds = ScriptDriver::NumberArg(a, 0, "SECONDS");

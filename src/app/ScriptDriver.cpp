@@ -46,6 +46,17 @@ void ScriptDriver::AddButtons(const std::string& owner, const std::vector<std::s
     buttons_[owner] = names;
 }
 
+void ScriptDriver::AddStateProvider(std::function<void(Json&)> provider) {
+    stateProviders_.push_back(std::move(provider));
+}
+
+ScriptDriver::Json ScriptDriver::State() const {
+    Json state = Json::object();
+    for (const auto& provider : stateProviders_)
+        provider(state);
+    return state;
+}
+
 ScriptDriver::Json ScriptDriver::Help() const {
     Json commands = Json::array();
     for (const auto& name : order_)

@@ -29,6 +29,9 @@ class ScriptDriver {
     ~ScriptDriver();
 
     void AddCommand(const std::string& name, const std::string& usage, Handler handler);
+    // Adds fields to the output of `state`; providers run in the order they were added.
+    void AddStateProvider(std::function<void(Json&)> provider);
+    Json State() const;
     // Names of the buttons that `press` reaches on a popup or scene, for `help`.
     void AddButtons(const std::string& owner, const std::vector<std::string>& names);
 
@@ -57,6 +60,7 @@ class ScriptDriver {
     std::map<std::string, Command> commands_;
     std::vector<std::string> order_;
     std::map<std::string, std::vector<std::string>> buttons_;
+    std::vector<std::function<void(Json&)>> stateProviders_;
     bool finished_ = false;
     std::string setupError_;
 
