@@ -1,0 +1,127 @@
+#include "puzzle/level/GameConfigurationJson.h"
+
+#include "puzzle/level/BlockScore.h"
+#include "puzzle/level/BlockerScore.h"
+#include "puzzle/level/BoosterScore.h"
+
+namespace puzzle {
+
+namespace {
+
+constexpr std::string_view kBlockScore = "Brickfall.Game.Common.BlockScore";
+constexpr std::string_view kBlockerScore = "Brickfall.Game.Common.BlockerScore";
+constexpr std::string_view kBoosterScore = "Brickfall.Game.Common.BoosterScore";
+
+// An override of class T with its score and type.
+template <typename T>
+std::unique_ptr<TileScoreOverride> ReadTyped(const JsonReader& reader,
+                                             const JsonReader::Json& value,
+                                             const std::string& path) {
+    auto entry = std::make_unique<T>();
+    reader.ReadMember(value, path, "score", entry->score);
+    reader.ReadMember(value, path, "type", entry->type);
+    return entry;
+}
+
+}  // namespace
+
+GameConfiguration GameConfigurationJson::Read(const JsonReader& reader,
+                                              const JsonReader::Json& document) {
+    reader.CheckObject(document, "",
+                       {"maxLives",
+                        "timeToNextLife",
+                        "livesRefillCost",
+                        "initialCoins",
+                        "numExtraMoves",
+                        "extraMovesCost",
+                        "numExtraTime",
+                        "extraTimeCost",
+                        "defaultTileScore",
+                        "tileScoreOverrides",
+                        "boosterNeededMatches",
+                        "ingameBoosterAmount",
+                        "ingameBoosterCost",
+                        "defaultZoomLevel",
+                        "defaultCanvasScalingMatch",
+                        "resolutionOverrides",
+                        "adsGameIdIos",
+                        "adsGameIdAndroid",
+                        "adsTestMode",
+                        "rewardedAdCoins",
+                        "iapItems"});
+    GameConfiguration config;
+    reader.ReadMember(document, "", "maxLives", config.maxLives);
+    reader.ReadMember(document, "", "timeToNextLife", config.timeToNextLife);
+    reader.ReadMember(document, "", "livesRefillCost", config.livesRefillCost);
+    reader.ReadMember(document, "", "initialCoins", config.initialCoins);
+    reader.ReadMember(document, "", "numExtraMoves", config.numExtraMoves);
+    reader.ReadMember(document, "", "extraMovesCost", config.extraMovesCost);
+    reader.ReadMember(document, "", "numExtraTime", config.numExtraTime);
+    reader.ReadMember(document, "", "extraTimeCost", config.extraTimeCost);
+    reader.ReadMember(document, "", "defaultTileScore", config.defaultTileScore);
+    if (auto it = document.find("tileScoreOverrides"); it != document.end())
+        reader.ReadList(
+            *it, "tileScoreOverrides", config.tileScoreOverrides,
+            [&](const auto& value, const auto& path) { return ReadOverride(reader, value, path); });
+    reader.ReadMember(document, "", "boosterNeededMatches", config.boosterNeededMatches);
+    reader.ReadMember(document, "", "ingameBoosterAmount", config.ingameBoosterAmount);
+    reader.ReadMember(document, "", "ingameBoosterCost", config.ingameBoosterCost);
+    reader.ReadMember(document, "", "defaultZoomLevel", config.defaultZoomLevel);
+    reader.ReadMember(document, "", "defaultCanvasScalingMatch", config.defaultCanvasScalingMatch);
+    if (auto it = document.find("resolutionOverrides"); it != document.end())
+        reader.ReadList(*it, "resolutionOverrides", config.resolutionOverrides,
+                        [&](const auto& value, const auto& path) {
+                            return ReadResolution(reader, value, path);
+                        });
+    reader.ReadMember(document, "", "adsGameIdIos", config.adsGameIdIos);
+    reader.ReadMember(document, "", "adsGameIdAndroid", config.adsGameIdAndroid);
+    reader.ReadMember(document, "", "adsTestMode", config.adsTestMode);
+    reader.ReadMember(document, "", "rewardedAdCoins", config.rewardedAdCoins);
+    if (auto it = document.find("iapItems"); it != document.end())
+        reader.ReadList(*it, "iapItems", config.iapItems, [&](const auto& value, const auto& path) {
+            return ReadIapItem(reader, value, path);
+        });
+    return config;
+}
+
+std::unique_ptr<TileScoreOverride> GameConfigurationJson::ReadOverride(
+    const JsonReader& reader, const JsonReader::Json& value, const std::string& path) {
+    reader.CheckObject(value, path, {"$type", "score", "type"});
+    const auto& tag = reader.TypeTag(value, path);
+    if (tag == kBlockScore)
+        return ReadTyped<BlockScore>(reader, value, path);
+    if (tag == kBlockerScore)
+        return ReadTyped<BlockerScore>(reader, value, path);
+    if (tag == kBoosterScore)
+        return ReadTyped<BoosterScore>(reader, value, path);
+    reader.Fail(JsonReader::Member(path, "$type"), "unknown score override class \"" + tag + "\"");
+}
+
+ResolutionOverride GameConfigurationJson::ReadResolution(const JsonReader& reader,
+                                                         const JsonReader::Json& value,
+                                                         const std::string& path) {
+    reader.CheckObject(value, path, {"name", "width", "height", "zoomLevel", "canvasScalingMatch"});
+    ResolutionOverride entry;
+    reader.ReadMember(value, path, "name", entry.name);
+    reader.ReadMember(value, path, "width", entry.width);
+    reader.ReadMember(value, path, "height", entry.height);
+    reader.ReadMember(value, path, "zoomLevel", entry.zoomLevel);
+    reader.ReadMember(value, path, "canvasScalingMatch", entry.canvasScalingMatch);
+    return entry;
+}
+
+IapItem GameConfigurationJson::ReadIapItem(const JsonReader& reader, const JsonReader::Json& value,
+                                           const std::string& path) {
+    reader.CheckObject(value, path,
+                       {"storeId", "numCoins", "discount", "mostPopular", "bestValue", "coinIcon"});
+    IapItem item;
+    reader.ReadMember(value, path, "storeId", item.storeId);
+    reader.ReadMember(value, path, "numCoins", item.numCoins);
+    reader.ReadMember(value, path, "discount", item.discount);
+    reader.ReadMember(value, path, "mostPopular", item.mostPopular);
+    reader.ReadMember(value, path, "bestValue", item.bestValue);
+    reader.ReadMember(value, path, "coinIcon", item.coinIcon);
+    return item;
+}
+
+}  // namespace puzzle

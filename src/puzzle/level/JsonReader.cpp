@@ -1,0 +1,132 @@
+#include "puzzle/level/JsonReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Resources.h"
+#include "puzzle/level/LoadError.h"
+
+namespace puzzle {
+
+namespace {
+
+// Line and column (both from 1) of the character at byte offset `offset` (from 0).
+std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+}  // namespace
+
+JsonReader::Json JsonReader::Parse(const std::string& resource) {
+    const auto text = engine::Resources::ReadText(resource);
+    if (!text)
+        throw LoadError(resource + ": resource not found");
+    try {
+        return Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        // e.byte counts from 1 and points at the character where reading stopped.
+        const auto [line, column] = LineAndColumn(*text, e.byte > 0 ? e.byte - 1 : 0);
+        throw LoadError(resource + ": not JSON (syntax error at line " + std::to_string(line) +
+                        ", column " + std::to_string(column) + ")");
+    }
+}
+
+void JsonReader::Fail(const std::string& path, const std::string& what) const {
+    throw LoadError(resource_ + ": " + (path.empty() ? what : path + ": " + what));
+}
+
+void JsonReader::CheckObject(const Json& value, const std::string& path,
+                             std::initializer_list<std::string_view> known) const {
+    if (!value.is_object())
+        Fail(path, "expected an object, found " + KindOf(value));
+    for (const auto& [name, member] : value.items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            Fail(path, "unknown member \"" + name + "\"");
+}
+
+const std::string& JsonReader::TypeTag(const Json& value, const std::string& path) const {
+    if (!value.is_object())
+        Fail(path, "expected an object, found " + KindOf(value));
+    auto it = value.find("$type");
+    if (it == value.end())
+        Fail(path, "missing \"$type\"");
+    if (!it->is_string())
+        Fail(Member(path, "$type"), "expected a string, found " + KindOf(*it));
+    return it->get_ref<const std::string&>();
+}
+
+void JsonReader::Read(const Json& value, const std::string& path, int32_t& out) const {
+    if (!value.is_number_integer())
+        Fail(path, "expected an integer, found " + KindOf(value));
+    constexpr auto lo = std::numeric_limits<int32_t>::min();
+    constexpr auto hi = std::numeric_limits<int32_t>::max();
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<uint64_t>() <= uint64_t(hi)
+                          : value.get<int64_t>() >= lo && value.get<int64_t>() <= hi;
+    if (!fits)
+        Fail(path, "integer " + value.dump() + " out of the 32-bit range");
+    out = value.get<int32_t>();
+}
+
+void JsonReader::Read(const Json& value, const std::string& path, float& out) const {
+    if (!value.is_number())
+        Fail(path, "expected a number, found " + KindOf(value));
+    const auto number = value.get<double>();
+    if (std::abs(number) > double(std::numeric_limits<float>::max()))
+        Fail(path, "number " + value.dump() + " out of range");
+    out = static_cast<float>(number);
+}
+
+void JsonReader::Read(const Json& value, const std::string& path, bool& out) const {
+    if (!value.is_boolean())
+        Fail(path, "expected a boolean, found " + KindOf(value));
+    out = value.get<bool>();
+}
+
+void JsonReader::Read(const Json& value, const std::string& path, std::string& out) const {
+    if (!value.is_string())
+        Fail(path, "expected a string, found " + KindOf(value));
+    out = value.get<std::string>();
+}
+
+std::string JsonReader::Member(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string JsonReader::Index(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::string JsonReader::KindOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "integer";
+        case Json::value_t::number_float:
+            return "number";
+        case Json::value_t::string:
+            return "string";
+        case Json::value_t::array:
+            return "array";
+        case Json::value_t::object:
+            return "object";
+        default:
+            return "binary";
+    }
+}
+
+}  // namespace puzzle

@@ -1,0 +1,131 @@
+#include "puzzle/level/GameConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Device.h"
+#include "puzzle/level/BlockScore.h"
+#include "puzzle/level/BlockerScore.h"
+#include "puzzle/level/BoosterScore.h"
+#include "puzzle/tiles/Block.h"
+#include "puzzle/tiles/Blocker.h"
+#include "puzzle/tiles/Booster.h"
+
+using namespace puzzle;
+
+namespace {
+
+template <typename T, typename Type>
+void AddOverride(GameConfiguration& config, Type type, int32_t score) {
+    auto entry = std::make_unique<T>();
+    entry->type = type;
+    entry->score = score;
+    config.tileScoreOverrides.push_back(std::move(entry));
+}
+
+class GameConfigurationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        config.defaultTileScore = 10;
+        AddOverride<BlockScore>(config, BlockType::Stone, 40);
+        AddOverride<BlockScore>(config, BlockType::Stone, 99);
+        AddOverride<BoosterScore>(config, BoosterType::ColorBomb, 200);
+        AddOverride<BlockerScore>(config, BlockerType::Ice, 30);
+        AddOverride<BlockerScore>(config, BlockerType::Ice, 31);
+        // A BlockScore for Block4 must not apply to the booster of the same number.
+        AddOverride<BlockScore>(config, BlockType::Block4, 70);
+    }
+    void TearDown() override { engine::Device::Set(savedDevice); }
+
+    GameConfiguration config;
+    engine::DeviceInfo savedDevice = engine::Device::Get();
+};
+
+}  // namespace
+
+TEST(GameConfigurationDefaults, BuiltInValues) {
+    const GameConfiguration config;
+    const std::map<BoosterType, int32_t> needed{{BoosterType::HorizontalBomb, 5},
+                                                {BoosterType::VerticalBomb, 5},
+                                                {BoosterType::Dynamite, 6},
+                                                {BoosterType::ColorBomb, 7}};
+    EXPECT_EQ(config.boosterNeededMatches, needed);
+    for (BoosterType type : EnumValues<BoosterType>()) {
+        EXPECT_EQ(config.ingameBoosterAmount.at(type), 1);
+        EXPECT_EQ(config.ingameBoosterCost.at(type), 100);
+    }
+    EXPECT_TRUE(config.tileScoreOverrides.empty());
+    EXPECT_TRUE(config.resolutionOverrides.empty());
+    EXPECT_TRUE(config.iapItems.empty());
+    EXPECT_EQ(config.maxLives, 0);
+    EXPECT_EQ(config.defaultZoomLevel, 0.f);
+    EXPECT_EQ(config.adsGameIdAndroid, "");
+    EXPECT_FALSE(config.adsTestMode);
+}
+
+TEST_F(GameConfigurationTest, TileScoreTakesTheFirstMatchingOverrideOfItsKind) {
+    Block stone;
+    stone.type = BlockType::Stone;
+    Block red;
+    red.type = BlockType::Block1;
+    Block block4;
+    block4.type = BlockType::Block4;
+    Booster colorBomb;
+    colorBomb.type = BoosterType::ColorBomb;
+    Booster dynamite;
+    dynamite.type = BoosterType::Dynamite;
+    Blocker ice;
+
+    EXPECT_EQ(config.GetScore(stone), 40);
+    EXPECT_EQ(config.GetScore(red), 10);
+    EXPECT_EQ(config.GetScore(block4), 70);
+    EXPECT_EQ(config.GetScore(colorBomb), 200);
+    // Dynamite is type 2, the same number as Block3/Stone overrides' kinds do not apply.
+    EXPECT_EQ(config.GetScore(dynamite), 10);
+    // A blocker entity is neither a block nor a booster.
+    EXPECT_EQ(config.GetScore(ice), 10);
+}
+
+TEST_F(GameConfigurationTest, BlockerScoreTakesTheFirstBlockerOverride) {
+    EXPECT_EQ(config.GetBlockerScore(BlockerType::Ice), 30);
+    EXPECT_EQ(config.GetBlockerScore(BlockerType::None), 10);
+}
+
+TEST_F(GameConfigurationTest, ZoomAndCanvasMatchNeedBothDimensionsExactly) {
+    config.defaultZoomLevel = 1.0f;
+    config.defaultCanvasScalingMatch = 0.5f;
+    config.resolutionOverrides.push_back({"iPad", 1536, 2048, 1.4f, 1.0f});
+    config.resolutionOverrides.push_back({"tall", 1080, 2340, 1.2f, 0.2f});
+    config.resolutionOverrides.push_back({"tall again", 1080, 2340, 9.0f, 9.0f});
+
+    struct Case {
+        int width, height;
+        float zoom, match;
+    };
+    const Case cases[] = {
+        {1536, 2048, 1.4f, 1.0f}, {1080, 2340, 1.2f, 0.2f}, {1080, 1920, 1.0f, 0.5f},
+        {1536, 2047, 1.0f, 0.5f}, {2048, 1536, 1.0f, 0.5f}, {720, 1280, 1.0f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        engine::Device::SetScreenSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(config.GetZoomLevel(), c.zoom) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(config.GetCanvasScalingMatch(c.width, c.height), c.match)
+            << c.width << "x" << c.height;
+    }
+}
+
+TEST(TileScoreOverrideTest, TextForm) {
+    BlockScore block;
+    block.type = BlockType::Collectable;
+    block.score = 100;
+    BlockerScore blocker;
+    blocker.type = BlockerType::Ice;
+    blocker.score = 30;
+    BoosterScore booster;
+    booster.type = BoosterType::Dynamite;
+    booster.score = 0;
+    EXPECT_EQ(block.ToString(), "Collectable: 100");
+    EXPECT_EQ(blocker.ToString(), "Ice: 30");
+    EXPECT_EQ(booster.ToString(), "Dynamite: 0");
+}
