@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
@@ -36,6 +37,7 @@ App::App(const AppOptions& options) : options_(options) {
 }
 
 App::~App() {
+    Http::CancelAll();
     world_.Clear();
     scheduler_.StopAll();
     Prefs::Close();
@@ -54,6 +56,7 @@ bool App::Step() {
     Time::Advance();
     LocalClock::Advance(Time::DeltaTime());
     MainThread::Drain();
+    Http::Poll();
     world_.UpdateBehaviours();
     scheduler_.Tick(Time::Now());
     tweens_.Tick(Time::DeltaTime());

@@ -1,0 +1,188 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct Transfer {
+    uint64_t id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string requestBody;
+    std::string replyBody;
+    Http::Callback done;
+
+    ~Transfer() {
+        if (headers)
+            curl_slist_free_all(headers);
+        if (easy)
+            curl_easy_cleanup(easy);
+    }
+};
+
+// One multi handle per thread, like the rest of the frame loop's state.
+struct State {
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+    uint64_t nextId = 1;
+    double connectTimeout = Http::kDefaultConnectTimeout;
+    double totalTimeout = Http::kDefaultTotalTimeout;
+
+    State() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi = curl_multi_init();
+    }
+    ~State() {
+        Clear();
+        curl_multi_cleanup(multi);
+    }
+    void Clear() {
+        for (auto& [easy, t] : transfers)
+            curl_multi_remove_handle(multi, easy);
+        transfers.clear();
+    }
+};
+
+State& S() {
+    thread_local State state;
+    return state;
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+long Millis(double seconds) {
+    return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5);
+}
+
+uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url) {
+    State& s = S();
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        Log::Error("http: no transfer handle for " + url);
+        return 0;
+    }
+    t->easy = easy;
+    t->id = s.nextId++;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->replyBody);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(s.totalTimeout));
+    uint64_t id = t->id;
+    s.transfers.emplace(easy, std::move(t));
+    curl_multi_add_handle(s.multi, easy);
+    return id;
+}
+
+curl_slist* HeaderList(const Http::Headers& headers) {
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : headers)
+        list = curl_slist_append(list, (name + ": " + value).c_str());
+    return list;
+}
+
+}  // namespace
+
+uint64_t Http::Post(const std::string& url, std::string body, const Headers& headers,
+                    Callback done) {
+    auto t = std::make_unique<Transfer>();
+    t->requestBody = std::move(body);
+    t->headers = HeaderList(headers);
+    t->done = std::move(done);
+    Transfer* raw = t.get();
+    uint64_t id = Start(std::move(t), url);
+    if (id) {
+        curl_easy_setopt(raw->easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(raw->easy, CURLOPT_POSTFIELDS, raw->requestBody.data());
+        curl_easy_setopt(raw->easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(raw->requestBody.size()));
+    }
+    return id;
+}
+
+uint64_t Http::Get(const std::string& url, const std::string& userAgent, Callback done) {
+    auto t = std::make_unique<Transfer>();
+    t->done = std::move(done);
+    Transfer* raw = t.get();
+    uint64_t id = Start(std::move(t), url);
+    if (id) {
+        curl_easy_setopt(raw->easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(raw->easy, CURLOPT_USERAGENT, userAgent.c_str());
+    }
+    return id;
+}
+
+void Http::Poll() {
+    State& s = S();
+    if (s.transfers.empty())
+        return;
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    // Finished transfers are taken out first: their callbacks may start new ones.
+    std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        auto it = s.transfers.find(msg->easy_handle);
+        if (it == s.transfers.end())
+            continue;
+        HttpResponse r;
+        r.transportOk = msg->data.result == CURLE_OK;
+        if (r.transportOk)
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
+        else
+            r.error = curl_easy_strerror(msg->data.result);
+        curl_multi_remove_handle(s.multi, msg->easy_handle);
+        r.body = std::move(it->second->replyBody);
+        finished.emplace_back(std::move(it->second), std::move(r));
+        s.transfers.erase(it);
+    }
+    for (auto& [t, r] : finished)
+        if (t->done)
+            t->done(r);
+}
+
+void Http::WaitForActivity(double seconds) {
+    State& s = S();
+    if (s.transfers.empty())
+        return;
+    int ready = 0;
+    curl_multi_poll(s.multi, nullptr, 0, static_cast<int>(Millis(seconds)), &ready);
+}
+
+size_t Http::InFlight() {
+    return S().transfers.size();
+}
+
+void Http::CancelAll() {
+    S().Clear();
+}
+
+void Http::SetTimeouts(double connectSeconds, double totalSeconds) {
+    S().connectTimeout = connectSeconds;
+    S().totalTimeout = totalSeconds;
+}
+
+double Http::TotalTimeout() {
+    return S().totalTimeout;
+}
+
+}  // namespace engine
