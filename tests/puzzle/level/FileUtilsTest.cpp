@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/level/BlockScore.h"
 #include "puzzle/level/BlockTile.h"
 #include "puzzle/level/BoosterTile.h"
 #include "puzzle/level/CollectBlockGoal.h"

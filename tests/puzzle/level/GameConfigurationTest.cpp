@@ -33,8 +33,8 @@ class GameConfigurationTest : public ::testing::Test {
         AddOverride<BoosterScore>(config, BoosterType::ColorBomb, 200);
         AddOverride<BlockerScore>(config, BlockerType::Ice, 30);
         AddOverride<BlockerScore>(config, BlockerType::Ice, 31);
-        // A BlockScore for Block4 must not apply to the booster of the same number.
-        AddOverride<BlockScore>(config, BlockType::Block4, 70);
+        // Block3 has the number of Dynamite; a block override must not score the booster.
+        AddOverride<BlockScore>(config, BlockType::Block3, 70);
     }
     void TearDown() override { engine::Device::Set(savedDevice); }
 
@@ -69,8 +69,8 @@ TEST_F(GameConfigurationTest, TileScoreTakesTheFirstMatchingOverrideOfItsKind) {
     stone.type = BlockType::Stone;
     Block red;
     red.type = BlockType::Block1;
-    Block block4;
-    block4.type = BlockType::Block4;
+    Block block3;
+    block3.type = BlockType::Block3;
     Booster colorBomb;
     colorBomb.type = BoosterType::ColorBomb;
     Booster dynamite;
@@ -79,9 +79,9 @@ TEST_F(GameConfigurationTest, TileScoreTakesTheFirstMatchingOverrideOfItsKind) {
 
     EXPECT_EQ(config.GetScore(stone), 40);
     EXPECT_EQ(config.GetScore(red), 10);
-    EXPECT_EQ(config.GetScore(block4), 70);
+    EXPECT_EQ(config.GetScore(block3), 70);
     EXPECT_EQ(config.GetScore(colorBomb), 200);
-    // Dynamite is type 2, the same number as Block3/Stone overrides' kinds do not apply.
+    // No BoosterScore for dynamite: the default, not the Block3 override.
     EXPECT_EQ(config.GetScore(dynamite), 10);
     // A blocker entity is neither a block nor a booster.
     EXPECT_EQ(config.GetScore(ice), 10);
