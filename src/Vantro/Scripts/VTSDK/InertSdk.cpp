@@ -1,0 +1,7 @@
+#include "Vantro/Scripts/VTSDK/InertSdk.h"
+
+void InertSdk::Call(const std::string&, const std::vector<std::string>&) {}
+
+std::string InertSdk::CallText(const std::string&, const std::vector<std::string>&) {
+    return {};
+}

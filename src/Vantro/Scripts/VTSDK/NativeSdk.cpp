@@ -1,0 +1,18 @@
+#include "Vantro/Scripts/VTSDK/NativeSdk.h"
+
+#include "Vantro/Scripts/VTSDK/InertSdk.h"
+
+namespace {
+thread_local InertSdk inert;
+thread_local std::unique_ptr<NativeSdk> installed;
+}  // namespace
+
+NativeSdk& NativeSdk::Current() {
+    if (installed)
+        return *installed;
+    return inert;
+}
+
+void NativeSdk::Use(std::unique_ptr<NativeSdk> sdk) {
+    installed = std::move(sdk);
+}
