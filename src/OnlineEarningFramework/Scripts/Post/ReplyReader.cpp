@@ -1,0 +1,92 @@
+#include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
+
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+
+// Replies are shallow; a deeper one is refused before parsing, since copying and walking a
+// deeply nested value recurses.
+constexpr int kMaxDepth = 64;
+
+bool TooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+json ReplyReader::Parse(const std::string& text) {
+    if (text.empty())
+        throw Unreadable("empty reply");
+    if (TooDeep(text))
+        throw Unreadable("reply nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded())
+        throw Unreadable("reply is not JSON");
+    return parsed;
+}
+
+void ReplyReader::Fail(const std::string& path, const char* expected, const json& got) {
+    throw Unreadable(path + ": expected " + expected + ", got " + got.type_name());
+}
+
+void ReplyReader::Read(const json& v, const std::string& path, int& out) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(kMax))
+            throw Unreadable(path + ": " + v.dump() + " is beyond a 32-bit integer");
+        out = static_cast<int>(u);
+        return;
+    }
+    if (!v.is_number_integer())
+        Fail(path, "an integer", v);
+    auto i = v.get<int64_t>();
+    if (i < kMin || i > kMax)
+        throw Unreadable(path + ": " + v.dump() + " is beyond a 32-bit integer");
+    out = static_cast<int>(i);
+}
+
+void ReplyReader::Read(const json& v, const std::string& path, double& out) {
+    if (!v.is_number())
+        Fail(path, "a number", v);
+    out = v.get<double>();
+}
+
+void ReplyReader::Read(const json& v, const std::string& path, bool& out) {
+    if (!v.is_boolean())
+        Fail(path, "true or false", v);
+    out = v.get<bool>();
+}
+
+void ReplyReader::Read(const json& v, const std::string& path, std::string& out) {
+    if (v.is_null())
+        return;
+    if (!v.is_string())
+        Fail(path, "a text", v);
+    out = v.get<std::string>();
+}
+
+void ReplyReader::Read(const json& v, const std::string&, json& out) {
+    out = v;
+}

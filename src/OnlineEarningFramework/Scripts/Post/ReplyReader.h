@@ -1,0 +1,85 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Maps a reply of the reward server onto its record, strictly: each key goes to the field of
+// exactly that name, keys the record lacks are skipped, missing keys leave the field at its
+// zero value, integers are accepted for doubles, and any value of a type the field cannot take
+// (a string for an integer, null for a number, an integer beyond 32 bits …) makes the whole
+// reply unreadable. Null leaves a text, list, record or raw value unset.
+class ReplyReader {
+  public:
+    // Why a reply could not be read, with the path of the offending member.
+    struct Unreadable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // The record read from the reply text; throws Unreadable.
+    template <class Record>
+    static Record Map(const std::string& text) {
+        Record record;
+        ReadRecord(Parse(text), "", record);
+        return record;
+    }
+
+    ReplyReader(const nlohmann::json& object, std::string path)
+        : object_(object), path_(std::move(path)) {}
+
+    template <class T>
+    void operator()(const char* key, T& out) {
+        auto it = object_.find(key);
+        if (it == object_.end())
+            return;
+        Read(*it, Member(key), out);
+    }
+
+  private:
+    static nlohmann::json Parse(const std::string& text);
+    std::string Member(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
+
+    static void Read(const nlohmann::json& v, const std::string& path, int& out);
+    static void Read(const nlohmann::json& v, const std::string& path, double& out);
+    static void Read(const nlohmann::json& v, const std::string& path, bool& out);
+    static void Read(const nlohmann::json& v, const std::string& path, std::string& out);
+    static void Read(const nlohmann::json& v, const std::string& path, nlohmann::json& out);
+    template <class T>
+    static void Read(const nlohmann::json& v, const std::string& path, std::optional<T>& out) {
+        if (v.is_null())
+            return;
+        T value{};
+        Read(v, path, value);
+        out = std::move(value);
+    }
+    template <class T>
+    static void Read(const nlohmann::json& v, const std::string& path, std::vector<T>& out) {
+        if (!v.is_array())
+            Fail(path, "a list", v);
+        out.clear();
+        out.reserve(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            T item{};
+            Read(v[i], path + "[" + std::to_string(i) + "]", item);
+            out.push_back(std::move(item));
+        }
+    }
+    template <class Record>
+    requires requires(Record r, ReplyReader& rr) { r.Fields(rr); }
+    static void Read(const nlohmann::json& v, const std::string& path, Record& out) {
+        ReadRecord(v, path, out);
+    }
+    template <class Record>
+    static void ReadRecord(const nlohmann::json& v, const std::string& path, Record& out) {
+        if (!v.is_object())
+            Fail(path.empty() ? "reply" : path, "an object", v);
+        ReplyReader reader(v, path);
+        out.Fields(reader);
+    }
+    [[noreturn]] static void Fail(const std::string& path, const char* expected,
+                                  const nlohmann::json& got);
+
+    const nlohmann::json& object_;
+    std::string path_;
+};
