@@ -54,6 +54,8 @@ bool App::Step() {
     if (platform_ && !platform_->PollEvents())
         quit_ = true;
     Time::Advance();
+    scheduler_.BeginFrame(Time::Now());
+    world_.BeginFrame(Time::Now());
     LocalClock::Advance(Time::DeltaTime());
     MainThread::Drain();
     Http::Poll();

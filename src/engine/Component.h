@@ -28,6 +28,21 @@ class Behaviour : public Component {
     virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool started = false;
+
+    // Calls OnEnable or OnDisable unless the behaviour was last told that already, so that the
+    // two stay paired even when a callback changes the activity of the tree it is told about.
+    void NotifyActive(bool active) {
+        if (active == activeNotified_)
+            return;
+        activeNotified_ = active;
+        if (active)
+            OnEnable();
+        else
+            OnDisable();
+    }
+
+  private:
+    bool activeNotified_ = false;
 };
 
 }  // namespace engine

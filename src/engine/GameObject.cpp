@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
@@ -95,14 +96,13 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool nowActive) {
     if (!nowActive)
         StopAllTasks();
-    for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            if (nowActive)
-                b->OnEnable();
-            else
-                b->OnDisable();
-        }
-    for (size_t i = 0; i < children_.size(); ++i)
+    // A callback may flip the state back (a popup that closes itself in OnEnable); the rest of
+    // the tree then hears nothing of the state that no longer holds. Callbacks may also add
+    // components or children, so both lists are walked by index.
+    for (size_t i = 0; i < components_.size() && ActiveInHierarchy() == nowActive; ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()))
+            b->NotifyActive(nowActive);
+    for (size_t i = 0; i < children_.size() && ActiveInHierarchy() == nowActive; ++i)
         if (children_[i]->active_)
             children_[i]->PropagateActive(nowActive);
 }
@@ -115,11 +115,17 @@ GameObject* GameObject::CreateChild(const std::string& childName) {
 void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent_ || newParent == this)
         return;
+    for (const GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("SetParent: " + name + " cannot move under its own descendant " +
+                       newParent->name);
+            return;
+        }
     bool before = ActiveInHierarchy();
     std::unique_ptr<GameObject> self = World::Get().Release(this);
     if (!self)
         return;
-    World::Get().Adopt(std::move(self), newParent);
+    World::Get().Insert(std::move(self), newParent);
     bool after = ActiveInHierarchy();
     if (before != after)
         PropagateActive(after);
@@ -135,12 +141,12 @@ size_t GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(size_t index) {
     auto& list = parent_ ? parent_->children_ : World::Get().roots_;
-    size_t from = SiblingIndex();
-    if (list.empty())
-        return;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == this; });
+    if (it == list.end())
+        return;  // not placed in the tree (built or released)
     index = std::min(index, list.size() - 1);
-    auto self = std::move(list[from]);
-    list.erase(list.begin() + static_cast<long>(from));
+    auto self = std::move(*it);
+    list.erase(it);
     list.insert(list.begin() + static_cast<long>(index), std::move(self));
 }
 
@@ -166,7 +172,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         b->Awake();
         if (ActiveInHierarchy())
-            b->OnEnable();
+            b->NotifyActive(true);
     }
 }
 

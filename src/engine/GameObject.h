@@ -47,7 +47,7 @@ class GameObject {
     // Creates a child object at the end of the child list.
     GameObject* CreateChild(const std::string& name);
     // Moves this object under `newParent` (nullptr: a root of the world), keeping its local
-    // transform.
+    // transform. Moving an object under itself or its own descendant is refused.
     void SetParent(GameObject* newParent);
     void SetSiblingIndex(size_t index);
     size_t SiblingIndex() const;

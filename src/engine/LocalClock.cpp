@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace engine {
 
@@ -61,15 +62,22 @@ std::string DateTime::ToIso() const {
 }
 
 std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
-    DateTime t;
-    char sep = 0;
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep,
-                    &t.hour, &t.minute, &t.second, &consumed) != 7 ||
-        static_cast<size_t>(consumed) != text.size() || (sep != 'T' && sep != ' '))
+    // Exactly "YYYY-MM-DDTHH:MM:SS" (or a space for the T): digits where digits belong, so that
+    // signs, blanks and short fields are refused.
+    static constexpr char kPattern[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != sizeof kPattern - 1)
         return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i], p = kPattern[i];
+        const bool ok = p == 'd' ? c >= '0' && c <= '9' : p == 'T' ? c == 'T' || c == ' ' : c == p;
+        if (!ok)
+            return std::nullopt;
+    }
+    auto number = [&text](size_t at, size_t len) { return std::stoi(text.substr(at, len)); };
+    DateTime t{number(0, 4),  number(5, 2),  number(8, 2),
+               number(11, 2), number(14, 2), number(17, 2)};
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
-        t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
+        t.second > 59)
         return std::nullopt;
     if (FromSeconds(t.ToSeconds()) != t)
         return std::nullopt;  // e.g. 02-30
@@ -78,7 +86,8 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
 
 DateTime LocalClock::Now() {
     if (state.fixed)
-        return DateTime::FromSeconds(state.base + static_cast<int64_t>(state.elapsed));
+        // The small bias keeps n frames of 1/60 s from reading as n/60 minus a rounding error.
+        return DateTime::FromSeconds(state.base + static_cast<int64_t>(state.elapsed + 1e-6));
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -22,13 +23,20 @@ ObjectPool::~ObjectPool() {
 void ObjectPool::Awake() {
     for (int i = 0; i < initialSize; ++i) {
         GameObject* obj = CreateInstance();
+        if (!obj)
+            return;
         obj->SetActive(false);
         free_.push_back(obj->Id());
     }
 }
 
 GameObject* ObjectPool::CreateInstance() {
-    auto built = builder_();
+    auto built = builder_ ? builder_() : nullptr;
+    if (!built) {
+        Log::Error("object pool " + (gameObject ? gameObject->name : std::string()) +
+                   ": its template built nothing");
+        return nullptr;
+    }
     built->AddComponent<PooledObject>(this);
     GameObject* obj = World::Get().Adopt(std::move(built), gameObject);
     instances_.push_back(obj->Id());
@@ -45,7 +53,7 @@ GameObject* ObjectPool::GetObject() {
         }
     }
     GameObject* obj = CreateInstance();
-    if (!obj->ActiveSelf())
+    if (obj && !obj->ActiveSelf())
         obj->SetActive(true);
     return obj;
 }
@@ -68,16 +76,20 @@ void ObjectPool::ReturnObject(GameObject* obj) {
 
 void ObjectPool::Reset() {
     std::erase_if(instances_, [](uint64_t id) { return !World::Get().FindById(id); });
-    for (uint64_t id : instances_) {
-        GameObject* obj = World::Get().FindById(id);
-        if (obj->ActiveSelf())
+    // OnDisable may take objects from this pool again: walk the instances present now, by id.
+    const std::vector<uint64_t> present = instances_;
+    for (uint64_t id : present)
+        if (GameObject* obj = World::Get().FindById(id); obj && obj->ActiveSelf())
             Push(obj);
-    }
+}
+
+void AutoReturn::OnEnable() {
+    enabledAt_ = Time::Now();
 }
 
 void AutoReturn::Update() {
-    elapsed_ += Time::DeltaTime();
-    if (elapsed_ >= time)
+    // Measured on the frame clock: summing float frame steps would end a frame late.
+    if (Time::Now() - enabledAt_ >= time - 1e-6)
         ObjectPool::ReturnObject(gameObject);
 }
 

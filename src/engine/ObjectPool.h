@@ -27,6 +27,7 @@ class ObjectPool : public Behaviour {
     int initialSize;
 
     void Awake() override;
+    // A free instance, activated; nullptr (and an error line) when the template builds nothing.
     GameObject* GetObject();
     // Returns the object to the pool it came from; an object of no pool is only deactivated.
     static void ReturnObject(GameObject* obj);
@@ -49,11 +50,11 @@ class AutoReturn : public Behaviour {
     AutoReturn() = default;
     explicit AutoReturn(float t) : time(t) {}
     float time = 2.0f;
-    void OnEnable() override { elapsed_ = 0; }
+    void OnEnable() override;
     void Update() override;
 
   private:
-    float elapsed_ = 0;
+    double enabledAt_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -32,6 +33,36 @@ bool Exec(sqlite3* db, const char* sql) {
     return true;
 }
 
+// The value of one row (key, type, ival, fval, sval); nothing for a row whose type tag and
+// stored column disagree, so that a damaged entry reads as the caller's default.
+std::optional<Prefs::Value> ReadEntry(sqlite3_stmt* row) {
+    switch (sqlite3_column_int(row, 1)) {
+        case 0: {
+            if (sqlite3_column_type(row, 2) != SQLITE_INTEGER)
+                return std::nullopt;
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return std::nullopt;
+            return Prefs::Value(static_cast<int>(v));
+        }
+        case 1: {
+            const int type = sqlite3_column_type(row, 3);
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+                return std::nullopt;
+            return Prefs::Value(static_cast<float>(sqlite3_column_double(row, 3)));
+        }
+        case 2: {
+            if (sqlite3_column_type(row, 4) != SQLITE_TEXT)
+                return std::nullopt;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 4));
+            const int bytes = sqlite3_column_bytes(row, 4);
+            return Prefs::Value(std::string(text ? text : "", text ? bytes : 0));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 // Opens the file and reads every entry; false when it is not a usable store.
 bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs::Value>& out) {
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -40,7 +71,7 @@ bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs:
     sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt* check = nullptr;
     bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
+              sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
               std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!ok)
@@ -58,21 +89,10 @@ bool TryOpen(const std::string& file, sqlite3*& db, std::map<std::string, Prefs:
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
         if (!key)
             continue;
-        switch (sqlite3_column_int(read, 1)) {
-            case 0:
-                out[key] = sqlite3_column_int(read, 2);
-                break;
-            case 1:
-                out[key] = static_cast<float>(sqlite3_column_double(read, 3));
-                break;
-            case 2: {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(read, 4));
-                out[key] = std::string(s ? s : "");
-                break;
-            }
-            default:
-                Log::Warn(std::string("settings store: entry of unknown type: ") + key);
-        }
+        if (auto value = ReadEntry(read))
+            out[key] = std::move(*value);
+        else
+            Log::Warn(std::string("settings store: unreadable entry, read as absent: ") + key);
     }
     sqlite3_finalize(read);
     return true;
@@ -115,20 +135,28 @@ bool Prefs::Open(const std::string& file) {
         for (int n = 1; std::filesystem::exists(aside); ++n)
             aside = file + ".corrupt" + std::to_string(n);
         std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"})
-            std::filesystem::rename(file + suffix, aside + suffix, ec);
-        Log::Error("settings store: " + file + " is not readable; moved aside to " + aside +
-                   " and started anew");
+        if (std::filesystem::exists(file, ec)) {
+            std::filesystem::rename(file, aside, ec);
+            if (ec) {
+                Log::Error("settings store: " + file + " is not readable and cannot be moved (" +
+                           ec.message() + "); settings are kept in memory");
+                return false;
+            }
+            for (const char* suffix : {"-wal", "-shm"}) {
+                std::error_code ignored;  // these may not exist
+                std::filesystem::rename(file + suffix, aside + suffix, ignored);
+            }
+            store.movedAside = aside;
+            Log::Error("settings store: " + file + " is not readable; moved aside to " + aside +
+                       " and started anew");
+        }
         values.clear();
         if (!TryOpen(file, db, values)) {
             if (db)
                 sqlite3_close(db);
             Log::Error("settings store: cannot create " + file + "; settings are kept in memory");
-            store.movedAside = aside;
             return false;
         }
-        store.movedAside = aside;
     }
     store.db = db;
     store.values = std::move(values);

@@ -33,7 +33,9 @@ bool TaskHandle::Running() const {
 
 void Wait::await_suspend(std::coroutine_handle<> h) const {
     auto& s = Scheduler::Get();
-    s.SuspendCurrent(h, s.Now() + seconds_, nullptr);
+    // A negative or NaN wait is a wait of one frame, never a task that sleeps for ever.
+    const double seconds = seconds_ > 0 ? seconds_ : 0;
+    s.SuspendCurrent(h, s.Now() + seconds, nullptr);
 }
 void NextFrame::await_suspend(std::coroutine_handle<> h) const {
     Scheduler::Get().SuspendCurrent(h, -1, nullptr);
@@ -121,7 +123,7 @@ void Scheduler::StopAll() {
 }
 
 void Scheduler::Sweep() {
-    if (!sweepNeeded_ || !current_.empty())
+    if (!sweepNeeded_ || !current_.empty() || ticking_)
         return;
     sweepNeeded_ = false;
     // Frames are destroyed outside the erase: a destroyed frame may stop further tasks.
@@ -138,6 +140,10 @@ void Scheduler::Sweep() {
 void Scheduler::Tick(double now) {
     now_ = now;
     const uint64_t lastId = nextId_ - 1;  // tasks started during this tick wait for the next
+    // A predicate runs outside any task and may stop or start tasks: the list only grows while
+    // it is walked, and the stopped ones are swept after the walk.
+    const bool outer = !ticking_;
+    ticking_ = true;
     for (size_t i = 0; i < runners_.size(); ++i) {
         Runner* r = runners_[i].get();
         if (r->id > lastId || r->stopped || r->running)
@@ -146,6 +152,8 @@ void Scheduler::Tick(double now) {
         if (due && !r->stopped)
             Resume(*r);
     }
+    if (outer)
+        ticking_ = false;
     Sweep();
 }
 

@@ -24,6 +24,9 @@ class Scheduler {
     bool Running(uint64_t taskId) const;
     void StopOwnedBy(uint64_t owner);
     void StopAll();
+    // Sets the game time of the frame that begins, so that waits started before the tick (from
+    // behaviours' Update) count from this frame's time.
+    void BeginFrame(double now) { now_ = now; }
     // Advances to game time `now` and resumes every task that is due.
     void Tick(double now);
     double Now() const { return now_; }
@@ -51,6 +54,7 @@ class Scheduler {
     uint64_t nextId_ = 1;
     double now_ = 0;
     bool sweepNeeded_ = false;
+    bool ticking_ = false;  // frames are kept while Tick walks the list
 };
 
 }  // namespace engine

@@ -72,7 +72,9 @@ void Tweens::Tick(float dt) {
             continue;
         Tween& t = tweens_[i];
         t.elapsed += dt;
-        float p = t.duration <= 0 ? 1.f : std::min(1.f, t.elapsed / t.duration);
+        float p = !(t.duration > 0) || t.elapsed >= t.duration - 1e-6
+                      ? 1.f
+                      : static_cast<float>(t.elapsed / t.duration);
         float v = t.from + (t.to - t.from) * Evaluate(t.ease, p);
         auto update = t.onUpdate;  // the vector may grow inside the callback
         if (update)

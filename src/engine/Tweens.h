@@ -36,7 +36,8 @@ class Tweens {
     struct Tween {
         int id;
         uint64_t owner;
-        float from, to, duration, elapsed = 0;
+        float from, to, duration;
+        double elapsed = 0;  // summed in double so that n steps of 1/60 s reach n/60
         Ease ease;
         std::function<void(float)> onUpdate;
         std::function<void()> onComplete;

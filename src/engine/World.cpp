@@ -20,25 +20,32 @@ void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviou
         CollectBehaviours(ch.get(), out);
 }
 
-void TeardownTree(GameObject* obj, bool wasActive) {
-    bool active = wasActive && obj->ActiveSelf();
-    for (auto& c : obj->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            if (active)
-                b->OnDisable();
+// OnDisable/OnDestroy of a tree about to be deleted. Callbacks may add components or children
+// or move children away: components are walked by index, children by a list of ids taken first,
+// and a child that left the tree is spared.
+void TeardownTree(GameObject* obj) {
+    for (size_t i = 0; i < obj->Components().size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(obj->Components()[i].get())) {
+            b->NotifyActive(false);
             b->OnDestroy();
         }
+    std::vector<uint64_t> children;
     for (auto& ch : obj->Children())
-        TeardownTree(ch.get(), active);
+        children.push_back(ch->Id());
+    for (uint64_t id : children)
+        if (GameObject* ch = World::Get().FindById(id); ch && ch->Parent() == obj)
+            TeardownTree(ch);
 }
 
-GameObject* FindIn(GameObject* obj, const std::string& name, bool includeInactive) {
+// Depth first, skipping inactive subtrees unless asked otherwise.
+template <typename Match>
+GameObject* FindIn(GameObject* obj, const Match& match, bool includeInactive) {
     if (!includeInactive && !obj->ActiveSelf())
         return nullptr;
-    if (obj->name == name)
+    if (match(*obj))
         return obj;
     for (auto& ch : obj->Children())
-        if (GameObject* f = FindIn(ch.get(), name, includeInactive))
+        if (GameObject* f = FindIn(ch.get(), match, includeInactive))
             return f;
     return nullptr;
 }
@@ -85,6 +92,14 @@ GameObject* World::Create(const std::string& name) {
 GameObject* World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     if (!obj)
         return nullptr;
+    const bool before = obj->ActiveInHierarchy();
+    GameObject* raw = Insert(std::move(obj), parent);
+    if (raw->ActiveInHierarchy() != before)
+        raw->PropagateActive(!before);
+    return raw;
+}
+
+GameObject* World::Insert(std::unique_ptr<GameObject> obj, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->parent_ = parent;
     if (parent)
@@ -147,28 +162,39 @@ void World::ApplySceneLoad() {
     if (pendingScene_.empty())
         return;
     std::string name = std::exchange(pendingScene_, {});
-    std::vector<GameObject*> doomed;
+    // By id: an OnDestroy may destroy or move other roots.
+    std::vector<uint64_t> doomed;
     for (auto& r : roots_)
         if (std::find(persistent_.begin(), persistent_.end(), r->Id()) == persistent_.end())
-            doomed.push_back(r.get());
-    for (GameObject* obj : doomed)
-        DestroyNow(obj);
+            doomed.push_back(r->Id());
+    for (uint64_t id : doomed)
+        if (GameObject* obj = FindById(id))
+            DestroyNow(obj);
     activeScene_ = name;
-    scenes_[name]();
+    // A copy: the builder may register scenes itself.
+    SceneBuilder builder = scenes_[name];
+    builder();
 }
 
 void World::DestroyNow(GameObject* obj) {
-    if (!FindById(obj->Id()))
-        return;
-    TeardownTree(obj, obj->ActiveInHierarchy());
+    TeardownTree(obj);
     std::erase(persistent_, obj->Id());
     std::unique_ptr<GameObject> owned = Release(obj);
     owned.reset();
 }
 
 GameObject* World::FindByName(const std::string& name, bool includeInactive) const {
+    auto match = [&name](const GameObject& o) { return o.name == name; };
     for (auto& r : roots_)
-        if (GameObject* f = FindIn(r.get(), name, includeInactive))
+        if (GameObject* f = FindIn(r.get(), match, includeInactive))
+            return f;
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    auto match = [&tag](const GameObject& o) { return o.tag == tag; };
+    for (auto& r : roots_)
+        if (GameObject* f = FindIn(r.get(), match, false))
             return f;
     return nullptr;
 }

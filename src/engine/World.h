@@ -22,7 +22,8 @@ class World {
 
     // Creates a root object in the loaded scene.
     GameObject* Create(const std::string& name);
-    // Adopts a built object as a root (templates build objects before placing them).
+    // Places a built object under `parent` (nullptr: a root); templates build objects before
+    // placing them. Its behaviours are told when the placement changes whether it is active.
     GameObject* Adopt(std::unique_ptr<GameObject> obj, GameObject* parent);
     // Takes the object out of its parent or the root list; the caller owns it then.
     std::unique_ptr<GameObject> Release(GameObject* obj);
@@ -45,12 +46,15 @@ class World {
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
     // The first active object with that name anywhere in the tree (roots in order, depth first).
     GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
+    // The first active object with that tag, in the same order.
+    GameObject* FindWithTag(const std::string& tag) const;
     // The live object with that id, or nullptr when it was destroyed.
     GameObject* FindById(uint64_t id) const;
     // The top object whose box collider contains the world point (active objects only).
     GameObject* Raycast(Vec2 worldPoint) const;
 
-    // Frame loop steps.
+    // Frame loop steps. BeginFrame sets the game time that delayed destroys count from.
+    void BeginFrame(double now) { now_ = now; }
     void UpdateBehaviours();
     void EndOfFrame(double now);
     void BroadcastQuit();
@@ -67,6 +71,7 @@ class World {
   private:
     friend class GameObject;
     void DestroyNow(GameObject* obj);
+    GameObject* Insert(std::unique_ptr<GameObject> obj, GameObject* parent);
     void RemoveRoot(GameObject* obj, std::vector<std::unique_ptr<GameObject>>& out);
     void ApplySceneLoad();
 

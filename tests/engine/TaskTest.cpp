@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,4 +106,94 @@ TEST(Task, WaitUntilResumesInTheFrameThePredicateHolds) {
     flag = true;
     app.Step();
     EXPECT_EQ(log.size(), 1u);
+}
+
+namespace {
+Task Forever(int* frames) {
+    while (true) {
+        ++*frames;
+        co_await NextFrame();
+    }
+}
+Task WaitsFor(double seconds, bool* done) {
+    co_await Wait(seconds);
+    *done = true;
+}
+}  // namespace
+
+TEST(Task, PredicateMayStopItsOwnAndOtherTasks) {
+    App app;
+    GameObject* o = World::Get().Create("o");
+    int before = 0, after = 0;
+    o->StartTask(Forever(&before));
+    TaskHandle self, victim;
+    struct F {
+        static Task Run(TaskHandle* self, TaskHandle* victim) {
+            co_await WaitUntil([self, victim] {
+                victim->Stop();
+                self->Stop();  // the predicate belongs to the task being stopped
+                return false;
+            });
+        }
+    };
+    self = o->StartTask(F::Run(&self, &victim));
+    victim = o->StartTask(Forever(&after));
+    int third = 0;
+    o->StartTask(Forever(&third));
+    app.Step();
+    EXPECT_FALSE(self.Running());
+    EXPECT_FALSE(victim.Running());
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(third, 2) << "a task after the stopped ones was skipped in that frame";
+    app.Step();
+    EXPECT_EQ(third, 3);
+}
+
+TEST(Task, WaitOfNothingOrNaNResumesNextFrame) {
+    App app;
+    GameObject* o = World::Get().Create("o");
+    const double waits[] = {0, -1, std::nan("")};
+    bool done[3] = {};
+    for (int i = 0; i < 3; ++i)
+        o->StartTask(WaitsFor(waits[i], &done[i]));
+    app.Step();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(done[i]) << waits[i];
+}
+
+TEST(Task, WaitStartedInUpdateCountsFromThatFrame) {
+    App app;
+    app.RunFor(1);
+    bool done = false;
+    struct Starter : Behaviour {
+        explicit Starter(bool* d) : done(d) {}
+        void Start() override { gameObject->StartTask(WaitsFor(0.5, done)); }
+        bool* done;
+    };
+    World::Get().Create("o")->AddComponent<Starter>(&done);
+    app.Step();  // starts at 61/60 s
+    app.RunFor(29.0 / 60);
+    EXPECT_FALSE(done) << "woke before half a second had passed";
+    app.Step();
+    EXPECT_TRUE(done);
+}
+
+TEST(Task, StoppingTheOwnerFromInsideTheTaskEndsItAtItsNextWait) {
+    App app;
+    GameObject* o = World::Get().Create("o");
+    std::vector<std::string> log;
+    struct F {
+        static Task Run(GameObject* o, std::vector<std::string>* log) {
+            log->push_back("before");
+            o->SetActive(false);
+            log->push_back("still running until it waits");
+            co_await NextFrame();
+            log->push_back("never");
+        }
+    };
+    o->StartTask(F::Run(o, &log));
+    app.RunFor(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "still running until it waits"}));
+    EXPECT_EQ(Scheduler::Get().Count(), 0u);
 }

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/LifecycleRecorder.h"
+#include "engine/World.h"
+
+using namespace engine;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// root ─┬─ a ─┬─ shared
+//       │     └─ b ── leaf
+//       └─ shared
+struct Tree {
+    GameObject* root = World::Get().Create("root");
+    GameObject* a = root->CreateChild("a");
+    GameObject* aShared = a->CreateChild("shared");
+    GameObject* b = a->CreateChild("b");
+    GameObject* leaf = b->CreateChild("leaf");
+    GameObject* shared = root->CreateChild("shared");
+};
+
+}  // namespace
+
+TEST(SceneTree, FindsByNameAndPath) {
+    App app;
+    Tree t;
+    struct Case {
+        const char* query;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"a", t.a},
+        {"leaf", t.leaf},
+        {"a/b/leaf", t.leaf},
+        {"b/leaf", t.leaf},
+        {"shared", t.shared},  // a direct child wins over a deeper one
+        {"a/shared", t.aShared},
+        {"missing", nullptr},
+        {"a/missing", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t.root->Find(c.query), c.expected) << c.query;
+    EXPECT_EQ(World::Get().FindByName("leaf"), t.leaf);
+    EXPECT_EQ(World::Get().FindByName("root"), t.root);
+}
+
+TEST(SceneTree, FindByNameAndTagSkipInactiveUnlessAsked) {
+    App app;
+    Tree t;
+    t.leaf->tag = "Block";
+    EXPECT_EQ(World::Get().FindWithTag("Block"), t.leaf);
+    EXPECT_EQ(World::Get().FindWithTag("Untagged"), t.root);
+    t.b->SetActive(false);
+    EXPECT_EQ(World::Get().FindByName("leaf"), nullptr);
+    EXPECT_EQ(World::Get().FindByName("leaf", true), t.leaf);
+    EXPECT_EQ(World::Get().FindWithTag("Block"), nullptr);
+    EXPECT_EQ(t.root->Find("a/b/leaf"), t.leaf);  // a path walks the tree as it is
+}
+
+TEST(SceneTree, ActiveFlagPropagatesWithEnableAndDisable) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    Tree t;
+    t.a->AddComponent<LifecycleRecorder>(&log);
+    t.b->AddComponent<LifecycleRecorder>(&log);
+    t.leaf->AddComponent<LifecycleRecorder>(&log);
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "leaf.Awake",
+                        "leaf.OnEnable"}));
+    log.clear();
+
+    t.leaf->SetActive(false);  // inactive itself: the parent's changes pass it by
+    t.a->SetActive(false);
+    EXPECT_EQ(log, (Log{"leaf.OnDisable", "a.OnDisable", "b.OnDisable"}));
+    EXPECT_FALSE(t.b->ActiveInHierarchy());
+    EXPECT_TRUE(t.b->ActiveSelf());
+    log.clear();
+
+    t.leaf->SetActive(true);  // still under an inactive parent: nothing to tell
+    EXPECT_TRUE(log.empty());
+    t.a->SetActive(true);
+    EXPECT_EQ(log, (Log{"a.OnEnable", "b.OnEnable", "leaf.OnEnable"}));
+    log.clear();
+    t.a->SetActive(true);  // no change, no call
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(SceneTree, InactiveObjectsGetNoUpdate) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    Tree t;
+    auto* rec = t.b->AddComponent<LifecycleRecorder>(&log);
+    app.Step();
+    EXPECT_EQ(rec->updates, 1);
+    t.a->SetActive(false);
+    app.RunFor(0.5);
+    EXPECT_EQ(rec->updates, 1);
+    t.a->SetActive(true);
+    app.Step();
+    EXPECT_EQ(rec->updates, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b.Start"), 1);
+}
+
+namespace {
+// Closes itself as soon as it opens, as a popup that finds nothing to show does.
+class ClosesOnEnable : public Behaviour {
+  public:
+    void OnEnable() override { gameObject->SetActive(false); }
+};
+}  // namespace
+
+TEST(SceneTree, ObjectDeactivatedByItsOwnOnEnableLeavesChildrenDisabled) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    GameObject* popup = World::Get().Create("popup");
+    popup->SetActive(false);
+    popup->AddComponent<ClosesOnEnable>();
+    popup->CreateChild("content")->AddComponent<LifecycleRecorder>(&log);
+    log.clear();
+    popup->SetActive(true);
+    EXPECT_FALSE(popup->ActiveSelf());
+    // The content never hears of an activation that did not hold.
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(SceneTree, AdoptingUnderAnInactiveParentDisables) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    GameObject* hidden = World::Get().Create("hidden");
+    hidden->SetActive(false);
+    auto built = std::make_unique<GameObject>("built");
+    built->AddComponent<LifecycleRecorder>(&log);
+    World::Get().Adopt(std::move(built), hidden);
+    EXPECT_EQ(log, (Log{"built.Awake", "built.OnEnable", "built.OnDisable"}));
+}
+
+TEST(SceneTree, SetParentMovesAndPropagatesActiveState) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    Tree t;
+    GameObject* hidden = World::Get().Create("hidden");
+    hidden->SetActive(false);
+    t.leaf->AddComponent<LifecycleRecorder>(&log);
+    log.clear();
+    t.leaf->localPosition = {1, 2, 0};
+    t.leaf->SetParent(hidden);
+    EXPECT_EQ(t.leaf->Parent(), hidden);
+    EXPECT_TRUE(t.b->Children().empty());
+    EXPECT_EQ(t.leaf->localPosition, (Vec3{1, 2, 0}));
+    EXPECT_EQ(log, (Log{"leaf.OnDisable"}));
+    t.leaf->SetParent(nullptr);
+    EXPECT_EQ(World::Get().Roots().back().get(), t.leaf);
+    EXPECT_EQ(log.back(), "leaf.OnEnable");
+}
+
+TEST(SceneTree, SetParentUnderOwnDescendantIsRefused) {
+    App app;
+    Tree t;
+    t.a->SetParent(t.leaf);
+    t.a->SetParent(t.a);
+    EXPECT_EQ(t.a->Parent(), t.root);
+    EXPECT_EQ(t.leaf->Parent(), t.b);
+    EXPECT_EQ(World::Get().FindByName("leaf"), t.leaf);
+}
+
+TEST(SceneTree, SetSiblingIndexMovesWithinTheParent) {
+    App app;
+    GameObject* p = World::Get().Create("p");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"0", "1", "2", "3"})
+        kids.push_back(p->CreateChild(n));
+    auto order = [p] {
+        std::string s;
+        for (auto& c : p->Children())
+            s += c->name;
+        return s;
+    };
+    struct Case {
+        int child;
+        size_t index;
+        const char* expected;
+    };
+    const Case cases[] = {{0, 3, "1230"}, {0, 0, "0123"}, {3, 1, "0312"}, {1, 99, "0321"}};
+    for (const auto& c : cases) {
+        kids[c.child]->SetSiblingIndex(c.index);
+        EXPECT_EQ(order(), c.expected);
+        EXPECT_EQ(kids[c.child]->SiblingIndex(), std::min<size_t>(c.index, 3));
+    }
+    // An object outside the tree moves nothing.
+    auto released = World::Get().Release(kids[1]);
+    released->SetSiblingIndex(0);
+    EXPECT_EQ(order(), "032");
+}
+
+TEST(SceneTree, DestroyIsDeferredToTheEndOfTheFrame) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    Tree t;
+    t.a->AddComponent<LifecycleRecorder>(&log);
+    t.leaf->AddComponent<LifecycleRecorder>(&log);
+    const uint64_t leafId = t.leaf->Id();
+    app.Step();
+    log.clear();
+    World::Get().Destroy(t.a);
+    EXPECT_TRUE(t.a->MarkedForDestroy());
+    EXPECT_EQ(World::Get().FindById(leafId), t.leaf);
+    EXPECT_TRUE(log.empty());
+    app.Step();
+    EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnDestroy", "leaf.OnDisable", "leaf.OnDestroy"}));
+    EXPECT_EQ(World::Get().FindById(leafId), nullptr);
+    EXPECT_EQ(t.root->Children().size(), 1u);
+}
+
+TEST(SceneTree, DestroyWithDelayWaitsThatLongFromTheFrameItWasAskedIn) {
+    App app;
+    app.RunFor(0.5);
+    GameObject* o = World::Get().Create("o");
+    const uint64_t id = o->Id();
+    // Asked from inside a frame, before the frame's end.
+    struct Asker : Behaviour {
+        void Update() override {
+            if (!asked)
+                World::Get().Destroy(gameObject, 1.0);
+            asked = true;
+        }
+        bool asked = false;
+    };
+    o->AddComponent<Asker>();
+    app.Step();  // the frame at 31/60 s asks
+    app.RunFor(59.0 / 60);
+    EXPECT_NE(World::Get().FindById(id), nullptr) << "destroyed before a second had passed";
+    app.Step();
+    EXPECT_EQ(World::Get().FindById(id), nullptr);
+}
+
+namespace {
+// Reparents its sibling into the world and adds a child to its own object while being torn down.
+class MessyOnDestroy : public Behaviour {
+  public:
+    explicit MessyOnDestroy(GameObject* rescue) : rescue_(rescue) {}
+    void OnDestroy() override {
+        rescue_->SetParent(nullptr);
+        gameObject->CreateChild("late");
+        gameObject->AddComponent<Behaviour>();
+    }
+
+  private:
+    GameObject* rescue_;
+};
+}  // namespace
+
+TEST(SceneTree, TeardownSurvivesCallbacksThatChangeTheTree) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    GameObject* doomed = World::Get().Create("doomed");
+    GameObject* rescued = doomed->CreateChild("rescued");
+    rescued->AddComponent<LifecycleRecorder>(&log);
+    doomed->AddComponent<MessyOnDestroy>(rescued);
+    for (int i = 0; i < 8; ++i)
+        doomed->CreateChild("filler" + std::to_string(i));
+    log.clear();
+    World::Get().Destroy(doomed);
+    app.Step();
+    EXPECT_EQ(World::Get().FindByName("doomed"), nullptr);
+    EXPECT_EQ(World::Get().FindByName("rescued"), rescued);
+    EXPECT_EQ(log, (Log{"rescued.Start"}));  // it left before its turn to be torn down came
+}
+
+TEST(SceneTree, DontDestroyOnLoadKeepsRootsAcrossSceneLoads) {
+    Log log;  // outlives the app, whose shutdown still reports
+    App app;
+    int built = 0;
+    World::Get().RegisterScene("Game", [&] {
+        ++built;
+        World::Get().Create("sceneObject")->AddComponent<LifecycleRecorder>(&log);
+    });
+    ASSERT_TRUE(World::Get().LoadSceneNow("Game"));
+    GameObject* manager = World::Get().Create("manager");
+    GameObject* managerChild = manager->CreateChild("child");
+    World::Get().DontDestroyOnLoad(managerChild);  // keeps the whole root
+    GameObject* scene = World::Get().FindByName("sceneObject");
+    const uint64_t sceneId = scene->Id();
+    app.Step();
+    log.clear();
+
+    EXPECT_FALSE(World::Get().LoadScene("Nowhere"));
+    ASSERT_TRUE(World::Get().LoadScene("Game"));
+    EXPECT_EQ(World::Get().FindById(sceneId), scene) << "a load waits for the end of the frame";
+    app.Step();
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(World::Get().FindById(sceneId), nullptr);
+    EXPECT_EQ(World::Get().FindByName("manager"), manager);
+    EXPECT_EQ(manager->Find("child"), managerChild);
+    EXPECT_NE(World::Get().FindByName("sceneObject"), nullptr);
+    EXPECT_EQ(log, (Log{"sceneObject.OnDisable", "sceneObject.OnDestroy", "sceneObject.Awake",
+                        "sceneObject.OnEnable"}));
+    EXPECT_EQ(World::Get().ActiveScene(), "Game");
+}
+
+TEST(SceneTree, SceneLoadStopsTasksOfTheObjectsItDestroys) {
+    App app;
+    World::Get().RegisterScene("Empty", [] {});
+    int kept = 0, lost = 0;
+    struct Counter {
+        static Task Run(int* n) {
+            while (true) {
+                ++*n;
+                co_await NextFrame();
+            }
+        }
+    };
+    GameObject* keeper = World::Get().Create("keeper");
+    World::Get().DontDestroyOnLoad(keeper);
+    keeper->StartTask(Counter::Run(&kept));
+    World::Get().Create("scene")->StartTask(Counter::Run(&lost));
+    World::Get().LoadScene("Empty");
+    app.RunFor(0.5);
+    EXPECT_EQ(lost, 2);  // the start and the frame of the load
+    EXPECT_EQ(kept, 31);
+}
