@@ -10,6 +10,12 @@ namespace engine {
 namespace {
 thread_local World* current = nullptr;
 
+// Scene builders are registered once at start-up, like templates, and shared by every app.
+std::map<std::string, World::SceneBuilder>& SceneRegistry() {
+    static std::map<std::string, World::SceneBuilder> registry;
+    return registry;
+}
+
 void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviour*>>& out) {
     if (!obj->ActiveSelf())
         return;
@@ -136,10 +142,10 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
-    scenes_[name] = std::move(builder);
+    SceneRegistry()[name] = std::move(builder);
 }
-bool World::HasScene(const std::string& name) const {
-    return scenes_.count(name) > 0;
+bool World::HasScene(const std::string& name) {
+    return SceneRegistry().count(name) > 0;
 }
 
 bool World::LoadScene(const std::string& name) {
@@ -172,7 +178,7 @@ void World::ApplySceneLoad() {
             DestroyNow(obj);
     activeScene_ = name;
     // A copy: the builder may register scenes itself.
-    SceneBuilder builder = scenes_[name];
+    SceneBuilder builder = SceneRegistry().at(name);
     builder();
 }
 

@@ -33,9 +33,10 @@ class World {
     // Keeps a root object across scene loads.
     void DontDestroyOnLoad(GameObject* obj);
 
-    // Scenes are built by a registered builder, which creates their root objects.
-    void RegisterScene(const std::string& name, SceneBuilder builder);
-    bool HasScene(const std::string& name) const;
+    // Scenes are built by a registered builder, which creates their root objects. Builders are
+    // registered once per process (with the templates) and serve every app.
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static bool HasScene(const std::string& name);
     // Loads a scene at the end of this frame: the roots that are not kept are destroyed, then
     // the builder runs. Returns false for an unknown scene.
     bool LoadScene(const std::string& name);
@@ -79,7 +80,6 @@ class World {
     std::vector<uint64_t> persistent_;
     std::unordered_map<uint64_t, GameObject*> live_;
     std::multimap<double, uint64_t> pendingDestroy_;
-    std::map<std::string, SceneBuilder> scenes_;
     std::string activeScene_;
     std::string pendingScene_;
     uint64_t nextId_ = 1;

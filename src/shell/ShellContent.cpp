@@ -5,8 +5,11 @@
 #include "engine/ObjectPool.h"
 #include "engine/Templates.h"
 #include "shell/BackgroundMusic.h"
+#include "shell/CoinsSystem.h"
+#include "shell/LivesSystem.h"
 #include "shell/SoundFx.h"
 #include "shell/SoundManager.h"
+#include "shell/TapstackManager.h"
 
 using namespace engine;
 
@@ -28,6 +31,13 @@ const std::vector<AudioClip>& AppSounds() {
 }
 
 void RegisterShellContent() {
+    Templates::Register("TapstackManager", [] {
+        auto obj = std::make_unique<GameObject>("TapstackManager");
+        obj->AddComponent<LivesSystem>();
+        obj->AddComponent<CoinsSystem>();
+        obj->AddComponent<TapstackManager>();
+        return obj;
+    });
     Templates::Register("SoundManager", [] {
         auto obj = std::make_unique<GameObject>("SoundManager");
         obj->AddComponent<ObjectPool>(BuildSoundFx, kSoundPoolSize);

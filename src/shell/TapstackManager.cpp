@@ -1,0 +1,88 @@
+#include "shell/TapstackManager.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "puzzle/level/FileUtils.h"
+#include "puzzle/level/LoadError.h"
+#include "shell/CoinsSystem.h"
+#include "shell/LivesSystem.h"
+#include "shell/Transition.h"
+
+using engine::Prefs;
+
+thread_local TapstackManager* TapstackManager::instance = nullptr;
+
+namespace {
+constexpr const char* kNextLevelKey = "next_level";
+// Counters past the last authored level replay levels 31–100.
+constexpr int32_t kLastLevel = 100;
+constexpr int32_t kRepeatCount = 70;
+constexpr int32_t kRepeatFirst = 30;
+}  // namespace
+
+void TapstackManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance != this) {
+        engine::World::Get().Destroy(gameObject);
+        return;
+    }
+    engine::World::Get().DontDestroyOnLoad(gameObject);
+    livesSystem = gameObject->GetComponent<LivesSystem>();
+    coinsSystem = gameObject->GetComponent<CoinsSystem>();
+    LoadConfiguration();
+    WriteDefaults(gameConfig);
+}
+
+void TapstackManager::Start() {
+    if (instance == this)
+        PlayNextLevel();
+}
+
+void TapstackManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void TapstackManager::LoadConfiguration() {
+    try {
+        gameConfig = puzzle::FileUtils::LoadJsonFile<puzzle::GameConfiguration>(kConfigurationPath);
+    } catch (const puzzle::LoadError& e) {
+        // The built-in values stay; the game runs, the fault is reported.
+        engine::Log::Error(e.what());
+    }
+}
+
+void TapstackManager::WriteDefaults(const puzzle::GameConfiguration& config) {
+    auto setDefault = [](const char* key, int value) {
+        if (!Prefs::HasKey(key))
+            Prefs::SetInt(key, value);
+    };
+    setDefault("num_lives", config.maxLives);
+    setDefault("num_coins", config.initialCoins);
+    setDefault("sound_enabled", 1);
+    setDefault("music_enabled", 1);
+    setDefault("notifications_enabled", 1);
+}
+
+int32_t TapstackManager::NextLevelToPlay() {
+    const int32_t counter = Prefs::GetInt(kNextLevelKey);
+    if (counter <= 0) {
+        Prefs::SetInt(kNextLevelKey, 1);
+        return 1;
+    }
+    if (counter <= kLastLevel)
+        return counter;
+    const int32_t remainder = (counter - kLastLevel) % kRepeatCount;
+    engine::Log::Debug("(level - 100) % 70 =" + std::to_string(remainder));
+    return remainder + kRepeatFirst;
+}
+
+void TapstackManager::PlayNextLevel() {
+    lastSelectedLevel = NextLevelToPlay();
+    Transition::LoadLevel("GameScene", kSceneFadeTime, engine::Color(0, 0, 0, 1));
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "puzzle/level/GameConfiguration.h"
+
+class LivesSystem;
+class CoinsSystem;
+
+// The app-wide manager: one per run, kept across scene loads. It holds the game configuration,
+// the lives and coins systems of its object and the number of the level to play, and starts the
+// next level to play as soon as the app is up.
+class TapstackManager : public engine::Behaviour {
+  public:
+    static constexpr const char* kConfigurationPath = "game_configuration";
+    static constexpr double kSceneFadeTime = 1.0;
+
+    static thread_local TapstackManager* instance;
+
+    puzzle::GameConfiguration gameConfig;
+    LivesSystem* livesSystem = nullptr;
+    CoinsSystem* coinsSystem = nullptr;
+    // Resource number of the level the game scene loads ("Levels/" + number).
+    int32_t lastSelectedLevel = 0;
+    // Set by every win; the level map then moves the avatar to the new level.
+    bool unlockedNextLevel = false;
+
+    // Singleton set-up, configuration and first-run defaults.
+    void Awake() override;
+    // Plays the next level.
+    void Start() override;
+    void OnDestroy() override;
+
+    // The level to play for the stored counter "next_level" (a counter of 0 or less is stored
+    // as 1).
+    static int32_t NextLevelToPlay();
+    // Selects the next level to play and loads the game scene with a black fade.
+    void PlayNextLevel();
+
+  private:
+    void LoadConfiguration();
+    static void WriteDefaults(const puzzle::GameConfiguration& config);
+};

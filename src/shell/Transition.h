@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+
+// The fade between scenes: a full-screen overlay on a canvas of its own above everything, kept
+// across the scene load it performs and removed when it has faded back.
+class Transition : public engine::Behaviour {
+  public:
+    static constexpr int kSortingOrder = 1000;
+
+    engine::Image* overlay = nullptr;
+
+    // Fades to `fadeColor` in half of `duration`, loads the scene `level`, fades back in the
+    // other half. An unknown scene is reported and nothing fades.
+    static void LoadLevel(const std::string& level, double duration, engine::Color fadeColor);
+
+  private:
+    static engine::Task Run(Transition* self, std::string level, double duration);
+    static engine::Task Fade(engine::Image* image, float from, float to, double time);
+};

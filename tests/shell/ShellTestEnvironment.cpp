@@ -1,0 +1,39 @@
+#include "shell/ShellTestEnvironment.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/AppSetup.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+const engine::DateTime ShellTestEnvironment::kStart{2026, 3, 1, 12, 0, 0};
+
+ShellTestEnvironment::ShellTestEnvironment() {
+    const std::filesystem::path shipped = engine::Resources::Root();
+    resources_ = std::make_unique<TempResources>();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "Levels", ec)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string path = "Levels/" + entry.path().stem().string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        resources_->Write(path, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    resources_->Write("game_configuration", nlohmann::json{{"maxLives", kMaxLives},
+                                                           {"timeToNextLife", kTimeToNextLife},
+                                                           {"livesRefillCost", kRefillCost},
+                                                           {"initialCoins", kInitialCoins}}
+                                                .dump());
+    RegisterGameContent();
+    // Until the board's game scene is part of the content, a scene of that name stands in.
+    if (!engine::World::HasScene("GameScene"))
+        engine::World::RegisterScene("GameScene", [] { engine::World::Get().Create("GameScene"); });
+    engine::LocalClock::Set(kStart);
+}
+
+ShellTestEnvironment::~ShellTestEnvironment() {
+    engine::LocalClock::UseSystem();
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "shell/CoinsSystem.h"
+#include "shell/LivesSystem.h"
+#include "shell/ShellTestEnvironment.h"
+#include "shell/TapstackManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Collects the log lines of a test.
+class LogCapture {
+  public:
+    LogCapture() {
+        Log::SetSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+    bool Has(const std::string& line) const {
+        for (const auto& l : lines)
+            if (l == line)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+TapstackManager* CreateManager() {
+    GameObject* obj = Templates::Instantiate("TapstackManager", nullptr);
+    return obj ? obj->GetComponent<TapstackManager>() : nullptr;
+}
+
+}  // namespace
+
+TEST(TapstackManager, FirstRunWritesDefaultsStoresCounterOneAndFadesIntoLevelOne) {
+    ShellTestEnvironment env;
+    App app;
+    TapstackManager* manager = CreateManager();
+    ASSERT_EQ(TapstackManager::instance, manager);
+    EXPECT_NE(manager->livesSystem, nullptr);
+    EXPECT_NE(manager->coinsSystem, nullptr);
+    EXPECT_EQ(manager->gameConfig.maxLives, ShellTestEnvironment::kMaxLives);
+    EXPECT_EQ(Prefs::GetInt("num_lives"), ShellTestEnvironment::kMaxLives);
+    EXPECT_EQ(Prefs::GetInt("num_coins"), ShellTestEnvironment::kInitialCoins);
+    for (const char* key : {"sound_enabled", "music_enabled", "notifications_enabled"})
+        EXPECT_EQ(Prefs::GetInt(key, -1), 1) << key;
+    EXPECT_FALSE(Prefs::HasKey("next_level"));
+
+    app.Step();
+    EXPECT_EQ(Prefs::GetInt("next_level"), 1);
+    EXPECT_EQ(manager->lastSelectedLevel, 1);
+    GameObject* fade = World::Get().FindByName("Transition");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(fade->Find("TransitionCanvas/Overlay"), nullptr);
+
+    app.RunFor(0.45);
+    EXPECT_NE(World::Get().ActiveScene(), "GameScene") << "the scene changes at the darkest";
+    app.RunFor(0.1);
+    EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
+    EXPECT_EQ(TapstackManager::instance, manager) << "the manager survives the scene load";
+    app.RunFor(0.6);
+    EXPECT_EQ(World::Get().FindByName("Transition"), nullptr);
+}
+
+TEST(TapstackManager, LevelNumberRuleForEveryRangeOfTheCounter) {
+    ShellTestEnvironment env;
+    struct Case {
+        int counter;
+        int level;
+        int storedAfter;
+        std::string debugLine;
+    };
+    const std::vector<Case> cases = {
+        {-3, 1, 1, ""},
+        {0, 1, 1, ""},
+        {1, 1, 1, ""},
+        {57, 57, 57, ""},
+        {100, 100, 100, ""},
+        {101, 31, 101, "(level - 100) % 70 =1"},
+        {169, 99, 169, "(level - 100) % 70 =69"},
+        {170, 30, 170, "(level - 100) % 70 =0"},
+        {250, 40, 250, "(level - 100) % 70 =10"},
+    };
+    for (const auto& c : cases) {
+        App app;
+        LogCapture log;
+        Prefs::SetInt("next_level", c.counter);
+        TapstackManager* manager = CreateManager();
+        app.Step();
+        EXPECT_EQ(manager->lastSelectedLevel, c.level) << "counter " << c.counter;
+        EXPECT_EQ(Prefs::GetInt("next_level"), c.storedAfter) << "counter " << c.counter;
+        if (!c.debugLine.empty()) {
+            EXPECT_TRUE(log.Has(c.debugLine)) << "counter " << c.counter;
+        }
+    }
+}
+
+TEST(TapstackManager, StoredValuesAreNotOverwrittenByTheDefaults) {
+    ShellTestEnvironment env;
+    App app;
+    Prefs::SetInt("num_lives", 2);
+    Prefs::SetInt("num_coins", 0);
+    Prefs::SetInt("sound_enabled", 0);
+    CreateManager();
+    EXPECT_EQ(Prefs::GetInt("num_lives"), 2);
+    EXPECT_EQ(Prefs::GetInt("num_coins"), 0);
+    EXPECT_EQ(Prefs::GetInt("sound_enabled"), 0);
+    EXPECT_EQ(Prefs::GetInt("music_enabled"), 1);
+}
+
+TEST(TapstackManager, ASecondManagerIsDestroyedAndTheFirstKeepsItsState) {
+    ShellTestEnvironment env;
+    App app;
+    TapstackManager* first = CreateManager();
+    app.RunFor(1.2);
+    first->lastSelectedLevel = 7;
+    first->unlockedNextLevel = true;
+    Prefs::SetInt("next_level", 12);
+
+    GameObject* secondObject = Templates::Instantiate("TapstackManager", nullptr);
+    const uint64_t secondId = secondObject->Id();
+    app.Step();
+    EXPECT_EQ(World::Get().FindById(secondId), nullptr);
+    EXPECT_EQ(TapstackManager::instance, first);
+    EXPECT_EQ(first->lastSelectedLevel, 7) << "the second copy never starts a level";
+    EXPECT_TRUE(first->unlockedNextLevel);
+    EXPECT_EQ(World::Get().FindByName("Transition"), nullptr);
+}
+
+TEST(TapstackManager, ABrokenConfigurationIsReportedAndTheAppStillStarts) {
+    ShellTestEnvironment env;
+    env.Resources().Write("game_configuration", R"({"maxLives": "five"})");
+    App app;
+    LogCapture log;
+    TapstackManager* manager = CreateManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.front().find("game_configuration: maxLives"), std::string::npos)
+        << log.lines.front();
+    app.RunFor(0.6);
+    EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
+}
