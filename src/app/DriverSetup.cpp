@@ -2,4 +2,5 @@
 
 void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterCoreDriverCommands(driver);
+    RegisterSdkDriverCommands(driver);
 }

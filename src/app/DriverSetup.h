@@ -7,3 +7,4 @@ class ScriptDriver;
 void RegisterDriverCommands(ScriptDriver& driver);
 
 void RegisterCoreDriverCommands(ScriptDriver& driver);
+void RegisterSdkDriverCommands(ScriptDriver& driver);

@@ -44,6 +44,12 @@ class ScriptDriver {
     const CommandLine& Options() const { return commandLine_; }
     // Ends the run after the current command (`quit`).
     void Finish() { finished_ = true; }
+    // A problem with the options found by an area's set-up: the run stops before the first
+    // command with this error (the first one reported wins).
+    void FailSetup(const std::string& error) {
+        if (setupError_.empty())
+            setupError_ = error;
+    }
 
     // Argument helpers that throw Error with a clear message.
     static int IntArg(const Args& args, size_t index, const std::string& what);
