@@ -24,7 +24,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     do {
         r = Generator()();
     } while (r >= limit);
-    return minInclusive + static_cast<int>(r % n);
+    // In 64 bits: a range wider than INT_MAX would overflow an int sum.
+    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(r % n));
 }
 
 float Random::Value() {
