@@ -3,12 +3,14 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
+#include "app/WindowMode.h"
 
 namespace {
 int Usage() {
     std::fputs(
         "usage: tapstack [script] [--data-dir DIR] [--resources DIR] [--seed N] [--now "
-        "YYYY-MM-DDTHH:MM:SS]\n",
+        "YYYY-MM-DDTHH:MM:SS]\n"
+        "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] (the game window)\n",
         stderr);
     return 2;
 }
@@ -17,6 +19,8 @@ int Usage() {
 int main(int argc, char** argv) {
     CommandLine cl(argc, argv);
     const std::string& mode = cl.Subcommand();
+    if (mode.empty())
+        return RunWindowMode(cl);
     if (mode == "script")
         return RunScriptMode(cl);
     if (mode == "help" || mode == "--help")

@@ -1,0 +1,131 @@
+#include "app/WindowMode.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <regex>
+
+#include "app/AppSetup.h"
+#include "app/GameStart.h"
+#include "app/ScriptDriver.h"
+#include "desktop/SdlAudio.h"
+#include "desktop/SdlPlatform.h"
+#include "engine/App.h"
+#include "engine/Audio.h"
+#include "engine/World.h"
+
+namespace {
+
+struct WindowSize {
+    int width = 450, height = 800;
+};
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    static const std::regex pattern(R"(([0-9]{2,5})x([0-9]{2,5}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern))
+        return std::nullopt;
+    WindowSize s{std::stoi(m[1]), std::stoi(m[2])};
+    if (s.width < 90 || s.height < 160 || s.width > 8192 || s.height > 8192)
+        return std::nullopt;
+    return s;
+}
+
+// Installs the audio output for the run and takes it out again before it goes away.
+class AudioInstall {
+  public:
+    explicit AudioInstall(desktop::SdlAudio& audio) { engine::Audio::SetBackend(&audio); }
+    ~AudioInstall() { engine::Audio::SetBackend(nullptr); }
+    AudioInstall(const AudioInstall&) = delete;
+    AudioInstall& operator=(const AudioInstall&) = delete;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tapstack: %s\n", message.c_str());
+    return 2;
+}
+
+bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::string>& path) {
+    if (!path)
+        return true;
+    return platform.Screenshot(engine::World::Get(), *path);
+}
+
+int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istream& script,
+                const std::optional<std::string>& screenshot) {
+    ScriptDriver driver(cl);
+    driver.App().SetPlatform(&platform);
+    platform.SetPaced(false);
+    int status = 0;
+    for (std::string line; std::getline(script, line) && !driver.App().QuitRequested();) {
+        ScriptDriver::Json result = driver.Execute(line);
+        if (result.is_null())
+            continue;
+        std::cout << result.dump(-1, ' ', false, ScriptDriver::Json::error_handler_t::replace)
+                  << std::endl;
+        if (line.rfind("quit", 0) == 0)
+            break;
+    }
+    if (!TakeScreenshot(platform, screenshot))
+        status = 1;
+    driver.App().Quit();
+    driver.App().SetPlatform(nullptr);
+    return status;
+}
+
+int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
+                   const std::optional<std::string>& screenshot) {
+    RegisterGameContent();
+    AppSetupResult setup = ReadAppOptions(cl);
+    if (!setup.error.empty())
+        return Fail(setup.error);
+    engine::App app(setup.options);
+    if (!ApplyClockOption(cl))
+        return Fail("bad --now");
+    app.SetPlatform(&platform);
+    StartGame();
+    while (app.Step()) {
+    }
+    int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
+    app.SetPlatform(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int RunWindowMode(const CommandLine& cl) {
+    if (!cl.Error().empty())
+        return Fail(cl.Error());
+    WindowSize size;
+    if (auto text = cl.Get("window")) {
+        auto parsed = ParseWindowSize(*text);
+        if (!parsed)
+            return Fail("--window needs WIDTHxHEIGHT (at least 90x160), got \"" + *text + "\"");
+        size = *parsed;
+    }
+    std::ifstream scriptFile;
+    auto scriptPath = cl.Get("script");
+    if (scriptPath) {
+        scriptFile.open(*scriptPath);
+        if (!scriptFile)
+            return Fail("cannot read the script \"" + *scriptPath + "\"");
+    }
+    const auto screenshot = cl.Get("screenshot");
+
+    int status;
+    {
+        desktop::SdlAudio audio;
+        AudioInstall install(audio);
+        desktop::SdlPlatform platform(size.width, size.height);
+        if (!platform.Ok())
+            return Fail("cannot open the window");
+        status = scriptPath ? RunScripted(cl, platform, scriptFile, screenshot)
+                            : RunInteractive(cl, platform, screenshot);
+    }
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/CommandLine.h"
+
+// `tapstack` with no subcommand: the game in its desktop window. Options: --window WxH (the
+// window size, default 450x800), --script FILE (runs the scripted driver's commands with the
+// window on, one frame drawn per game frame, each command's output on standard output) and
+// --screenshot FILE (a PNG of the last frame, written when the program ends), besides the
+// common options. Returns the exit status.
+int RunWindowMode(const CommandLine& commandLine);

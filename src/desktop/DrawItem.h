@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "desktop/ParticleBurst.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Text;
+class GameObject;
+}  // namespace engine
+
+namespace desktop {
+
+// One thing to draw in a frame, in the pixels of the game view (origin top left).
+struct DrawItem {
+    enum class Kind { Sprite, Rect, Text, Particle };
+    Kind kind = Kind::Rect;
+    std::string sprite;                  // Sprite: the sprite's name
+    const engine::Text* text = nullptr;  // Text: the element (string, size, alignment)
+    engine::Vec2 centre;
+    engine::Vec2 size;
+    float rotation = 0;  // degrees, clockwise on screen
+    engine::Color color;
+    float fill = 1;        // share of the width shown from the left (filled bars)
+    float fontPixels = 0;  // Text: the font size in pixels
+    bool ui = false;       // drawn on a canvas (icons keep their aspect there)
+    ParticleBurst::Shape particleShape = ParticleBurst::Shape::Square;
+};
+
+// A pointer target found while laying out the frame: a button's rectangle on screen.
+struct HitTarget {
+    engine::GameObject* object = nullptr;
+    engine::Vec2 centre;
+    engine::Vec2 size;
+    bool blocked = false;  // under a canvas group that does not block raycasts
+};
+
+}  // namespace desktop

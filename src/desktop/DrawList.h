@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/AnimationPose.h"
+#include "desktop/DrawItem.h"
+
+namespace engine {
+class World;
+class GameObject;
+class Camera;
+}  // namespace engine
+
+namespace desktop {
+
+// Lays out a frame of the world for a game view of `width`×`height` pixels: the world sprites
+// through the main camera, then every canvas, ordered by sorting layer ("Default" < "Game" <
+// "UI") and order; canvas children in tree order (a nested canvas, like the dark panel of a
+// popup, lies where it is in the tree, just under the popup that follows it). Animator
+// triggers, popup openings, canvas-group alpha and particle bursts are applied here, so the
+// renderer only draws the items. Buttons found on the way become hit targets, in draw order.
+class DrawList {
+  public:
+    void Build(const engine::World& world, int width, int height, double now);
+    const std::vector<DrawItem>& Items() const { return items_; }
+    const std::vector<HitTarget>& Targets() const { return targets_; }
+    engine::Color Background() const { return background_; }
+
+  private:
+    // Maps canvas pixels through the animations of the ancestors: p' = s·p + t.
+    struct Affine {
+        float sx = 1, sy = 1, tx = 0, ty = 0;
+        engine::Vec2 Apply(engine::Vec2 p) const { return {sx * p.x + tx, sy * p.y + ty}; }
+    };
+    struct UiNode {
+        engine::Vec2 centre, size;  // layout before animation
+        engine::Vec2 unit;          // pixels per canvas unit for the children
+        Affine affine;
+        float alpha = 1;
+        bool blocked = false;
+    };
+    void AddWorldObject(engine::GameObject& obj, const engine::Camera* camera);
+    void AddCanvas(engine::GameObject& obj);
+    void AddUi(engine::GameObject& obj, const UiNode& parent, bool canvasRoot);
+    AnimationPose PoseOf(const engine::GameObject& obj);
+    engine::Vec2 WorldToView(engine::Vec3 p) const;
+
+    struct Pending {
+        int layer;
+        int order;
+        size_t sequence;
+        engine::GameObject* object;
+        bool canvas;
+    };
+    std::vector<Pending> pending_;
+    std::vector<DrawItem> items_;
+    std::vector<HitTarget> targets_;
+    std::unordered_map<uint64_t, double> openedAt_;
+    std::unordered_map<uint64_t, double> seenOpened_;
+    engine::Color background_;
+    int width_ = 0, height_ = 0;
+    double now_ = 0;
+    float pixelsPerUnit_ = 1;
+    engine::Vec3 cameraCentre_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,160 @@
+#include "desktop/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Color;
+using engine::Vec2;
+
+namespace desktop {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+float Coverage(float distance) {
+    // One pixel of smooth edge around the boundary.
+    return std::clamp(0.5f - distance, 0.f, 1.f);
+}
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+Color PixelCanvas::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return {0, 0, 0, 0};
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
+    float a = std::clamp(c.a * coverage, 0.f, 1.f);
+    if (a <= 0)
+        return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    float da = p[3] / 255.f;
+    float outA = a + da * (1 - a);
+    auto mix = [&](float src, uint8_t dst) {
+        float d = dst / 255.f;
+        float v = (src * a + d * da * (1 - a)) / outA;
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+    };
+    p[0] = mix(c.r, p[0]);
+    p[1] = mix(c.g, p[1]);
+    p[2] = mix(c.b, p[2]);
+    p[3] = static_cast<uint8_t>(std::lround(outA * 255));
+}
+
+void PixelCanvas::Fill(const Shape& shape, const Paint& paint) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float cov = Coverage(shape(px, py));
+            if (cov > 0)
+                Blend(x, y, paint(px, py), cov);
+        }
+}
+
+void PixelCanvas::Fill(const Shape& shape, Color color) {
+    Fill(shape, [color](float, float) { return color; });
+}
+
+void PixelCanvas::Stroke(const Shape& shape, float width, Color color) {
+    Fill([shape, width](float x, float y) { return std::fabs(shape(x, y)) - width / 2; }, color);
+}
+
+PixelCanvas::Shape PixelCanvas::Circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
+}
+
+PixelCanvas::Shape PixelCanvas::RoundedRect(float x0, float y0, float w, float h, float radius) {
+    float r = std::min({radius, w / 2, h / 2});
+    float cx = x0 + w / 2, cy = y0 + h / 2;
+    float hx = w / 2 - r, hy = h / 2 - r;
+    return [=](float x, float y) {
+        float dx = std::fabs(x - cx) - hx, dy = std::fabs(y - cy) - hy;
+        float outside = std::hypot(std::max(dx, 0.f), std::max(dy, 0.f));
+        return outside + std::min(std::max(dx, dy), 0.f) - r;
+    };
+}
+
+PixelCanvas::Shape PixelCanvas::Polygon(std::vector<Vec2> pts) {
+    return [pts = std::move(pts)](float x, float y) {
+        float best = 1e9f;
+        bool inside = false;
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            Vec2 a = pts[j], b = pts[i];
+            float ex = b.x - a.x, ey = b.y - a.y;
+            float wx = x - a.x, wy = y - a.y;
+            float len2 = ex * ex + ey * ey;
+            float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.f, 1.f) : 0;
+            best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+            if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * ex / ey)
+                inside = !inside;
+        }
+        return inside ? -best : best;
+    };
+}
+
+PixelCanvas::Shape PixelCanvas::Star(float cx, float cy, float outer, float inner, int points,
+                                     float rotationDeg) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        float r = (i % 2 == 0) ? outer : inner;
+        float a = (rotationDeg - 90) * kPi / 180 + static_cast<float>(i) * kPi / points;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return Polygon(std::move(pts));
+}
+
+PixelCanvas::Shape PixelCanvas::Segment(float x0, float y0, float x1, float y1, float halfWidth) {
+    return [=](float x, float y) {
+        float ex = x1 - x0, ey = y1 - y0, wx = x - x0, wy = y - y0;
+        float len2 = ex * ex + ey * ey;
+        float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.f, 1.f) : 0;
+        return std::hypot(wx - ex * t, wy - ey * t) - halfWidth;
+    };
+}
+
+PixelCanvas::Shape PixelCanvas::Union(Shape a, Shape b) {
+    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
+}
+PixelCanvas::Shape PixelCanvas::Subtract(Shape a, Shape b) {
+    return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+PixelCanvas::Shape PixelCanvas::Intersect(Shape a, Shape b) {
+    return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
+}
+
+PixelCanvas::Paint PixelCanvas::Vertical(Color top, Color bottom, float y0, float y1) {
+    return [=](float, float y) {
+        float t = y1 > y0 ? std::clamp((y - y0) / (y1 - y0), 0.f, 1.f) : 0;
+        return Color::Lerp(top, bottom, t);
+    };
+}
+
+PixelCanvas::Paint PixelCanvas::Radial(Color centre, Color edge, float cx, float cy, float r) {
+    return [=](float x, float y) {
+        float t = r > 0 ? std::clamp(std::hypot(x - cx, y - cy) / r, 0.f, 1.f) : 1;
+        return Color::Lerp(centre, edge, t);
+    };
+}
+
+Color Shade(Color c, float f) {
+    if (f <= 1)
+        return {c.r * f, c.g * f, c.b * f, c.a};
+    float t = std::min(f - 1, 1.f);
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
+
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
+Color Hex(uint32_t rgb) {
+    return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1};
+}
+
+}  // namespace desktop

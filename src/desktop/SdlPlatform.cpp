@@ -1,0 +1,172 @@
+#include "desktop/SdlPlatform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "desktop/PngWriter.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace desktop {
+
+SdlPlatform::SdlPlatform(int width, int height, const std::string& title) {
+    // Touch is handled as touch; no mouse events made up from it (they would double every tap).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Log::Error(std::string("SDL: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(90, width), std::max(160, height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        engine::Log::Error(std::string("SDL window: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        engine::Log::Error(std::string("SDL renderer: ") + SDL_GetError());
+        return;
+    }
+    renderer2d_ = std::make_unique<SdlRenderer>(renderer_);
+    UpdateView();
+}
+
+SdlPlatform::~SdlPlatform() {
+    renderer2d_.reset();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::UpdateView() {
+    if (!renderer_)
+        return;
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    view_ = ViewLayout::Fit(outputW_, outputH_);
+    const auto& device = engine::Device::Get();
+    if (device.screenWidth != view_.w || device.screenHeight != view_.h)
+        engine::Device::SetScreenSize(view_.w, view_.h);
+}
+
+bool SdlPlatform::ToView(float windowX, float windowY, engine::Vec2* out) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    // Mouse coordinates are in window points; the output may have more pixels (high DPI).
+    float px = windowX * static_cast<float>(outputW_) / static_cast<float>(std::max(1, ww));
+    float py = windowY * static_cast<float>(outputH_) / static_cast<float>(std::max(1, wh));
+    *out = {px - static_cast<float>(view_.x), py - static_cast<float>(view_.y)};
+    return view_.Contains(px, py);
+}
+
+bool SdlPlatform::PollEvents() {
+    if (!renderer_)
+        return false;
+    UpdateView();
+    const engine::World& world = engine::World::Get();
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        engine::Vec2 p;
+        switch (e.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    UpdateView();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                    ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y), &p))
+                    router_.Down(renderer2d_->Layout(), world, p);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y), &p);
+                    router_.Up(renderer2d_->Layout(), world, p);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    ToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), &p);
+                    router_.Move(p);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                const float wx = e.tfinger.x * static_cast<float>(ww);
+                const float wy = e.tfinger.y * static_cast<float>(wh);
+                const bool inside = ToView(wx, wy, &p);
+                if (e.type == SDL_FINGERDOWN && finger_ < 0 && inside) {
+                    finger_ = e.tfinger.fingerId;
+                    router_.Down(renderer2d_->Layout(), world, p);
+                } else if (e.tfinger.fingerId == finger_) {
+                    if (e.type == SDL_FINGERUP) {
+                        finger_ = -1;
+                        router_.Up(renderer2d_->Layout(), world, p);
+                    } else {
+                        router_.Move(p);
+                    }
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlPlatform::Render(engine::World& world) {
+    if (!renderer_)
+        return;
+    SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+    renderer2d_->Draw(world, view, engine::Time::Now());
+    SDL_RenderPresent(renderer_);
+    if (paced_)
+        Pace();
+}
+
+void SdlPlatform::Pace() {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t step = freq / 60;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrame_ == 0 || now > nextFrame_ + step * 4)
+        nextFrame_ = now;  // first frame, or far behind (a stall): start afresh
+    nextFrame_ += step;
+    if (now < nextFrame_) {
+        // Sleep to the next frame: an idle game costs almost no processor time.
+        const uint64_t waitMs = (nextFrame_ - now) * 1000 / freq;
+        if (waitMs > 0)
+            SDL_Delay(static_cast<Uint32>(waitMs));
+    }
+}
+
+bool SdlPlatform::Screenshot(engine::World& world, const std::string& path) {
+    if (!renderer_)
+        return false;
+    SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
+    renderer2d_->Draw(world, view, engine::Time::Now());
+    std::vector<uint8_t> pixels(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 4);
+    if (SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * 4) !=
+        0) {
+        engine::Log::Error(std::string("screenshot: ") + SDL_GetError());
+        return false;
+    }
+    // The window has no transparency: every pixel is opaque.
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    return PngWriter::Write(path, view.w, view.h, pixels);
+}
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "desktop/DrawList.h"
+#include "desktop/SpriteTextures.h"
+#include "desktop/TextRenderer.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+// Draws the world into the game view of an SDL renderer: the background gradient of the main
+// camera's colour, then the frame's draw items (sprites, rectangles, texts, particles).
+class SdlRenderer {
+  public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Draws one frame into `view` (pixels of the renderer's output); does not present it.
+    void Draw(const engine::World& world, const SDL_Rect& view, double now);
+    const DrawList& Layout() const { return list_; }
+
+  private:
+    void DrawBackground(const SDL_Rect& view);
+    void DrawItem(const desktop::DrawItem& item);
+
+    SDL_Renderer* renderer_;
+    DrawList list_;
+    SpriteTextures sprites_;
+    TextRenderer texts_;
+};
+
+}  // namespace desktop

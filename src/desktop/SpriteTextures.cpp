@@ -1,0 +1,100 @@
+#include "desktop/SpriteTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/PixelCanvas.h"
+#include "desktop/SpriteArt.h"
+
+namespace desktop {
+
+namespace {
+constexpr uint64_t kKeepFrames = 600;
+
+int IconSide(float size) {
+    static const int steps[] = {24, 32, 48, 64, 96, 128, 192, 256};
+    for (int s : steps)
+        if (size <= static_cast<float>(s))
+            return s;
+    return 256;
+}
+
+int StretchSide(float size) {
+    int s = static_cast<int>(std::ceil(std::max(8.f, size) / 8)) * 8;
+    return std::min(s, 2048);
+}
+}  // namespace
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [key, entry] : cache_)
+        SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* SpriteTextures::Upload(const PixelCanvas& canvas) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          canvas.Width(), canvas.Height());
+    if (!texture)
+        return nullptr;
+    SDL_UpdateTexture(texture, nullptr, canvas.Pixels().data(), canvas.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* SpriteTextures::Sprite(const std::string& name, float width, float height) {
+    int w, h;
+    if (SpriteArt::Stretches(name)) {
+        w = StretchSide(std::fabs(width));
+        h = StretchSide(std::fabs(height));
+    } else {
+        w = h = IconSide(std::max(std::fabs(width), std::fabs(height)));
+    }
+    std::string key = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        PixelCanvas canvas(w, h);
+        SpriteArt::Paint(name, canvas);
+        it = cache_.emplace(key, Entry{Upload(canvas), frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+SDL_Texture* SpriteTextures::Particle(ParticleBurst::Shape shape) {
+    const std::string key = "#particle" + std::to_string(static_cast<int>(shape));
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        PixelCanvas canvas(32, 32);
+        switch (shape) {
+            case ParticleBurst::Shape::Square:
+                canvas.Fill(PixelCanvas::RoundedRect(3, 3, 26, 26, 6), engine::Color());
+                break;
+            case ParticleBurst::Shape::Circle:
+                canvas.Fill(
+                    PixelCanvas::Circle(16, 16, 13),
+                    PixelCanvas::Radial(engine::Color(), engine::Color(1, 1, 1, 0.5f), 16, 16, 13));
+                break;
+            case ParticleBurst::Shape::Spark:
+                canvas.Fill(PixelCanvas::Star(16, 16, 15, 4, 4, 0), engine::Color());
+                break;
+        }
+        it = cache_.emplace(key, Entry{Upload(canvas), frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "desktop/ParticleBurst.h"
+
+namespace desktop {
+
+// The textures of the procedural sprites, painted once per name and size and kept while they
+// are used. Icons are painted square at a size step at or above the drawn size; stretching
+// sprites (panels, bars, buttons) at their own rectangle, in steps of 8 pixels.
+class SpriteTextures {
+  public:
+    explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The texture of sprite `name` drawn `width`×`height` pixels large.
+    SDL_Texture* Sprite(const std::string& name, float width, float height);
+    // A white particle of the shape, to be tinted.
+    SDL_Texture* Particle(ParticleBurst::Shape shape);
+    // Drops the textures not used for a few seconds of frames.
+    void EndFrame();
+    size_t Count() const { return cache_.size(); }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    SDL_Texture* Upload(const class PixelCanvas& canvas);
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> cache_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,167 @@
+#include "desktop/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "desktop/RichText.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace desktop {
+
+namespace {
+constexpr uint64_t kKeepFrames = 300;
+constexpr int kMinPixels = 6, kMaxPixels = 256;
+
+struct PlacedRun {
+    const std::string* text;
+    engine::Color color;
+    int w, h;
+    SDL_Texture* texture;
+};
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        engine::Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
+        return;
+    }
+    ready_ = Font(24) != nullptr;
+    if (!ready_)
+        engine::Log::Error(std::string("cannot open the font ") + kFontPath + ": " +
+                           TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, run] : cache_)
+        SDL_DestroyTexture(run.texture);
+    for (auto& [size, font] : fonts_)
+        if (font)
+            TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* TextRenderer::Font(int pixels) {
+    auto it = fonts_.find(pixels);
+    if (it != fonts_.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(kFontPath, pixels);
+    fonts_[pixels] = font;
+    return font;
+}
+
+const TextRenderer::Run* TextRenderer::RunTexture(const std::string& text, int pixels) {
+    std::string key = std::to_string(pixels) + '|' + text;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        TTF_Font* font = Font(pixels);
+        if (!font)
+            return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+        if (!surface)
+            return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        Run run{texture, surface->w, surface->h, frame_};
+        SDL_FreeSurface(surface);
+        if (!texture)
+            return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = cache_.emplace(std::move(key), run).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void TextRenderer::Draw(const DrawItem& item) {
+    if (!ready_ || !item.text || item.color.a <= 0.004f)
+        return;
+    const auto lines = RichText::Parse(item.text->text);
+    int pixels = std::clamp(static_cast<int>(std::lround(item.fontPixels)), kMinPixels, kMaxPixels);
+    std::vector<std::vector<PlacedRun>> placed;
+    std::vector<int> widths;
+    int lineSkip = 0;
+    // Lay out at the element's size; set it smaller while it does not fit the rectangle.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        placed.assign(lines.size(), {});
+        widths.assign(lines.size(), 0);
+        TTF_Font* font = Font(pixels);
+        if (!font)
+            return;
+        lineSkip = TTF_FontLineSkip(font);
+        int widest = 0;
+        for (size_t l = 0; l < lines.size(); ++l) {
+            for (const auto& run : lines[l]) {
+                const Run* r = RunTexture(run.text, pixels);
+                if (!r)
+                    continue;
+                engine::Color c = run.color.value_or(item.color);
+                c.a = run.color ? run.color->a * item.color.a : item.color.a;
+                placed[l].push_back({&run.text, c, r->w, r->h, r->texture});
+                widths[l] += r->w;
+            }
+            widest = std::max(widest, widths[l]);
+        }
+        const float boxW = std::fabs(item.size.x), boxH = std::fabs(item.size.y);
+        const float totalH = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
+        float fit = 1;
+        if (boxW > 1 && static_cast<float>(widest) > boxW)
+            fit = boxW / static_cast<float>(widest);
+        if (lines.size() > 1 && boxH > 1 && totalH > boxH * 1.15f)
+            fit = std::min(fit, boxH * 1.15f / totalH);
+        if (fit >= 0.98f || pixels <= kMinPixels)
+            break;
+        pixels = std::max(kMinPixels, static_cast<int>(static_cast<float>(pixels) * fit));
+    }
+
+    const float totalH = static_cast<float>(lineSkip) * static_cast<float>(lines.size());
+    float y = item.centre.y - totalH / 2;
+    const float left = item.centre.x - std::fabs(item.size.x) / 2;
+    const float right = item.centre.x + std::fabs(item.size.x) / 2;
+    const float shadow = std::max(1.f, static_cast<float>(pixels) * 0.06f);
+    const SDL_FPoint pivotBase{item.centre.x, item.centre.y};
+    for (size_t l = 0; l < placed.size(); ++l) {
+        float x;
+        switch (item.text->align) {
+            case engine::Text::Align::Left:
+                x = left;
+                break;
+            case engine::Text::Align::Right:
+                x = right - static_cast<float>(widths[l]);
+                break;
+            default:
+                x = item.centre.x - static_cast<float>(widths[l]) / 2;
+        }
+        for (const auto& run : placed[l]) {
+            SDL_FRect dst{x, y, static_cast<float>(run.w), static_cast<float>(run.h)};
+            SDL_FPoint pivot{pivotBase.x - dst.x, pivotBase.y - dst.y};
+            auto alpha = [](float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255); };
+            SDL_FRect shadowDst{dst.x, dst.y + shadow, dst.w, dst.h};
+            SDL_SetTextureColorMod(run.texture, 20, 10, 40);
+            SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a * 0.35f));
+            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &shadowDst, item.rotation, &pivot,
+                              SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(run.texture, alpha(run.color.r), alpha(run.color.g),
+                                   alpha(run.color.b));
+            SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a));
+            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &dst, item.rotation, &pivot,
+                              SDL_FLIP_NONE);
+            x += static_cast<float>(run.w);
+        }
+        y += static_cast<float>(lineSkip);
+    }
+}
+
+void TextRenderer::EndFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace desktop

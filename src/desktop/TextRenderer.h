@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "desktop/DrawItem.h"
+
+namespace desktop {
+
+// Draws UI texts with WenQuanYi Micro Hei through SDL2_ttf: colour markup as coloured runs,
+// several lines, the element's alignment, a soft shadow for legibility, and a text that is too
+// wide for its rectangle is set smaller until it fits. Rendered runs are kept as white textures
+// (tinted when drawn) while they are in use.
+class TextRenderer {
+  public:
+    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when the font could not be opened (texts are then not drawn; logged once).
+    bool Ready() const { return ready_; }
+    void Draw(const DrawItem& item);
+    void EndFrame();
+    size_t Count() const { return cache_.size(); }
+
+  private:
+    struct Run {
+        SDL_Texture* texture;
+        int w, h;
+        uint64_t lastUsed;
+    };
+    TTF_Font* Font(int pixels);
+    const Run* RunTexture(const std::string& text, int pixels);
+
+    SDL_Renderer* renderer_;
+    bool ready_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Run> cache_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

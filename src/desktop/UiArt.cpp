@@ -1,0 +1,196 @@
+#include "desktop/UiArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+using engine::Color;
+using engine::Vec2;
+using Shape = desktop::PixelCanvas::Shape;
+
+namespace desktop {
+
+namespace {
+
+float W(const PixelCanvas& c) {
+    return static_cast<float>(c.Width());
+}
+float H(const PixelCanvas& c) {
+    return static_cast<float>(c.Height());
+}
+
+void PaintPanel(PixelCanvas& c) {
+    const float w = W(c), h = H(c), r = std::min(w, h) * 0.08f;
+    c.Fill(PixelCanvas::RoundedRect(0, h * 0.01f, w, h * 0.99f, r), Color(0.2f, 0.1f, 0.3f, 0.5f));
+    c.Fill(PixelCanvas::RoundedRect(0, 0, w, h * 0.985f, r),
+           PixelCanvas::Vertical(Hex(0xFFF8EC), Hex(0xF3E2C8), 0, h));
+    c.Stroke(PixelCanvas::RoundedRect(3, 3, w - 6, h * 0.985f - 6, r - 3), 4, Hex(0xE8C48A));
+}
+
+void PaintButton(PixelCanvas& c) {
+    const float w = W(c), h = H(c), r = h * 0.45f;
+    c.Fill(PixelCanvas::RoundedRect(0, h * 0.08f, w, h * 0.92f, r), Hex(0x2E7D32));
+    c.Fill(PixelCanvas::RoundedRect(0, 0, w, h * 0.9f, r),
+           PixelCanvas::Vertical(Hex(0x8BE36A), Hex(0x3DAA3A), 0, h * 0.9f));
+    c.Fill(PixelCanvas::RoundedRect(w * 0.06f, h * 0.08f, w * 0.88f, h * 0.3f, h * 0.15f),
+           Color(1, 1, 1, 0.35f));
+}
+
+void PaintStar(PixelCanvas& c, bool on) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2 + s * 0.04f;
+    Shape star = PixelCanvas::Star(cx, cy, s * 0.48f, s * 0.22f, 5, 0);
+    if (on) {
+        c.Fill(star, PixelCanvas::Vertical(Hex(0xFFE766), Hex(0xF5A300), cy - s / 2, cy + s / 2));
+        c.Stroke(star, s * 0.05f, Hex(0xB86E00));
+        c.Fill(PixelCanvas::Star(cx - s * 0.06f, cy - s * 0.08f, s * 0.16f, s * 0.07f, 5, 0),
+               Color(1, 1, 1, 0.6f));
+    } else {
+        c.Fill(star, PixelCanvas::Vertical(Hex(0x9AA0AC), Hex(0x6B717D), cy - s / 2, cy + s / 2));
+        c.Stroke(star, s * 0.05f, Hex(0x4A4F59));
+    }
+}
+
+void PaintCoin(PixelCanvas& c) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2, r = s * 0.46f;
+    c.Fill(PixelCanvas::Circle(cx, cy + s * 0.03f, r), Hex(0xB06F00));
+    c.Fill(
+        PixelCanvas::Circle(cx, cy, r),
+        PixelCanvas::Radial(Hex(0xFFF09A), Hex(0xF2A800), cx - r * 0.3f, cy - r * 0.3f, r * 1.5f));
+    c.Stroke(PixelCanvas::Circle(cx, cy, r * 0.72f), s * 0.04f, Hex(0xD08A00));
+    c.Fill(PixelCanvas::Star(cx, cy + s * 0.02f, r * 0.45f, r * 0.2f, 5, 0), Hex(0xE59400));
+}
+
+Shape HeartShape(float cx, float cy, float s) {
+    Shape left = PixelCanvas::Circle(cx - s * 0.22f, cy - s * 0.1f, s * 0.25f);
+    Shape right = PixelCanvas::Circle(cx + s * 0.22f, cy - s * 0.1f, s * 0.25f);
+    Shape tip = PixelCanvas::Polygon(
+        {{cx - s * 0.45f, cy - s * 0.02f}, {cx + s * 0.45f, cy - s * 0.02f}, {cx, cy + s * 0.44f}});
+    return PixelCanvas::Union(PixelCanvas::Union(left, right), tip);
+}
+
+void PaintHeart(PixelCanvas& c) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2;
+    c.Fill(HeartShape(cx, cy + s * 0.03f, s * 0.95f), Hex(0x8E0F24));
+    c.Fill(HeartShape(cx, cy, s * 0.95f),
+           PixelCanvas::Vertical(Hex(0xFF6B81), Hex(0xD61F3C), cy - s / 2, cy + s / 2));
+    c.Fill(PixelCanvas::Circle(cx - s * 0.22f, cy - s * 0.16f, s * 0.08f), Color(1, 1, 1, 0.6f));
+}
+
+void PaintBadge(PixelCanvas& c, Color top, Color bottom, const Shape& mark) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2, r = s * 0.46f;
+    c.Fill(PixelCanvas::Circle(cx, cy, r), PixelCanvas::Vertical(top, bottom, cy - r, cy + r));
+    c.Stroke(PixelCanvas::Circle(cx, cy, r - s * 0.02f), s * 0.04f, Color(1, 1, 1, 0.85f));
+    c.Fill(mark, Color(1, 1, 1, 1));
+}
+
+void PaintTick(PixelCanvas& c) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2;
+    Shape mark = PixelCanvas::Union(
+        PixelCanvas::Segment(cx - s * 0.2f, cy, cx - s * 0.05f, cy + s * 0.16f, s * 0.06f),
+        PixelCanvas::Segment(cx - s * 0.05f, cy + s * 0.16f, cx + s * 0.22f, cy - s * 0.16f,
+                             s * 0.06f));
+    PaintBadge(c, Hex(0x66D66A), Hex(0x24943A), mark);
+}
+
+void PaintCross(PixelCanvas& c) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2, d = s * 0.17f;
+    Shape mark =
+        PixelCanvas::Union(PixelCanvas::Segment(cx - d, cy - d, cx + d, cy + d, s * 0.06f),
+                           PixelCanvas::Segment(cx - d, cy + d, cx + d, cy - d, s * 0.06f));
+    PaintBadge(c, Hex(0xFF7070), Hex(0xC62828), mark);
+}
+
+void PaintBar(PixelCanvas& c) {
+    const float w = W(c), h = H(c);
+    c.Fill(PixelCanvas::RoundedRect(0, 0, w, h, h / 2), Hex(0x3A2457));
+    c.Fill(PixelCanvas::RoundedRect(h * 0.12f, h * 0.12f, w - h * 0.24f, h * 0.76f, h * 0.38f),
+           Hex(0x24153A));
+}
+
+void PaintBarFill(PixelCanvas& c) {
+    const float w = W(c), h = H(c);
+    c.Fill(PixelCanvas::RoundedRect(h * 0.12f, h * 0.12f, w - h * 0.24f, h * 0.76f, h * 0.38f),
+           PixelCanvas::Vertical(Hex(0xB6F36A), Hex(0x3CB043), 0, h));
+    c.Fill(PixelCanvas::RoundedRect(h * 0.3f, h * 0.2f, w - h * 0.6f, h * 0.2f, h * 0.1f),
+           Color(1, 1, 1, 0.4f));
+}
+
+void PaintLevelButton(PixelCanvas& c, Color top, Color bottom, bool lock) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2, r = s * 0.44f;
+    c.Fill(PixelCanvas::Circle(cx, cy + s * 0.04f, r), Color(0, 0, 0, 0.35f));
+    c.Fill(PixelCanvas::Circle(cx, cy, r), PixelCanvas::Vertical(top, bottom, cy - r, cy + r));
+    c.Stroke(PixelCanvas::Circle(cx, cy, r - s * 0.03f), s * 0.05f, Color(1, 1, 1, 0.9f));
+    c.Fill(PixelCanvas::RoundedRect(cx - r * 0.6f, cy - r * 0.8f, r * 1.2f, r * 0.4f, r * 0.2f),
+           Color(1, 1, 1, 0.3f));
+    if (lock) {
+        c.Stroke(
+            PixelCanvas::RoundedRect(cx - s * 0.1f, cy - s * 0.2f, s * 0.2f, s * 0.24f, s * 0.1f),
+            s * 0.045f, Hex(0x3E434D));
+        c.Fill(PixelCanvas::RoundedRect(cx - s * 0.16f, cy - s * 0.06f, s * 0.32f, s * 0.24f,
+                                        s * 0.04f),
+               Hex(0x3E434D));
+    }
+}
+
+void PaintAvatar(PixelCanvas& c, Color hair, Color shirt) {
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2, r = s * 0.47f;
+    Shape disc = PixelCanvas::Circle(cx, cy, r);
+    c.Fill(disc, PixelCanvas::Vertical(Hex(0xBDE6FF), Hex(0x7CC3F0), cy - r, cy + r));
+    c.Fill(PixelCanvas::Intersect(disc, PixelCanvas::Circle(cx, cy + r * 1.05f, r * 0.75f)), shirt);
+    c.Fill(PixelCanvas::Circle(cx, cy - r * 0.05f, r * 0.42f), Hex(0xFFD9B8));
+    c.Fill(PixelCanvas::Intersect(PixelCanvas::Circle(cx, cy - r * 0.12f, r * 0.46f),
+                                  [cx, cy, r](float, float y) { return y - (cy - r * 0.2f); }),
+           hair);
+    c.Fill(PixelCanvas::Circle(cx - r * 0.15f, cy, r * 0.05f), Hex(0x2B2B33));
+    c.Fill(PixelCanvas::Circle(cx + r * 0.15f, cy, r * 0.05f), Hex(0x2B2B33));
+    c.Fill(PixelCanvas::Intersect(PixelCanvas::Circle(cx, cy + r * 0.1f, r * 0.14f),
+                                  [cx, cy, r](float, float y) { return (cy + r * 0.12f) - y; }),
+           Hex(0xC2410C));
+    c.Stroke(disc, s * 0.04f, Color(1, 1, 1, 1));
+}
+
+using Painter = std::function<void(PixelCanvas&)>;
+const std::map<std::string, Painter, std::less<>>& Catalogue() {
+    static const std::map<std::string, Painter, std::less<>> art = {
+        {"Panel", PaintPanel},
+        {"Button", PaintButton},
+        {"Star", [](PixelCanvas& c) { PaintStar(c, true); }},
+        {"StarOff", [](PixelCanvas& c) { PaintStar(c, false); }},
+        {"Coin", PaintCoin},
+        {"Heart", PaintHeart},
+        {"Tick", PaintTick},
+        {"Cross", PaintCross},
+        {"Bar", PaintBar},
+        {"BarFill", PaintBarFill},
+        {"LevelCurrent",
+         [](PixelCanvas& c) { PaintLevelButton(c, Hex(0xFFC23D), Hex(0xF0760A), false); }},
+        {"LevelPlayed",
+         [](PixelCanvas& c) { PaintLevelButton(c, Hex(0x7BDB5B), Hex(0x2E9A3A), false); }},
+        {"LevelLocked",
+         [](PixelCanvas& c) { PaintLevelButton(c, Hex(0xC5CAD3), Hex(0x8A909C), true); }},
+        {"Avatar0", [](PixelCanvas& c) { PaintAvatar(c, Hex(0x4A2C17), Hex(0xE94B6A)); }},
+        {"Avatar1", [](PixelCanvas& c) { PaintAvatar(c, Hex(0xE0A526), Hex(0x3B82F6)); }},
+    };
+    return art;
+}
+}  // namespace
+
+bool UiArt::Knows(const std::string& name) {
+    return Catalogue().count(name) > 0;
+}
+
+bool UiArt::Paint(const std::string& name, PixelCanvas& canvas) {
+    const auto& art = Catalogue();
+    auto it = art.find(name);
+    if (it == art.end())
+        return false;
+    it->second(canvas);
+    return true;
+}
+
+bool UiArt::Stretches(const std::string& name) {
+    return name == "Panel" || name == "Button" || name == "Bar" || name == "BarFill";
+}
+
+}  // namespace desktop

@@ -1,0 +1,115 @@
+#include "desktop/PointerRouter.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/DemoScene.h"
+#include "engine/App.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "shell/AnimatedButton.h"
+#include "shell/BaseScene.h"
+#include "shell/Popup.h"
+
+using namespace engine;
+using desktop::PointerRouter;
+using Outcome = PointerRouter::Outcome;
+
+namespace {
+
+// A 450×800 view: the 720×1280 canvas at 0.625 pixels per unit, centred.
+constexpr float kScale = 0.625f;
+Vec2 CanvasPoint(float x, float y) {
+    return {225 + x * kScale, 400 - y * kScale};
+}
+
+class PointerRouterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Device::SetScreenSize(450, 800);
+        demo.Build();
+        Frame();
+    }
+    // One frame, laid out as the window would draw it.
+    void Frame() {
+        app.Step();
+        layout.Build(World::Get(), 450, 800, Time::Now());
+    }
+    Outcome Tap(Vec2 p) {
+        Input::BeginFrame();
+        Outcome o = router.Down(layout, World::Get(), p);
+        router.Up(layout, World::Get(), p);
+        return o;
+    }
+
+    App app;
+    DemoScene demo;
+    desktop::DrawList layout;
+    PointerRouter router;
+};
+
+TEST_F(PointerRouterTest, ReleaseOverTheHudButtonClicksIt) {
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Button);
+    app.RunFor(0.2);
+    EXPECT_EQ(demo.hudClicks, 1);
+}
+
+TEST_F(PointerRouterTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
+    Input::BeginFrame();
+    EXPECT_EQ(router.Down(layout, World::Get(), CanvasPoint(0, -560)), Outcome::Button);
+    EXPECT_FALSE(router.Up(layout, World::Get(), CanvasPoint(0, 0)));
+    app.RunFor(0.2);
+    EXPECT_EQ(demo.hudClicks, 0);
+}
+
+TEST_F(PointerRouterTest, PressOnTheBoardGoesToTheGameInViewPixels) {
+    Input::BeginFrame();
+    Vec2 p{200, 400};
+    EXPECT_EQ(router.Down(layout, World::Get(), p), Outcome::Game);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), p);
+    EXPECT_FALSE(router.Up(layout, World::Get(), p));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(PointerRouterTest, OpenPopupTakesEveryPressButItsOwnButtons) {
+    demo.OpenPopup();
+    Frame();  // first drawn: the popup starts growing
+    app.RunFor(0.5);
+    Frame();
+    ASSERT_TRUE(demo.scene->HasOpenPopups());
+    // The HUD button and the board lie under the dark panel.
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Blocked);
+    EXPECT_EQ(Tap({200, 400}), Outcome::Blocked);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    // The popup's own button takes the press.
+    bool blocked = false;
+    AnimatedButton* ok =
+        PointerRouter::ButtonAt(layout, World::Get(), CanvasPoint(0, -150), &blocked);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->gameObject->name, "Ok");
+    app.RunFor(0.2);
+    EXPECT_EQ(demo.hudClicks, 0);
+}
+
+TEST_F(PointerRouterTest, CanvasGroupThatDoesNotBlockRaycastsLetsThePressThrough) {
+    auto* group = demo.hudButton->gameObject->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    Frame();
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Game);
+    app.RunFor(0.2);
+    EXPECT_EQ(demo.hudClicks, 0);
+}
+
+TEST_F(PointerRouterTest, InactiveOrNonInteractableButtonsTakeNothing) {
+    demo.hudButton->interactable = false;
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Game);
+    demo.hudButton->interactable = true;
+    demo.hudButton->gameObject->SetActive(false);
+    Frame();
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Game);
+}
+
+}  // namespace

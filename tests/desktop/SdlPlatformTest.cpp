@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "desktop/BlockArt.h"
+#include "desktop/DemoScene.h"
+#include "desktop/PngFile.h"
+#include "desktop/SdlPlatform.h"
+#include "engine/App.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "shell/BaseScene.h"
+#include "shell/Popup.h"
+
+using namespace engine;
+
+namespace {
+
+// Distance between two colours, ignoring alpha.
+float ColorDistance(Color a, Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+int NearestBlockColor(Color c) {
+    int best = -1;
+    float bestDistance = 1e9f;
+    for (int i = 0; i < 6; ++i)
+        if (float d = ColorDistance(c, desktop::BlockArt::BlockColor(i)); d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    return bestDistance < 0.6f ? best : -1;
+}
+
+class SdlPlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The software renderer on whatever video driver the environment offers (dummy in CI).
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        platform = std::make_unique<desktop::SdlPlatform>(450, 800);
+        if (!platform->Ok())
+            GTEST_SKIP() << "no SDL video driver";
+        app.SetPlatform(platform.get());
+        platform->SetPaced(false);
+        demo.Build();
+    }
+    void TearDown() override { app.SetPlatform(nullptr); }
+
+    PngFile Shot() {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tapstack-shot-" + std::to_string(::getpid()) + ".png"))
+                                     .string();
+        EXPECT_TRUE(platform->Screenshot(World::Get(), path));
+        PngFile png;
+        EXPECT_TRUE(png.Read(path));
+        std::filesystem::remove(path);
+        return png;
+    }
+    // The view pixel of a board cell's centre.
+    Vec2 CellPixel(int x, int y) const {
+        const auto& d = Device::Get();
+        float ppu = static_cast<float>(d.screenHeight) / (2 * 9.5f * 16 / 9 * 0.5f);
+        return {static_cast<float>(d.screenWidth) / 2 + DemoScene::CellX(x) * ppu,
+                static_cast<float>(d.screenHeight) / 2 - DemoScene::CellY(y) * ppu};
+    }
+
+    App app;
+    std::unique_ptr<desktop::SdlPlatform> platform;
+    DemoScene demo;
+};
+
+TEST_F(SdlPlatformTest, DeviceScreenIsTheLetterboxedGameView) {
+    app.Step();
+    EXPECT_EQ(Device::Get().screenWidth, 450);
+    EXPECT_EQ(Device::Get().screenHeight, 800);
+    EXPECT_EQ(platform->View().x, 0);
+    EXPECT_EQ(platform->View().y, 0);
+}
+
+TEST_F(SdlPlatformTest, BoardCellsShowTheirBlockColour) {
+    app.Step();
+    PngFile png = Shot();
+    ASSERT_EQ(png.width, 450);
+    ASSERT_EQ(png.height, 800);
+    for (int y = 0; y < 9; y += 4)
+        for (int x = 0; x < 9; x += 4) {
+            // Below the symbol: the block's body, nearest to its own colour of the six.
+            Vec2 p = CellPixel(x, y);
+            Color seen = png.At(static_cast<int>(p.x), static_cast<int>(p.y) + 16);
+            EXPECT_EQ(NearestBlockColor(seen), (x + y) % 6) << "cell " << x << "," << y;
+        }
+}
+
+}  // namespace
