@@ -23,7 +23,8 @@ Shape BlockSymbol(int index, float cx, float cy, float s) {
     const float r = s * 0.5f;
     switch (index) {
         case 0:
-            return PixelCanvas::Circle(cx, cy, r * 0.82f);
+            return PixelCanvas::Subtract(PixelCanvas::Circle(cx, cy, r * 0.88f),
+                                         PixelCanvas::Circle(cx, cy, r * 0.42f));
         case 1:
             return PixelCanvas::Polygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}});
         case 2:
