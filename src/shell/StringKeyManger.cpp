@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/App.h"
 #include "engine/Resources.h"
@@ -85,8 +88,9 @@ bool StringKeyManger::SerializeDictionaryToJsonString(const StringMap& dic,
         return true;
     const fs::path root = DataFolder();
     std::error_code ec;
-    for (const char* folder : {"VanTroSDK/BuildString", "Resources", "Resources/VanTroJSON"})
-        fs::create_directories(root / folder, ec);
+    if (!root.empty())  // without a data folder there is no tools tree to lay out
+        for (const char* folder : {"VanTroSDK/BuildString", "Resources", "Resources/VanTroJSON"})
+            fs::create_directories(root / folder, ec);
     if (fs::path(jsonPath).has_parent_path())
         fs::create_directories(fs::path(jsonPath).parent_path(), ec);
 
@@ -98,7 +102,8 @@ bool StringKeyManger::SerializeDictionaryToJsonString(const StringMap& dic,
     }
     engine::Log::Debug("VanTroSDK写入参数:   " + shown.dump());
 
-    const std::string temp = jsonPath + ".tmp";
+    // A temporary of this process: two builds may regenerate the same file at once.
+    const std::string temp = jsonPath + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << nlohmann::json(object.dump()).dump();

@@ -57,8 +57,6 @@ class SimulatedSdk : public NativeSdk {
     bool Click(AdKind kind);
     bool Showing(AdKind kind) const { return units_[Index(kind)].showing; }
 
-    const std::string& Smid() const { return smid_; }
-
   private:
     struct Unit {
         std::string unitId;
