@@ -170,21 +170,15 @@ std::string SimulatedSdk::Answer(const std::string& method, const std::vector<st
         Init();
         return {};
     }
-    static const std::pair<const char*, AdKind> kInits[] = {
-        {"initReward", AdKind::Reward},
-        {"initInterstitial", AdKind::Interstitial},
-        {"initBanner", AdKind::Banner},
-        {"initNative", AdKind::Native}};
-    for (const auto& [name, kind] : kInits)
-        if (method == name) {
-            InitUnit(kind, args);
-            return {};
-        }
     static const std::pair<const char*, AdKind> kVerbs[] = {{"Reward", AdKind::Reward},
                                                             {"Interstitial", AdKind::Interstitial},
                                                             {"Banner", AdKind::Banner},
                                                             {"Native", AdKind::Native}};
     for (const auto& [suffix, kind] : kVerbs) {
+        if (method == std::string("init") + suffix) {
+            InitUnit(kind, args);
+            return {};
+        }
         if (method == std::string("load") + suffix) {
             Load(kind);
             return {};
@@ -236,9 +230,10 @@ void SimulatedSdk::InitUnit(AdKind kind, const std::vector<std::string>& args) {
 void SimulatedSdk::Load(AdKind kind) {
     Unit& unit = units_[Index(kind)];
     const KindInfo& info = kKinds[Index(kind)];
-    if (!fill_) {
+    if (unit.unitId.empty() || !fill_) {
         unit.loaded = false;
-        SdkMessages::Send(info.loadFailed, "no fill");
+        SdkMessages::Send(info.loadFailed,
+                          unit.unitId.empty() ? "unit not initialised" : "no fill");
         return;
     }
     unit.loaded = true;

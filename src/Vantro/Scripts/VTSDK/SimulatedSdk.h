@@ -19,7 +19,8 @@ struct SimulatedSdkOptions {
 // The native SDK for desktop and tests. It keeps a stable Shumei id and device ids in the data
 // dir, records every call as a JSON line {"sdk":method,"args":[…]} in sdk-events.jsonl, answers
 // WeChat logins through a consent step that the window or the driver settles (Allow/Deny), and
-// serves adverts that load at once and play out over the next frames. Its messages back go
+// serves adverts that load at once (once their unit was set with its init call) and play out
+// over the next frames. Its messages back go
 // through SdkMessages, so they arrive on the main thread at the next frame.
 class SimulatedSdk : public NativeSdk {
   public:

@@ -38,6 +38,14 @@ SimulatedSdk& InstallSim(const SimulatedSdkOptions& options) {
     return *SimulatedSdk::Current();
 }
 
+// The advert units set up as the advert facade does at start.
+void InitUnits(VanTroCurrentcyAdSingle& bridge) {
+    bridge.initReward("xRV");
+    bridge.initInterstitial("xIV");
+    bridge.initBanner("xBN");
+    bridge.initNative("xNA");
+}
+
 std::vector<Json> ReadLines(const std::string& file) {
     std::vector<Json> lines;
     std::ifstream in(file);
@@ -174,6 +182,7 @@ TEST_F(SimulatedSdkTest, BadOnlineParameterFilesAreReported) {
 
 TEST_F(SimulatedSdkTest, RewardedVideoPlaysOutOverTheNextFrames) {
     SimulatedSdk& sim = InstallSim({dir.Str(), ""});
+    InitUnits(bridge);
     Inbox inbox{names::kRewardLoaded, names::kRewardStarted, names::kRewardClosed,
                 names::kRewardPlayFailed};
     struct Case {
@@ -215,21 +224,30 @@ TEST_F(SimulatedSdkTest, RewardedVideoPlaysOutOverTheNextFrames) {
     }
 }
 
-TEST_F(SimulatedSdkTest, ShowingWithoutALoadOrWithoutFillFails) {
+TEST_F(SimulatedSdkTest, ShowingWithoutALoadOrLoadingWithoutUnitOrFillFails) {
     SimulatedSdk& sim = InstallSim({dir.Str(), ""});
-    Inbox inbox{names::kRewardPlayFailed, names::kInterLoadFailed, names::kBannerLoadFailed};
+    Inbox inbox{names::kRewardPlayFailed, names::kRewardLoadFailed, names::kInterLoadFailed,
+                names::kBannerLoadFailed};
+    bridge.loadReward();  // no unit yet
     bridge.showReward("pos");
+    InitUnits(bridge);
     sim.SetFill(false);
     bridge.loadInterstitial("xIV");
     bridge.loadBanner();
     app.Step();
-    EXPECT_EQ(inbox.got.size(), 3u);
+    EXPECT_EQ(inbox.got, (std::vector<std::string>{
+                             std::string(names::kRewardLoadFailed) + " unit not initialised",
+                             std::string(names::kRewardPlayFailed) + " not loaded",
+                             std::string(names::kInterLoadFailed) + " no fill",
+                             std::string(names::kBannerLoadFailed) + " no fill"}));
+    EXPECT_FALSE(bridge.isReadyReward());
     EXPECT_FALSE(bridge.isReadyInterstitial("xIV"));
     EXPECT_FALSE(bridge.isReadyBanner());
 }
 
 TEST_F(SimulatedSdkTest, BannersAndNativesOpenAndTakeClicks) {
     SimulatedSdk& sim = InstallSim({dir.Str(), ""});
+    InitUnits(bridge);
     sim.SetEcpm(Kind::Banner, 12);
     Inbox inbox{names::kBannerOpened, names::kBannerClicked, names::kNativeOpened};
     EXPECT_FALSE(sim.Click(Kind::Banner));
