@@ -10,11 +10,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Read once; a failed read is not kept, so it is tried again at the next use.
+// Read once per resources folder; a failed read is not kept, so it is tried again at the next
+// use.
 thread_local std::optional<Json> settings;
+thread_local std::string settingsRoot;
 
 const Json* Setting(const std::string& key) {
-    if (!settings) {
+    if (!settings || settingsRoot != engine::Resources::Root()) {
+        settings.reset();
         auto text = engine::Resources::ReadText(BuildSettings::kResource);
         if (!text) {
             engine::Log::Error(std::string("build settings: the resource ") +
@@ -28,6 +31,7 @@ const Json* Setting(const std::string& key) {
             return nullptr;
         }
         settings = std::move(parsed);
+        settingsRoot = engine::Resources::Root();
     }
     auto it = settings->find(key);
     if (it == settings->end()) {
