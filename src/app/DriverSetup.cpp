@@ -3,4 +3,5 @@
 void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterCoreDriverCommands(driver);
     RegisterSdkDriverCommands(driver);
+    RegisterShellDriverCommands(driver);
 }

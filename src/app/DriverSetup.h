@@ -8,3 +8,4 @@ void RegisterDriverCommands(ScriptDriver& driver);
 
 void RegisterCoreDriverCommands(ScriptDriver& driver);
 void RegisterSdkDriverCommands(ScriptDriver& driver);
+void RegisterShellDriverCommands(ScriptDriver& driver);

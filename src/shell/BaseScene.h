@@ -9,7 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Task.h"
 
-class Popup;
+#include "shell/Popup.h"
 
 // The base of every scene: the scene's UI canvas and its stack of modal popups, each with the
 // dark panel that lies under it and takes the pointer outside it.

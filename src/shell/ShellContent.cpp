@@ -7,6 +7,8 @@
 #include "shell/BackgroundMusic.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LivesSystem.h"
+#include "shell/ShellPopupTemplates.h"
+#include "shell/ShellScenes.h"
 #include "shell/SoundFx.h"
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
@@ -53,4 +55,6 @@ void RegisterShellContent() {
         obj->AddComponent<BackgroundMusic>();
         return obj;
     });
+    RegisterShellPopupTemplates();
+    RegisterShellScenes();
 }

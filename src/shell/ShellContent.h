@@ -3,8 +3,8 @@
 
 #include "engine/Audio.h"
 
-// Registers the shell's templates: the sound manager, the background music and the shell's
-// popups.
+// Registers the shell's templates (the app manager, the sound manager, the background music,
+// the shell's popups) and its scenes.
 void RegisterShellContent();
 
 // The clips the sound manager's template registers for the whole run (the game scene adds its

@@ -72,8 +72,9 @@ void SoundManager::SetSoundEnabled(bool soundEnabled) {
 
 void SoundManager::SetMusicEnabled(bool musicEnabled) {
     Prefs::SetInt("music_enabled", musicEnabled ? 1 : 0);
-    if (!musicEnabled && bgMusic)
-        bgMusic->SetMuted(true);
+    // Switching music back on unmutes it too, as ToggleMusic does.
+    if (bgMusic)
+        bgMusic->SetMuted(!musicEnabled);
 }
 
 void SoundManager::ToggleSound() {

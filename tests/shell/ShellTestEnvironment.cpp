@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "shell/AppStart.h"
 
 const engine::DateTime ShellTestEnvironment::kStart{2026, 3, 1, 12, 0, 0};
 
@@ -36,4 +37,9 @@ ShellTestEnvironment::ShellTestEnvironment() {
 
 ShellTestEnvironment::~ShellTestEnvironment() {
     engine::LocalClock::UseSystem();
+}
+
+void ShellTestEnvironment::Launch(engine::App& app) {
+    StartApp();
+    app.RunFor(1.1);
 }

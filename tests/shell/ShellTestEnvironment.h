@@ -2,7 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/App.h"
+#include "engine/GameObject.h"
 #include "engine/LocalClock.h"
+#include "engine/World.h"
 #include "puzzle/level/TempResources.h"
 
 // What the shell's tests share: a resources folder of their own holding the shipped levels and
@@ -22,6 +25,16 @@ class ShellTestEnvironment {
     ShellTestEnvironment& operator=(const ShellTestEnvironment&) = delete;
 
     const TempResources& Resources() const { return *resources_; }
+
+    // Starts the app as the window does and runs until the fade into the level is over.
+    static void Launch(engine::App& app);
+    // Loads a scene at once, runs one frame (its Start) and returns its scene object.
+    template <typename T>
+    static T* Load(engine::App& app, const std::string& scene) {
+        engine::World::Get().LoadSceneNow(scene);
+        app.Step();
+        return engine::World::Get().FindByName(scene)->GetComponent<T>();
+    }
 
   private:
     std::unique_ptr<TempResources> resources_;

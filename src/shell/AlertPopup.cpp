@@ -1,0 +1,11 @@
+#include "shell/AlertPopup.h"
+
+void AlertPopup::SetTitle(const std::string& value) {
+    if (title)
+        title->text = value;
+}
+
+void AlertPopup::SetText(const std::string& value) {
+    if (text)
+        text->text = value;
+}

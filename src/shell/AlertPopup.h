@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/Text.h"
+#include "shell/Popup.h"
+
+// A message with a title; its button and its close button both close it.
+class AlertPopup : public Popup {
+  public:
+    engine::Text* title = nullptr;
+    engine::Text* text = nullptr;
+
+    void SetTitle(const std::string& value);
+    void SetText(const std::string& value);
+};

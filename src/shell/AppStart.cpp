@@ -1,0 +1,20 @@
+#include "shell/AppStart.h"
+
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/Loader.h"
+#include "shell/SoundManager.h"
+#include "shell/TapstackManager.h"
+
+bool StartApp() {
+    if (TapstackManager::instance)
+        return false;
+    if (!SoundManager::instance)
+        engine::Templates::Instantiate("SoundManager", nullptr);
+    if (!BackgroundMusic::instance)
+        engine::Templates::Instantiate("BackgroundMusic", nullptr);
+    // The first scene's loader creates the manager.
+    engine::World::Get().Create("Loader")->AddComponent<Loader>();
+    return TapstackManager::instance != nullptr;
+}

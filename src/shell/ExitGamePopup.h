@@ -1,0 +1,19 @@
+#pragma once
+#include "shell/Popup.h"
+
+class SceneTransition;
+
+// Asks before leaving a level: leaving costs one life and goes to the scene of the popup's
+// transition; resuming closes it.
+class ExitGamePopup : public Popup {
+  public:
+    SceneTransition* transition = nullptr;
+
+    void Awake() override;
+    void OnExitButtonPressed();
+    void OnResumeButtonPressed();
+
+  private:
+    // Set once the player left: a second press during the fade costs nothing more.
+    bool leaving_ = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "shell/AnimatedButton.h"
+#include "shell/Popup.h"
+
+// The game scene's settings: sound, music and vibration switches and the way out of the level.
+class InGameSettingsPopup : public Popup {
+  public:
+    AnimatedButton* soundButton = nullptr;
+    AnimatedButton* musicButton = nullptr;
+    AnimatedButton* vibrationButton = nullptr;
+
+    // Shows the switches and lifts the scene's settings button above the dark panel.
+    void Start() override;
+    // The sound and vibration icons show the stored switches (the music icon keeps its look).
+    void UpdateButtons();
+    void OnSoundButtonPressed();
+    void OnMusicButtonPressed();
+    void OnVibrationButtonPressed();
+    // Puts the settings button back, closes and asks whether to leave the level.
+    void OnExitButtonPressed();
+
+  private:
+    static void ShowIcon(AnimatedButton* button, bool on);
+    static void MoveSettingsButtonUnder(const char* parentName);
+};

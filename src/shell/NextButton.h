@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Component.h"
+
+// The next-level button after a win: plays the next level to play, as the app start does.
+class NextButton : public engine::Component {
+  public:
+    void NextBtn();
+};

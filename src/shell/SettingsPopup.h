@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "shell/Popup.h"
+
+class SpriteSwapper;
+
+// The home scene's settings: avatar choice, sound and music (each a two-step slider, 1 = on),
+// notifications; saving applies them, and the progress can be reset.
+class SettingsPopup : public Popup {
+  public:
+    static constexpr int kResetStarLevels = 30;
+
+    int avatarSelected = 0;
+    float soundSlider = 1;
+    float musicSlider = 1;
+    bool notificationsEnabled = true;
+    // The credits text of the about box.
+    std::string credits;
+
+    // The tick on the chosen avatar.
+    engine::GameObject* avatar0Mark = nullptr;
+    engine::GameObject* avatar1Mark = nullptr;
+    SpriteSwapper* soundIcon = nullptr;
+    SpriteSwapper* musicIcon = nullptr;
+    SpriteSwapper* notificationsIcon = nullptr;
+
+    // Shows the stored choices.
+    void Start() override;
+    void SelectAvatar(int avatar);
+    void OnSoundSliderChanged();
+    void OnMusicSliderChanged();
+    void OnNotificationsToggled();
+    void OnSaveButtonPressed();
+    void OnResetProgressButtonPressed();
+    void OnHelpButtonPressed();
+    void OnInfoButtonPressed();
+
+  private:
+    void ShowValues();
+    void OpenAlert(const std::string& title, const std::string& text);
+};

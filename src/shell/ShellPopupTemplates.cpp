@@ -1,0 +1,222 @@
+#include "shell/ShellPopupTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Prefs.h"
+#include "engine/Templates.h"
+#include "shell/AlertPopup.h"
+#include "shell/BuyCoinsPopup.h"
+#include "shell/BuyLivesPopup.h"
+#include "shell/ExitGamePopup.h"
+#include "shell/InGameSettingsPopup.h"
+#include "shell/SceneTransition.h"
+#include "shell/SettingsPopup.h"
+#include "shell/SpriteSwapper.h"
+#include "shell/StartGamePopup.h"
+#include "shell/TapstackManager.h"
+#include "shell/UiFactory.h"
+
+using engine::GameObject;
+using engine::Templates;
+using engine::Vec2;
+
+namespace {
+
+const engine::Color kBlack(0, 0, 0, 1);
+constexpr double kFade = 1.0;
+const Vec2 kWide{420, 100};
+const Vec2 kCloseSize{80, 80};
+constexpr const char* kCredits =
+    "Tapstack\nGame design and code: the Tapstack team\nThanks for playing!";
+
+// The round close button at the top right of a popup of `size`.
+void CloseButton(GameObject* root, Popup* popup, Vec2 size) {
+    UiFactory::Button(root, "Close", "X", kCloseSize, {size.x / 2 - 50, size.y / 2 - 50},
+                      [popup] { popup->Close(); });
+}
+
+std::unique_ptr<GameObject> BuildAlert() {
+    const Vec2 size{560, 440};
+    auto obj = UiFactory::PopupRoot("AlertPopup", size, "");
+    auto* popup = obj->AddComponent<AlertPopup>();
+    popup->title = obj->Find("Title")->GetComponent<engine::Text>();
+    popup->text = UiFactory::Label(obj.get(), "Text", "", {480, 200}, {0, 20}, 32);
+    UiFactory::Button(obj.get(), "Ok", "OK", {240, 100}, {0, -150}, [popup] { popup->Close(); });
+    CloseButton(obj.get(), popup, size);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildGuide() {
+    const Vec2 size{640, 380};
+    auto obj = UiFactory::PopupRoot("GuidPopup", size, "How to play");
+    obj->localPosition = {0, -380, 0};
+    auto* popup = obj->AddComponent<Popup>();
+    UiFactory::Label(obj.get(), "Text",
+                     "Tap two or more touching blocks of one colour to blast them. Reach the "
+                     "goals before the moves run out!",
+                     {580, 160}, {0, 10}, 30);
+    UiFactory::Button(obj.get(), "Close", "OK", {240, 90}, {0, -130}, [popup] { popup->Close(); });
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildInGameSettings() {
+    const Vec2 size{560, 680};
+    auto obj = UiFactory::PopupRoot("InGameSettingsPopup", size, "Settings");
+    auto* popup = obj->AddComponent<InGameSettingsPopup>();
+    SpriteSwapper* sound = UiFactory::IconButton(obj.get(), "Sound", "Sound", "SoundOn", "SoundOff",
+                                                 kWide, {0, 150}, nullptr);
+    SpriteSwapper* music = UiFactory::IconButton(obj.get(), "Music", "Music", "MusicOn", "MusicOff",
+                                                 kWide, {0, 30}, nullptr);
+    SpriteSwapper* vibration =
+        UiFactory::IconButton(obj.get(), "Vibration", "Vibration", "VibrationOn", "VibrationOff",
+                              kWide, {0, -90}, nullptr);
+    // The icons swap on press; the music icon starts from the stored switch.
+    music->SetEnabled(engine::Prefs::GetInt("music_enabled") == 1);
+    popup->soundButton = sound->gameObject->Parent()->GetComponent<AnimatedButton>();
+    popup->musicButton = music->gameObject->Parent()->GetComponent<AnimatedButton>();
+    popup->vibrationButton = vibration->gameObject->Parent()->GetComponent<AnimatedButton>();
+    popup->soundButton->onClick.push_back([popup, sound] {
+        popup->OnSoundButtonPressed();
+        sound->SwapSprite();
+    });
+    popup->musicButton->onClick.push_back([popup, music] {
+        popup->OnMusicButtonPressed();
+        music->SwapSprite();
+    });
+    popup->vibrationButton->onClick.push_back([popup] { popup->OnVibrationButtonPressed(); });
+    UiFactory::Button(obj.get(), "Exit", "Leave level", kWide, {0, -230},
+                      [popup] { popup->OnExitButtonPressed(); });
+    CloseButton(obj.get(), popup, size);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildExitGame() {
+    const Vec2 size{560, 460};
+    auto obj = UiFactory::PopupRoot("ExitGamePopup", size, "Leave level?");
+    obj->AddComponent<SceneTransition>("LevelScene", kFade, kBlack);
+    auto* popup = obj->AddComponent<ExitGamePopup>();
+    UiFactory::Label(obj.get(), "Text", "Leaving costs one life.", {480, 80}, {0, 50}, 32);
+    UiFactory::Button(obj.get(), "Exit", "Leave", {220, 100}, {-125, -130},
+                      [popup] { popup->OnExitButtonPressed(); });
+    UiFactory::Button(obj.get(), "Resume", "Resume", {220, 100}, {125, -130},
+                      [popup] { popup->OnResumeButtonPressed(); });
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildSettings() {
+    const Vec2 size{620, 1000};
+    auto obj = UiFactory::PopupRoot("SettingsPopup", size, "Settings");
+    auto* popup = obj->AddComponent<SettingsPopup>();
+    popup->credits = kCredits;
+    GameObject* root = obj.get();
+    for (int avatar = 0; avatar < 2; ++avatar) {
+        const std::string name = "Avatar" + std::to_string(avatar);
+        const float x = avatar == 0 ? -110.f : 110.f;
+        AnimatedButton* button = UiFactory::Button(
+            root, name, "", {160, 160}, {x, 300}, [popup, avatar] { popup->SelectAvatar(avatar); });
+        button->gameObject->GetComponent<engine::Image>()->sprite = name;
+        GameObject* mark =
+            UiFactory::Picture(button->gameObject, "Mark", "Tick", {50, 50}, {55, -55})->gameObject;
+        (avatar == 0 ? popup->avatar0Mark : popup->avatar1Mark) = mark;
+    }
+    popup->soundIcon = UiFactory::IconButton(root, "Sound", "Sound", "SoundOn", "SoundOff", kWide,
+                                             {0, 140}, [popup] { popup->OnSoundSliderChanged(); });
+    popup->musicIcon = UiFactory::IconButton(root, "Music", "Music", "MusicOn", "MusicOff", kWide,
+                                             {0, 30}, [popup] { popup->OnMusicSliderChanged(); });
+    popup->notificationsIcon =
+        UiFactory::IconButton(root, "Notifications", "Notifications", "Tick", "Cross", kWide,
+                              {0, -80}, [popup] { popup->OnNotificationsToggled(); });
+    UiFactory::Button(root, "Save", "Save", kWide, {0, -200},
+                      [popup] { popup->OnSaveButtonPressed(); });
+    UiFactory::Button(root, "ResetProgress", "Reset progress", kWide, {0, -310},
+                      [popup] { popup->OnResetProgressButtonPressed(); });
+    UiFactory::Button(root, "Help", "Help", {200, 90}, {-110, -420},
+                      [popup] { popup->OnHelpButtonPressed(); });
+    UiFactory::Button(root, "Info", "About", {200, 90}, {110, -420},
+                      [popup] { popup->OnInfoButtonPressed(); });
+    CloseButton(root, popup, size);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildStartGame() {
+    const Vec2 size{600, 760};
+    auto obj = UiFactory::PopupRoot("StartGamePopup", size, "Level");
+    obj->AddComponent<SceneTransition>("GameScene", kFade, kBlack);
+    auto* popup = obj->AddComponent<StartGamePopup>();
+    popup->levelText = obj->Find("Title")->GetComponent<engine::Text>();
+    for (int i = 0; i < 3; ++i)
+        popup->stars[i] = UiFactory::Picture(obj.get(), "Star" + std::to_string(i + 1), "StarOff",
+                                             {110, 110}, {-140 + 140.f * i, 200});
+    UiFactory::Label(obj.get(), "GoalsTitle", "Goals", {500, 60}, {0, 90}, 34);
+    popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, 30});
+    popup->playButton = UiFactory::Button(obj.get(), "Play", "Play", {280, 110}, {0, -270},
+                                          [popup] { popup->OnPlayButtonPressed(); });
+    CloseButton(obj.get(), popup, size);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildBuyCoins() {
+    const Vec2 size{640, 1000};
+    auto obj = UiFactory::PopupRoot("BuyCoinsPopup", size, "Coin shop");
+    auto* popup = obj->AddComponent<BuyCoinsPopup>();
+    if (TapstackManager::instance)
+        popup->items = TapstackManager::instance->gameConfig.iapItems;
+    float y = 300;
+    for (size_t i = 0; i < popup->items.size(); ++i, y -= 130) {
+        const puzzle::IapItem& item = popup->items[i];
+        GameObject* row = UiFactory::Picture(obj.get(), "Row" + std::to_string(i + 1), "Panel",
+                                             {580, 120}, {0, y})
+                              ->gameObject;
+        UiFactory::Picture(row, "Icon", "Coin", {80, 80}, {-230, 0});
+        UiFactory::Label(row, "Coins", std::to_string(item.numCoins), {200, 60}, {-90, 15}, 36);
+        std::string tag = item.mostPopular ? "Most popular" : (item.bestValue ? "Best value" : "");
+        if (item.discount > 0)
+            tag += (tag.empty() ? "" : "  ") + std::to_string(item.discount) + "% off";
+        UiFactory::Label(row, "Tag", tag, {260, 40}, {-60, -30}, 24);
+        UiFactory::Button(
+            row, "Buy" + std::to_string(i + 1), "Buy", {160, 80}, {190, 0},
+            [popup, i] { popup->OnBuyButtonPressed(i); }, false);
+    }
+    popup->coinParticles = UiFactory::Box(obj.get(), "CoinParticles", {0, 0}, {0, 0})
+                               ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
+    CloseButton(obj.get(), popup, size);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildBuyLives() {
+    const Vec2 size{600, 640};
+    auto obj = UiFactory::PopupRoot("BuyLivesPopup", size, "Lives");
+    auto* popup = obj->AddComponent<BuyLivesPopup>();
+    for (int i = 0; i < BuyLivesPopup::kLifeImages; ++i)
+        popup->lifeImages[i] = UiFactory::Picture(obj.get(), "Life" + std::to_string(i + 1),
+                                                  "HeartOff", {90, 90}, {-200 + 100.f * i, 150});
+    UiFactory::Label(obj.get(), "NextLife", "Next life in", {400, 50}, {0, 50}, 30);
+    popup->timeText = UiFactory::Label(obj.get(), "Time", "FULL", {300, 60}, {0, 0}, 40);
+    popup->refillButton = UiFactory::Button(
+        obj.get(), "Refill", "Refill", {300, 110}, {0, -150},
+        [popup] { popup->OnRefillButtonPressed(); }, false);
+    UiFactory::Picture(popup->refillButton->gameObject, "Coin", "Coin", {50, 50}, {-100, -80});
+    popup->costText =
+        UiFactory::Label(popup->refillButton->gameObject, "Cost", "", {120, 50}, {-30, -80}, 30);
+    popup->coinParticles = UiFactory::Box(obj.get(), "CoinParticles", {0, 0}, {0, -150})
+                               ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
+    CloseButton(obj.get(), popup, size);
+    return obj;
+}
+
+}  // namespace
+
+void RegisterShellPopupTemplates() {
+    Templates::Register("Popups/AlertPopup", BuildAlert);
+    Templates::Register("Popups/GuidPopup", BuildGuide);
+    Templates::Register("Popups/InGameSettingsPopup", BuildInGameSettings);
+    Templates::Register("Popups/ExitGamePopup", BuildExitGame);
+    Templates::Register("Popups/SettingsPopup", BuildSettings);
+    Templates::Register("Popups/StartGamePopup", BuildStartGame);
+    Templates::Register("Popups/BuyCoinsPopup", BuildBuyCoins);
+    Templates::Register("Popups/BuyLivesPopup", BuildBuyLives);
+}

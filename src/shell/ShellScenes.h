@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene builders "HomeScene" and "LevelScene".
+void RegisterShellScenes();

@@ -1,0 +1,17 @@
+#include "shell/SpriteSwapper.h"
+
+#include "engine/GameObject.h"
+
+void SpriteSwapper::Awake() {
+    image = gameObject->GetComponent<engine::Image>();
+}
+
+void SpriteSwapper::SwapSprite() {
+    if (image)
+        SetEnabled(image->sprite != enabledSprite);
+}
+
+void SpriteSwapper::SetEnabled(bool spriteEnabled) {
+    if (image)
+        image->sprite = spriteEnabled ? enabledSprite : disabledSprite;
+}

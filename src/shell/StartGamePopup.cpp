@@ -1,0 +1,55 @@
+#include "shell/StartGamePopup.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "puzzle/level/FileUtils.h"
+#include "puzzle/level/LoadError.h"
+#include "shell/SceneTransition.h"
+#include "shell/TapstackManager.h"
+#include "shell/UiFactory.h"
+
+namespace {
+constexpr float kGoalLineHeight = 50;
+constexpr int kGoalFontSize = 30;
+}  // namespace
+
+void StartGamePopup::Awake() {
+    Popup::Awake();
+    transition = gameObject->GetComponent<SceneTransition>();
+}
+
+void StartGamePopup::SetLevel(int level) {
+    numLevel = level;
+    if (levelText)
+        levelText->text = "Level " + std::to_string(level);
+    const int starCount = engine::Prefs::GetInt("level_stars_" + std::to_string(level));
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i)
+        if (stars[i])
+            stars[i]->sprite = i < starCount ? "Star" : "StarOff";
+    try {
+        const puzzle::Level data =
+            puzzle::FileUtils::LoadJsonFile<puzzle::Level>("Levels/" + std::to_string(level));
+        if (!goalGroup)
+            return;
+        float y = 0;
+        int index = 1;
+        for (const auto& goal : data.goals) {
+            UiFactory::Label(goalGroup, "Goal" + std::to_string(index++), goal->ToString(),
+                             {500, kGoalLineHeight}, {0, y}, kGoalFontSize);
+            y -= kGoalLineHeight;
+        }
+    } catch (const puzzle::LoadError& e) {
+        engine::Log::Error(e.what());
+        if (playButton)
+            playButton->interactable = false;
+    }
+}
+
+void StartGamePopup::OnPlayButtonPressed() {
+    if (TapstackManager::instance)
+        TapstackManager::instance->lastSelectedLevel = numLevel;
+    if (transition)
+        transition->PerformTransition();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "shell/AnimatedButton.h"
+#include "shell/Popup.h"
+
+class SceneTransition;
+
+// The level preview of the level map: number, stored stars and goals; play starts the level.
+class StartGamePopup : public Popup {
+  public:
+    int numLevel = 0;
+    engine::Text* levelText = nullptr;
+    std::array<engine::Image*, 3> stars{};
+    // Holds one text per goal.
+    engine::GameObject* goalGroup = nullptr;
+    AnimatedButton* playButton = nullptr;
+    SceneTransition* transition = nullptr;
+
+    void Awake() override;
+    // Loads the level and shows it; a level that does not load is reported and cannot be
+    // played.
+    void SetLevel(int level);
+    void OnPlayButtonPressed();
+};

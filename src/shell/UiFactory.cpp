@@ -1,0 +1,80 @@
+#include "shell/UiFactory.h"
+
+#include <memory>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "shell/AnimatedButton.h"
+#include "shell/PlaySound.h"
+#include "shell/SpriteSwapper.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+constexpr int kCaptionFontSize = 34;
+constexpr int kTitleFontSize = 48;
+constexpr float kTitleMargin = 70;
+}  // namespace
+
+GameObject* UiFactory::Box(GameObject* parent, const std::string& name, Vec2 size, Vec2 position) {
+    GameObject* obj = parent->CreateChild(name);
+    obj->AddComponent<engine::RectTransform>(size);
+    obj->localPosition = {position.x, position.y, 0};
+    return obj;
+}
+
+engine::Image* UiFactory::Picture(GameObject* parent, const std::string& name,
+                                  const std::string& sprite, Vec2 size, Vec2 position) {
+    auto* image = Box(parent, name, size, position)->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+engine::Text* UiFactory::Label(GameObject* parent, const std::string& name, const std::string& text,
+                               Vec2 size, Vec2 position, int fontSize) {
+    return Box(parent, name, size, position)->AddComponent<engine::Text>(text, fontSize);
+}
+
+AnimatedButton* UiFactory::Button(GameObject* parent, const std::string& name,
+                                  const std::string& caption, Vec2 size, Vec2 position,
+                                  std::function<void()> onClick, bool clickSound) {
+    GameObject* obj = Picture(parent, name, "Button", size, position)->gameObject;
+    Label(obj, "Caption", caption, size, {0, 0}, kCaptionFontSize);
+    obj->AddComponent<engine::Animator>();
+    auto* button = obj->AddComponent<AnimatedButton>();
+    if (clickSound) {
+        auto* sound = obj->AddComponent<PlaySound>();
+        button->onClick.push_back([sound] { sound->Play("Button"); });
+    }
+    if (onClick)
+        button->onClick.push_back(std::move(onClick));
+    return button;
+}
+
+SpriteSwapper* UiFactory::IconButton(GameObject* parent, const std::string& name,
+                                     const std::string& caption, const std::string& onSprite,
+                                     const std::string& offSprite, Vec2 size, Vec2 position,
+                                     std::function<void()> onClick) {
+    AnimatedButton* button = Button(parent, name, caption, size, position, std::move(onClick));
+    GameObject* icon = Picture(button->gameObject, "Icon", onSprite, {size.y * 0.7f, size.y * 0.7f},
+                               {size.x / 2 - size.y * 0.5f, 0})
+                           ->gameObject;
+    auto* swapper = icon->AddComponent<SpriteSwapper>();
+    swapper->enabledSprite = onSprite;
+    swapper->disabledSprite = offSprite;
+    return swapper;
+}
+
+std::unique_ptr<GameObject> UiFactory::PopupRoot(const std::string& name, Vec2 size,
+                                                 const std::string& title) {
+    auto obj = std::make_unique<GameObject>(name);
+    obj->AddComponent<engine::RectTransform>(size);
+    obj->AddComponent<engine::Image>()->sprite = "Panel";
+    Label(obj.get(), "Title", title, {size.x - 40, 80}, {0, size.y / 2 - kTitleMargin},
+          kTitleFontSize);
+    return obj;
+}
