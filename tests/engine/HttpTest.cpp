@@ -15,7 +15,9 @@ namespace {
 
 class HttpTest : public ::testing::Test {
   protected:
-    void SetUp() override { Http::SetTimeouts(Http::kDefaultConnectTimeout, 5.0); }
+    void SetUp() override {
+        Http::SetTimeouts(Http::kDefaultConnectTimeout, Http::kDefaultTotalTimeout);
+    }
     void TearDown() override {
         Http::CancelAll();
         Http::SetTimeouts(Http::kDefaultConnectTimeout, Http::kDefaultTotalTimeout);

@@ -1,0 +1,9 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
+#include "OnlineEarningFramework/Scripts/Post/GameOrdersData.h"
+
+// "/game/orders": the player's withdrawal orders.
+class GameOrdersPost : public EndpointClient<GameOrdersPost, GameOrdersData> {
+  public:
+    static constexpr const char* kPath = "/game/orders";
+};

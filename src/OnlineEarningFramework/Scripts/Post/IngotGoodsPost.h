@@ -1,0 +1,9 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
+
+// "/ingot/goods": the piggy bank's withdrawal options.
+class IngotGoodsPost : public EndpointClient<IngotGoodsPost, IngotGoodsData> {
+  public:
+    static constexpr const char* kPath = "/ingot/goods";
+};

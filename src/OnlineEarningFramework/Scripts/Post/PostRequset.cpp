@@ -1,0 +1,160 @@
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+
+#include <algorithm>
+
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
+#include "Vantro/Scripts/VolcanicEngineManager.h"
+#include "cash/CheatUser.h"
+#include "cash/ToastPopup.h"
+#include "engine/Http.h"
+#include "engine/Prefs.h"
+
+using engine::Log;
+using engine::Prefs;
+
+thread_local PostRequset* PostRequset::instance = nullptr;
+thread_local std::function<void()> PostRequset::reCheckEndGame;
+
+void PostRequset::Awake() {
+    instance = this;
+}
+
+void PostRequset::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+std::string PostRequset::Post_URL() const {
+    return VantroAdManager::showProductionEnvironment ? RewardServerSettings::ProductionBase()
+                                                      : RewardServerSettings::TestBase();
+}
+
+const InterfaceCommonParameters& PostRequset::CommonParameters() {
+    if (!common_)
+        common_ = InterfaceCommonParameters::FromDevice();
+    return *common_;
+}
+
+void PostRequset::AddIdentity(Json& body) {
+    const InterfaceCommonParameters& p = CommonParameters();
+    body["app_id"] = p.app_id;
+    body["version"] = p.version;
+    body["version_name"] = p.version_name;
+    body["device_id"] = p.device_id;
+    body["model"] = p.model;
+}
+
+PostRequset::Json PostRequset::CommonBody(bool withToken) {
+    Json body = Json::object();
+    AddIdentity(body);
+    body["smid"] = VanTroCurrentcyAdSingle().getSMID();
+    if (withToken)
+        body["token"] = Prefs::GetString("localToken", "0");
+    return body;
+}
+
+std::string PostRequset::PathOf(const std::string& url) {
+    size_t scheme = url.find("://");
+    size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return slash == std::string::npos ? "/" : url.substr(slash);
+}
+
+PostRequset::Json PostRequset::Redacted(Json value, const std::vector<std::string>& keys) {
+    if (value.is_object()) {
+        for (auto& [key, member] : value.items()) {
+            if (std::find(keys.begin(), keys.end(), key) != keys.end() && !member.is_null())
+                member = "***";
+            else
+                member = Redacted(std::move(member), keys);
+        }
+    } else if (value.is_array()) {
+        for (auto& member : value)
+            member = Redacted(std::move(member), keys);
+    }
+    return value;
+}
+
+void PostRequset::LogReply(const Origin& origin, const std::string& text) {
+    // The reply text is logged with its token values hidden.
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded())
+        Log::Debug("reply " + origin.path + ": " + std::to_string(text.size()) +
+                   " bytes, not JSON");
+    else
+        Log::Debug("reply " + origin.path + ": " + Redacted(std::move(parsed), {"token"}).dump());
+}
+
+void PostRequset::Unreadable(const Origin& origin, const std::string& why) {
+    Log::Error("reply of " + origin.path + " cannot be read: " + why);
+    engine::EventLog::Record(
+        {{"reply", origin.path}, {"status", origin.status}, {"error", "unreadable: " + why}});
+}
+
+void PostRequset::SendTask(std::shared_ptr<const Request> request) {
+    if (engine::EventLog::Recording()) {
+        Json body = Json::parse(request->body, nullptr, false);
+        engine::EventLog::Record(
+            {{"request", request->path},
+             {"body", body.is_discarded() ? Json(nullptr)
+                                          : Redacted(std::move(body), request->secretKeys)}});
+    }
+    engine::Http::Post(
+        request->url, request->body, {{"Content-Type", "application/json"}},
+        [request](const engine::HttpResponse& r) {
+            PostRequset* self = instance;
+            if (!self)
+                return;  // the host is gone: nobody is left to hear the reply
+            Log::Debug("http status " + std::to_string(r.status) + " " + request->path);
+            if (!r.transportOk || r.status >= 400) {
+                self->Failed(request, r.status, r.transportOk ? "" : r.error);
+                return;
+            }
+            if (!request->analyse(r.body, r.status))
+                ReleaseLocks();
+        });
+}
+
+void PostRequset::Failed(std::shared_ptr<const Request> request, long status,
+                         const std::string& error) {
+    engine::EventLog::Record({{"reply", request->path},
+                              {"status", status},
+                              {"error", error.empty() ? "HTTP " + std::to_string(status) : error},
+                              {"retry", RePostTime < kMaxRetries}});
+    if (RePostTime < kMaxRetries) {
+        ++RePostTime;
+        SendTask(std::move(request));
+        return;
+    }
+    Log::Warn("request " + request->path + " given up after its retries");
+    ReleaseLocks();
+}
+
+void PostRequset::ReleaseLocks() {
+    if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
+        Prefs::SetInt("CanICheckEndGame", 1);
+        if (reCheckEndGame)
+            reCheckEndGame();
+    }
+    if (Prefs::GetInt("CanIPopupSomeHOngbao", 0) == 1)
+        Prefs::SetInt("CanIPopupSomeHOngbao", 0);
+}
+
+void PostRequset::CommonPostCallback(const std::optional<ReplyCommon>& common,
+                                     const std::string& message) {
+    if (!common)
+        return;
+    if (!common->anas.is_null())
+        VolcanicEngineManager::ReportEventMap(common->anas);
+    StoreAFSwitch(*common, message);
+}
+
+void PostRequset::StoreAFSwitch(const ReplyCommon& common, const std::string& message) {
+    if (CheatUser::instance)
+        CheatUser::instance->AFSwitch(common.af_switch);
+    else
+        Log::Error("no CheatUser to store \"af_switch\"");
+    if (common.af_switch == 0)
+        ToastPopup::Show(message);
+}

@@ -1,0 +1,132 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OnlineEarningFramework/Scripts/Post/InterfaceCommonParameters.h"
+#include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
+#include "OnlineEarningFramework/Scripts/Post/ReplyCommon.h"
+#include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
+#include "engine/Component.h"
+#include "engine/EventLog.h"
+#include "engine/Log.h"
+
+// The request machinery of the reward-server client: one POST of a JSON body per request, the
+// shared retry rule, the reply mapping and the common post-callback. Lives on the host object
+// (WWWManager) as the class-wide `instance`.
+//
+// Retries: `RePostTime` is one counter for every request. A new request resets it to 0; each
+// failure (transport error, time-out, HTTP status 400 or above) below 4 raises it and sends the
+// same body again at once. After the last failure — and after a reply that cannot be read — no
+// handler runs and the two stored locks are released: a held end-of-level check
+// ("CanICheckEndGame" 0) is set to 1 and the running game scene asked to check again, and a
+// pending envelope offer ("CanIPopupSomeHOngbao" 1) is cleared.
+class PostRequset : public engine::Behaviour {
+  public:
+    using Json = nlohmann::ordered_json;
+
+    static thread_local PostRequset* instance;
+    // The running game scene's end-of-level check, set by the game scene while it runs.
+    static thread_local std::function<void()> reCheckEndGame;
+    static constexpr int kMaxRetries = 4;
+
+    int RePostTime = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The base address for the next request: production or test, as the advert facade's
+    // server switch says at this moment.
+    std::string Post_URL() const;
+    // A body with the common keys in order: "app_id", "version", "version_name", "device_id",
+    // "model", "smid" (a fresh native bridge's), and "token" (stored "localToken", default "0")
+    // when `withToken`.
+    Json CommonBody(bool withToken);
+    // Adds the identity keys of the run, without "smid" and "token".
+    void AddIdentity(Json& body);
+    const InterfaceCommonParameters& CommonParameters();
+
+    // Starts one request of `postBytes` to `url`. `callback` (the caller's) and then
+    // `postCallback` (the endpoint's) get the reply record; either may be empty. Values of the
+    // body keys in `secretKeys` never appear in a record or log.
+    template <class Record>
+    void NowRequestPost(const std::string& url, std::string postBytes,
+                        std::function<void(const Record&)> callback,
+                        std::function<void(const Record&)> postCallback,
+                        std::vector<std::string> secretKeys = {"token"}) {
+        auto request = std::make_shared<Request>();
+        request->url = url;
+        request->path = PathOf(url);
+        request->body = std::move(postBytes);
+        request->secretKeys = std::move(secretKeys);
+        request->analyse = [callback = std::move(callback), postCallback = std::move(postCallback),
+                            path = request->path](const std::string& text, long status) {
+            return JsonAnalysis<Record>(text, callback, postCallback, {path, status});
+        };
+        RePostTime = 0;
+        SendTask(std::move(request));
+    }
+
+    // Where a reply came from, for its record in the event log.
+    struct Origin {
+        std::string path;
+        long status = 0;
+    };
+    // Maps the reply text onto the record and runs the handlers, the caller's first. False,
+    // with nothing run, when the reply cannot be read.
+    template <class Record>
+    static bool JsonAnalysis(const std::string& json,
+                             const std::function<void(const Record&)>& callback,
+                             const std::function<void(const Record&)>& postCallback,
+                             const Origin& origin) {
+        LogReply(origin, json);
+        Record record;
+        try {
+            record = ReplyReader::Map<Record>(json);
+        } catch (const ReplyReader::Unreadable& e) {
+            Unreadable(origin, e.what());
+            return false;
+        }
+        if (engine::EventLog::Recording())
+            engine::EventLog::Record(
+                {{"reply", origin.path},
+                 {"status", origin.status},
+                 {"record", Redacted(RecordWriter::Write(record), {"token"})}});
+        if (callback)
+            callback(record);
+        if (postCallback)
+            postCallback(record);
+        return true;
+    }
+
+    // The steps every reply runs after the caller's handler: the analytics events of "anas",
+    // "AFSwitch" from "af_switch", and a toast of the server's message when it is 0. A reply
+    // without "common" skips them.
+    static void CommonPostCallback(const std::optional<ReplyCommon>& common,
+                                   const std::string& message);
+    // Stores "af_switch" and shows the toast when it is 0 (the last two common steps).
+    static void StoreAFSwitch(const ReplyCommon& common, const std::string& message);
+
+    // The value with every member named in `keys` (at any depth) replaced by "***".
+    static Json Redacted(Json value, const std::vector<std::string>& keys);
+
+  private:
+    struct Request {
+        std::string url;
+        std::string path;
+        std::string body;
+        std::vector<std::string> secretKeys;
+        std::function<bool(const std::string& text, long status)> analyse;
+    };
+    static std::string PathOf(const std::string& url);
+    static void LogReply(const Origin& origin, const std::string& text);
+    static void Unreadable(const Origin& origin, const std::string& why);
+    void SendTask(std::shared_ptr<const Request> request);
+    void Failed(std::shared_ptr<const Request> request, long status, const std::string& error);
+    static void ReleaseLocks();
+
+    std::optional<InterfaceCommonParameters> common_;
+};

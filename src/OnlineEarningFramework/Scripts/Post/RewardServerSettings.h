@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// Where the reward server is and how the game is known there: the build's resource
+// "Settings/reward_server" ({"app_id", "production", "test"}), read on first use. Both base
+// addresses default to loopback; a release build sets the operator's. A base address is
+// "http://" or "https://", a host and an optional port, with no trailing slash; a missing or
+// malformed entry is logged and left empty, so that nothing is sent anywhere unconfigured.
+class RewardServerSettings {
+  public:
+    static constexpr const char* kResource = "Settings/reward_server";
+
+    static int AppId();
+    static const std::string& ProductionBase();
+    static const std::string& TestBase();
+    // Points both base addresses at one server (the driver's --server); false, and nothing
+    // changed, for an address that is not a base address.
+    static bool UseServer(const std::string& base);
+    // Sets the two base addresses apart; false, and nothing changed, unless both are base
+    // addresses.
+    static bool UseServers(const std::string& production, const std::string& test);
+    // Reads the resource again (after the resources folder changed).
+    static void Reload();
+    // Whether the text is a base address as described above.
+    static bool IsBaseAddress(const std::string& text);
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
+#include "OnlineEarningFramework/Scripts/Post/UserOnlineData.h"
+
+// "/user/online": the online-time envelope.
+class UserOnlinePost : public EndpointClient<UserOnlinePost, UserOnlineData> {
+  public:
+    static constexpr const char* kPath = "/user/online";
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
+#include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
+
+class VanTroCurrentcyAdSingle;
+
+// "/visitor/bindWeChat": ties the visitor account to the player's WeChat account. PostWWW
+// builds "app_id" … "model", "smid", "re_register" 0 and "token" (the stored "localToken", or
+// empty text when none is stored), starts the native WeChat login and waits for its token
+// through the advert facade's listener: each token that arrives sends the body with "code" =
+// that token. A login that fails sends nothing. The token and the WeChat code never appear in a
+// record or a log.
+class VisitorBindWeChatPost : public EndpointClient<VisitorBindWeChatPost, VisitorBindWeChatData> {
+  public:
+    static constexpr const char* kPath = "/visitor/bindWeChat";
+
+    void PostWWW(Callback callback);
+
+    // After the caller's handler: "anas" to analytics; with "data", the member bound in Volcano
+    // Engine, the WeChat login reported to ReYun and, for a new account, its registration; then
+    // "AFSwitch" and the toast as for every reply.
+    static void BindPostCallback(VanTroCurrentcyAdSingle& bridge, const Record& record);
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
+#include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
+
+// "/withdraw/largeMountShow": recent large withdrawals for the marquee.
+class WithdrawLargeMountShowPost
+    : public EndpointClient<WithdrawLargeMountShowPost, WithdrawLargeMountShowData> {
+  public:
+    static constexpr const char* kPath = "/withdraw/largeMountShow";
+};

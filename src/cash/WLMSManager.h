@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Component.h"
+
+// The marquee's interval between large-withdrawal requests, in seconds ("WLMSInterval"): the
+// in-game value ("game_wb_interval", default 20) or the one while a cash-reward popup is open
+// ("other_wb_interval", default 10).
+class WLMSManager : public engine::Behaviour {
+  public:
+    static thread_local WLMSManager* instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    float WLMSInterval() const;
+    void WLMSInterval(float seconds);
+    // Switch to the in-game interval / to the popup interval.
+    void setGame();
+    void setOther();
+};
