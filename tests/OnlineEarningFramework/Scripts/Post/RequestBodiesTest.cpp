@@ -22,6 +22,7 @@
 #include "PostFixture.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
+#include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/Prefs.h"
 
 using engine::Prefs;
@@ -34,7 +35,7 @@ class RequestBodiesTest : public PostFixture {
     std::string Identity() const {
         return R"({"app_id":38,"version":123,"version_name":"1.2.3","device_id":"dev-42",)"
                R"("model":"Pixel 7","smid":")" +
-               sdk->Smid() + "\"";
+               VanTroCurrentcyAdSingle().getSMID() + "\"";
     }
     std::string Common() const { return Identity() + R"(,"token":"tok-1")"; }
 };
