@@ -4,4 +4,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterCoreDriverCommands(driver);
     RegisterSdkDriverCommands(driver);
     RegisterShellDriverCommands(driver);
+    RegisterPuzzleDriverCommands(driver);
 }

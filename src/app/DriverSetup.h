@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class ScriptDriver;
 
@@ -9,3 +10,10 @@ void RegisterDriverCommands(ScriptDriver& driver);
 void RegisterCoreDriverCommands(ScriptDriver& driver);
 void RegisterSdkDriverCommands(ScriptDriver& driver);
 void RegisterShellDriverCommands(ScriptDriver& driver);
+void RegisterPuzzleDriverCommands(ScriptDriver& driver);
+
+namespace engine {
+class Animator;
+}
+// Records an animation trigger of a board tile as {"trigger":name,"cell":i}.
+void RecordTileTriggers(engine::Animator& animator, const std::string& trigger);

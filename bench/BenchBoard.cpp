@@ -1,0 +1,83 @@
+#include "BenchBoard.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/AppSetup.h"
+#include "app/ScriptedPointer.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "shell/SoundManager.h"
+#include "shell/TapstackManager.h"
+
+namespace {
+
+bool IsBooster(const std::string& type) {
+    return type == "HorizontalBomb" || type == "VerticalBomb" || type == "Dynamite" ||
+           type == "ColorBomb";
+}
+
+}  // namespace
+
+BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed) {
+    RegisterGameContent();
+    previousRoot_ = engine::Resources::Root();
+    engine::Log::SetDebugEnabled(false);
+    dir_ = std::filesystem::temp_directory_path() / ("tapstack-bench-" + std::to_string(seed));
+    std::filesystem::create_directories(dir_ / "Levels");
+    nlohmann::json tiles = nlohmann::json::array();
+    for (const auto& row : rows)
+        for (const auto& type : row)
+            tiles.push_back({{"$type", IsBooster(type) ? "Brickfall.Game.Common.BoosterTile"
+                                                       : "Brickfall.Game.Common.BlockTile"},
+                             {"type", type}});
+    nlohmann::json level = {
+        {"id", 1},
+        {"width", rows.front().size()},
+        {"height", rows.size()},
+        {"tiles", tiles},
+        {"limitType", "Moves"},
+        {"limit", 1000},
+        {"goals", {{{"$type", "Brickfall.Game.Common.ReachScoreGoal"}, {"score", 100000000}}}},
+        {"availableColors", {"ColorBlock1", "ColorBlock2", "ColorBlock3", "ColorBlock4"}},
+        {"score1", 1},
+        {"score2", 2},
+        {"score3", 3},
+        {"availableBoosters",
+         {{"HorizontalBomb", true},
+          {"VerticalBomb", true},
+          {"Dynamite", true},
+          {"ColorBomb", true}}}};
+    std::ofstream(dir_ / "Levels" / "1.json") << level.dump();
+    std::ofstream(dir_ / "game_configuration.json")
+        << R"({"defaultTileScore": 10, "defaultZoomLevel": 1.2, "maxLives": 5})";
+    engine::AppOptions options;
+    options.seeded = true;
+    options.seed = seed;
+    options.resources = dir_.string();
+    app_ = std::make_unique<engine::App>(options);
+    engine::Templates::Instantiate("SoundManager", nullptr);
+    engine::Templates::Instantiate("TapstackManager", nullptr)
+        ->GetComponent<TapstackManager>()
+        ->started = true;
+    TapstackManager::instance->lastSelectedLevel = 1;
+    engine::World::Get().LoadSceneNow("GameScene");
+    app_->RunFor(2.6);
+}
+
+BenchBoard::~BenchBoard() {
+    app_.reset();
+    engine::Resources::SetRoot(previousRoot_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void BenchBoard::Tap(int x, int y) {
+    puzzle::GameScene& s = Scene();
+    const engine::Vec2 at = s.tilePositions[static_cast<size_t>(x + y * s.level.width)];
+    ScriptedPointer::TapFrame(*app_, s.mainCamera->WorldToScreen({at.x, at.y, 0}));
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "puzzle/GameScene.h"
+
+// A game scene on a generated level for the benchmarks: rows of level tile types ("Block1",
+// "RandomBlock", "Dynamite" …), moves limit 1000, headless and seeded.
+class BenchBoard {
+  public:
+    explicit BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed = 1);
+    ~BenchBoard();
+    puzzle::GameScene& Scene() const { return *puzzle::GameScene::instance; }
+    engine::App& App() { return *app_; }
+    // One frame with the pointer down on cell (x, y).
+    void Tap(int x, int y);
+
+  private:
+    std::filesystem::path dir_;
+    std::string previousRoot_;
+    std::unique_ptr<engine::App> app_;
+};

@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchBoard.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> Filled(int size, const std::string& type) {
+    return std::vector<std::vector<std::string>>(static_cast<size_t>(size),
+                                                 std::vector<std::string>(size, type));
+}
+
+// One whole move on a full 9×9 board: the tap destroys a group, the board settles and refills.
+void BM_WholeMoveOnFullBoard(benchmark::State& state) {
+    BenchBoard board(Filled(9, "RandomBlock"));
+    puzzle::GameScene& scene = board.Scene();
+    int moves = 0;
+    for (auto _ : state) {
+        // The first cell that belongs to a group is tapped.
+        int cell = 0;
+        for (; cell < 81; ++cell) {
+            std::vector<engine::GameObject*> group;
+            scene.GetMatches(scene.tileEntities[static_cast<size_t>(cell)], group);
+            if (!group.empty())
+                break;
+        }
+        if (cell == 81) {
+            state.SkipWithError("no group on the board");
+            break;
+        }
+        board.Tap(cell % 9, cell / 9);
+        board.App().RunFor(0.65);
+        ++moves;
+    }
+    state.counters["moves"] = moves;
+}
+BENCHMARK(BM_WholeMoveOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The group search on a 9×9 board of one colour: the whole board is one group.
+void BM_GetMatchesOneColourBoard(benchmark::State& state) {
+    BenchBoard board(Filled(9, "Block1"));
+    puzzle::GameScene& scene = board.Scene();
+    std::vector<engine::GameObject*> group;
+    for (auto _ : state) {
+        group.clear();
+        scene.GetMatches(scene.tileEntities[40], group);
+        benchmark::DoNotOptimize(group.data());
+    }
+    state.counters["group"] = static_cast<double>(group.size());
+}
+BENCHMARK(BM_GetMatchesOneColourBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,195 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+#include "engine/Templates.h"
+#include "puzzle/level/GameConfiguration.h"
+#include "puzzle/level/GameState.h"
+#include "puzzle/level/Level.h"
+#include "puzzle/level/TileDef.h"
+#include "puzzle/tiles/TileBoard.h"
+#include "shell/BaseScene.h"
+#include "shell/Popup.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class ObjectPool;
+}  // namespace engine
+
+namespace puzzle {
+
+class BuyBoosterButton;
+class GamePools;
+class GameUi;
+class TileEntity;
+
+// The scene in which one level is played: it builds the board from the level, reads one tap
+// per frame, destroys groups and boosters, lets tiles fall and refill, keeps the limit, the
+// goals and the score, and ends the level. Its member functions live in several files by
+// concern (set-up and input, matching and gravity, boosters, blockers and collectables, limits
+// and end of level).
+class GameScene : public BaseScene, public TileBoard {
+  public:
+    // The running game scene (set while it lives), for the reward-server client.
+    static thread_local GameScene* instance;
+
+    // The cash layer's end-of-level flow after a win, run while the cash-reward switch is on;
+    // true when it took over (it opens the win popup in the end).
+    static thread_local std::function<bool(GameScene&)> cashLevelWonHook;
+
+    static constexpr float timeBetweenMatchSuggestions = 5.0f;
+    static constexpr float endGamePopupDelay = 0.75f;
+
+    // Board state.
+    Level level;
+    GameConfiguration gameConfig;
+    GameState gameState;
+    std::vector<engine::GameObject*> tileEntities;
+    std::vector<engine::GameObject*> blockers;
+    std::vector<engine::Vec2> tilePositions;
+    float blockWidth = 0;
+    float blockHeight = 0;
+    bool gameStarted = false;
+    bool gameFinished = false;
+    bool currentlyAwardingBoosters = false;
+    float accTime = 0;
+    bool suggestedMatch = false;
+    std::vector<engine::GameObject*> suggestedMatchBlocks;
+    int currentLimit = 0;
+    engine::TaskHandle countdown;
+    bool boosterMode = false;
+    BuyBoosterButton* currentBoosterButton = nullptr;
+    bool applyingPenalty = false;
+    int ingameBoosterBgTweenId = 0;
+    int generatedCollectables = 0;
+    int neededCollectables = 0;
+    engine::Camera* mainCamera = nullptr;
+    // The load failure of the level or configuration, empty when both loaded.
+    std::string loadError;
+
+    // Set by the scene template.
+    GamePools* gamePools = nullptr;
+    GameUi* gameUi = nullptr;
+    engine::Templates::Builder goalUiElementTemplate;
+    engine::ObjectPool* scoreTextPool = nullptr;
+    float blockFallSpeed = 0.3f;
+    float horizontalSpacing = 0.05f;
+    float verticalSpacing = 0.05f;
+    engine::GameObject* levelLocation = nullptr;
+    std::string backgroundSprite = "Tile";
+    engine::Color backgroundColor;
+    engine::Color backgroundColor1;
+    std::vector<engine::AudioClip> gameSounds;
+    BuyBoosterButton* buyBooster1Button = nullptr;
+    BuyBoosterButton* buyBooster2Button = nullptr;
+    BuyBoosterButton* buyBooster3Button = nullptr;
+    BuyBoosterButton* buyBooster4Button = nullptr;
+    engine::GameObject* ingameBoosterPanel = nullptr;
+    engine::GameObject* ingameBoosterText = nullptr;
+    std::vector<engine::GameObject*> OnlineEarningContents;
+
+    // Life cycle (GameSceneSetup.cpp).
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // Set-up and input (GameSceneSetup.cpp).
+    void ResetLevelData();
+    void RestartGame() { ResetLevelData(); }
+    void CreateBackgroundTiles();
+    void StartGame();
+    void PerformMove(bool updateLimits);
+    engine::GameObject* CreateBlock(engine::GameObject* obj);
+    bool IsColorBlock(const engine::GameObject* obj) const;
+    bool IsEmptyBlock(const engine::GameObject* obj) const;
+    bool IsStoneBlock(const engine::GameObject* obj) const;
+    bool IsBoosterBlock(const engine::GameObject* obj) const;
+    bool IsValidTileEntity(TileDef tile) const;
+    // The cell index that holds the object, or -1.
+    int CellOf(const engine::GameObject* obj) const;
+    // Takes a tile object off the board's look: its tweens end and it goes back to its pool.
+    static void ReturnTile(engine::GameObject* obj);
+    void PlaySound(const std::string& name) const;
+
+    // TileBoard.
+    int BoardWidth() const override { return level.width; }
+    int BoardHeight() const override { return level.height; }
+    engine::GameObject* TileAt(int x, int y) const override;
+
+    // Matching, destruction, gravity and refill (GameSceneMatching.cpp).
+    void GetMatches(engine::GameObject* obj, std::vector<engine::GameObject*>& matchedTiles);
+    void DestroyBlock(engine::GameObject* obj);
+    int DestroyTileEntity(engine::GameObject* obj, int idx, bool playSound);
+    void ShowScoreText(int score, engine::Vec3 position);
+    void UpdateScore(int score);
+    // Starts the settle task ApplyGravityAsync.
+    void StartSettle();
+    engine::Task ApplyGravityAsync();
+    void ApplyGravity();
+    engine::GameObject* CreateNewBlock();
+    void HighlightRandomMatch();
+    engine::Task RegenerateLevel();
+
+    // Blockers and collectables (GameSceneBlockers.cpp).
+    int DestroyIce(engine::GameObject* obj, int idx);
+    int DestroyConnectedStones(int idx);
+    void CheckForCollectables();
+
+    // Boosters (GameSceneBoosters.cpp).
+    void CreateBooster(int numMatchedBlocks, int blockIdx);
+    void CreateBooster(BoosterType type, int blockIdx);
+    engine::ObjectPool* GetBoosterPool(BoosterType type) const;
+    void DestroyBooster(engine::GameObject* obj);
+    void DestroyBoosterRecursive(engine::GameObject* obj,
+                                 std::vector<engine::GameObject*>& blocksToDestroy,
+                                 std::vector<engine::GameObject*>& usedBoosters);
+    void SetPurchasableBoostersData();
+    void OnBooster1ButtonPressed();
+    void OnBooster2ButtonPressed();
+    void OnBooster3ButtonPressed();
+    void OnBooster4ButtonPressed();
+    void OnBoosterButtonPressed(BuyBoosterButton* button);
+    void EnableBoosterMode(BuyBoosterButton* button);
+    void FadeInInGameBoosterOverlay();
+    void FadeOutInGameBoosterOverlay();
+    // Booster mode's tap on a free cell: the chosen booster replaces the cell's entity.
+    void PlaceBooster(int idx);
+    engine::Task AwardBoosters();
+    void RerawdItem();
+
+    // Limits and end of level (GameSceneEndGame.cpp).
+    void UpdateLimitText();
+    engine::Task StartCountdown();
+    void ApplyPenalty();
+    engine::Task AnimateLimitDown(int penalty);
+    void CheckEndGame();
+    void ReCheckEndGame();
+    void EndGame();
+    engine::Task OpenWinPopupAsync();
+    void OpenWinPopup();
+    engine::Task OpenNoMovesOrTimePopupAsync();
+    void OpenNoMovesOrTimePopup();
+    void Continue();
+    void OpenLosePopup();
+    // The win flow after the end test or the award: the win popup, or the cash layer's
+    // end-of-level flow when the cash-reward switch is on.
+    void FinishWonLevel();
+
+  private:
+    void PlaceBoosterObject(engine::GameObject* obj, int idx);
+    void PlaceBoosterSpawnFx(engine::GameObject* booster);
+    void HandleTap();
+    void HandleBoosterModeTap();
+    engine::GameObject* TappedBlock() const;
+    void StopCountdown();
+    void StartCountdownTask();
+};
+
+}  // namespace puzzle

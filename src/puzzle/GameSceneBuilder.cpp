@@ -1,0 +1,168 @@
+#include "puzzle/GameSceneBuilder.h"
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ObjectPool.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "puzzle/BoardTemplates.h"
+#include "puzzle/FloatingScoreText.h"
+#include "puzzle/GameScene.h"
+#include "puzzle/UiFactory.h"
+#include "puzzle/hud/BuyBoosterButton.h"
+#include "puzzle/hud/GameUi.h"
+#include "puzzle/hud/GoalUi.h"
+#include "puzzle/hud/ProgressBar.h"
+#include "puzzle/hud/ProgressStar.h"
+#include "shell/AnimatedButton.h"
+#include "shell/Loader.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace puzzle {
+
+namespace {
+
+constexpr float kCameraHalfHeight = 9;
+constexpr float kBoardCentreY = -0.8f;
+constexpr int kScoreTextPoolSize = 5;
+constexpr float kBarWidth = 400;
+
+std::unique_ptr<GameObject> BuildScoreText() {
+    auto obj = std::make_unique<GameObject>("ScoreText");
+    obj->AddComponent<engine::RectTransform>(Vec2{200, 60});
+    obj->AddComponent<engine::Text>("", 44);
+    obj->AddComponent<FloatingScoreText>();
+    return obj;
+}
+
+ProgressStar* Star(GameObject* parent, const std::string& name) {
+    engine::Image* image = UiFactory::Picture(parent, name, "StarOff", {44, 44}, {0, 0});
+    auto* star = image->gameObject->AddComponent<ProgressStar>();
+    star->image = image;
+    return star;
+}
+
+GameUi* BuildHud(GameObject* canvas) {
+    GameObject* hud = UiFactory::Box(canvas, "GameUi", {720, 260}, {0, 510});
+    auto* ui = hud->AddComponent<GameUi>();
+    ui->limitTitleText = UiFactory::Label(hud, "LimitTitle", "", {200, 40}, {-250, 90}, 30);
+    ui->limitText = UiFactory::Label(hud, "Limit", "", {200, 70}, {-250, 40}, 56);
+    UiFactory::Label(hud, "ScoreTitle", "Score", {200, 40}, {250, 90}, 30);
+    ui->scoreText = UiFactory::Label(hud, "Score", "0", {200, 70}, {250, 40}, 48);
+
+    engine::Image* bar = UiFactory::Picture(hud, "ProgressBar", "Bar", {kBarWidth, 30}, {0, -60});
+    auto* progress = bar->gameObject->AddComponent<ProgressBar>();
+    progress->barWidth = kBarWidth;
+    progress->progressBarImage =
+        UiFactory::Picture(bar->gameObject, "Fill", "BarFill", {kBarWidth, 30}, {0, 0});
+    progress->progressBarImage->fillAmount = 0;
+    progress->star1Image = Star(bar->gameObject, "Star1");
+    progress->star2Image = Star(bar->gameObject, "Star2");
+    progress->star3Image = Star(bar->gameObject, "Star3");
+    ui->progressBar = progress;
+
+    ui->goalHeadline =
+        UiFactory::Label(hud, "GoalHeadline", "Goals", {300, 36}, {0, 100}, 30)->gameObject;
+    GameObject* scoreHeadline = UiFactory::Box(hud, "ScoreGoalHeadline", {300, 80}, {0, 60});
+    UiFactory::Label(scoreHeadline, "Title", "Reach", {300, 36}, {0, 20}, 30);
+    ui->scoreGoalHeadline = scoreHeadline;
+    ui->scoreGoalAmountText =
+        UiFactory::Label(scoreHeadline, "Amount", "", {300, 40}, {0, -20}, 36);
+    GameObject* goals = UiFactory::Box(hud, "GoalUi", {400, 110}, {0, 20});
+    auto* goalUi = goals->AddComponent<GoalUi>();
+    goalUi->group = UiFactory::Box(goals, "Group", {400, 110}, {0, 0});
+    ui->goalUi = goalUi;
+    return ui;
+}
+
+BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n) {
+    const float x = -270 + 180 * static_cast<float>(n - 1);
+    AnimatedButton* button =
+        UiFactory::Button(canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, -560}, [] {});
+    GameObject* obj = button->gameObject;
+    UiFactory::Picture(obj, "Icon", std::string(EnumName(static_cast<BoosterType>(n - 1))),
+                       {90, 90}, {0, 0});
+    auto* booster = obj->AddComponent<BuyBoosterButton>();
+    booster->boosterType = static_cast<BoosterType>(n - 1);
+    booster->amountGroup =
+        UiFactory::Picture(obj, "Amount", "Panel", {50, 50}, {50, -50})->gameObject;
+    booster->amountText = UiFactory::Label(booster->amountGroup, "Text", "", {50, 50}, {0, 0}, 28);
+    booster->moreGroup = UiFactory::Label(obj, "More", "+", {50, 50}, {50, -50}, 34)->gameObject;
+    booster->moreGroup->SetActive(false);
+    void (GameScene::*const handlers[])() = {
+        &GameScene::OnBooster1ButtonPressed, &GameScene::OnBooster2ButtonPressed,
+        &GameScene::OnBooster3ButtonPressed, &GameScene::OnBooster4ButtonPressed};
+    button->onClick = {[scene, handler = handlers[n - 1]] { (scene->*handler)(); }};
+    return booster;
+}
+
+}  // namespace
+
+void GameSceneBuilder::Build() {
+    auto& world = engine::World::Get();
+    world.Create("Loader")->AddComponent<Loader>();
+    GameObject* cameraObj = world.Create("Main Camera");
+    cameraObj->localPosition = {0, 0, -10};
+    cameraObj->AddComponent<engine::Camera>()->orthographicSize = kCameraHalfHeight;
+
+    GameObject* levelLocation = world.Create("LevelLocation");
+    levelLocation->localPosition = {0, kBoardCentreY, 0};
+    GameObject* board = world.Create("Board");
+    GamePools* pools = BoardTemplates::BuildGamePools(board);
+
+    GameObject* canvas = world.Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>(Vec2{720, 1280}, true);
+    canvas->AddComponent<engine::Canvas>();
+
+    GameObject* sceneObj = world.Create("GameScene");
+    auto* scene = sceneObj->AddComponent<GameScene>();
+    scene->canvas = canvas;
+    scene->gamePools = pools;
+    scene->levelLocation = levelLocation;
+    scene->goalUiElementTemplate = BoardTemplates::BuildGoalUiElement;
+    scene->backgroundColor = engine::Color(0.16f, 0.2f, 0.35f, 1);
+    scene->backgroundColor1 = engine::Color(0.24f, 0.29f, 0.48f, 1);
+    scene->gameSounds = {{"CubePress", 0.2f},    {"CubePressError", 0.3f}, {"Ball", 0.3f},
+                         {"Stone", 0.3f},        {"IceBreak", 0.4f},       {"Collectable", 0.5f},
+                         {"Bomb", 0.6f},         {"ColorBomb", 0.8f},      {"Dynamite", 0.7f},
+                         {"BoosterAward", 0.4f}, {"ReachedGoal", 0.6f}};
+    scene->gameUi = BuildHud(canvas);
+    scene->scoreTextPool =
+        UiFactory::Box(canvas, "ScoreTextPool", {0, 0}, {0, 0})
+            ->AddComponent<engine::ObjectPool>(BuildScoreText, kScoreTextPoolSize);
+
+    UiFactory::Button(canvas, "Settings", "", {90, 90}, {310, 590}, [scene] {
+        if (scene->HasOpenPopups())
+            scene->CloseCurrentPopup();
+        else
+            scene->OpenPopup("Popups/InGameSettingsPopup");
+    });
+    scene->buyBooster1Button = BuildBoosterButton(canvas, scene, 1);
+    scene->buyBooster2Button = BuildBoosterButton(canvas, scene, 2);
+    scene->buyBooster3Button = BuildBoosterButton(canvas, scene, 3);
+    scene->buyBooster4Button = BuildBoosterButton(canvas, scene, 4);
+
+    engine::Image* panel = UiFactory::Picture(canvas, "IngameBoosterPanel", "", {0, 0}, {0, 0});
+    panel->gameObject->GetComponent<engine::RectTransform>()->stretch = true;
+    panel->color = engine::Color(0, 0, 0, 0.7f);
+    auto* panelGroup = panel->gameObject->AddComponent<engine::CanvasGroup>();
+    panelGroup->alpha = 0;
+    panelGroup->blocksRaycasts = false;
+    engine::Text* hint = UiFactory::Label(
+        canvas, "IngameBoosterText", "Tap a block to place the booster", {600, 60}, {0, 380}, 36);
+    auto* hintGroup = hint->gameObject->AddComponent<engine::CanvasGroup>();
+    hintGroup->alpha = 0;
+    hintGroup->blocksRaycasts = false;
+    scene->ingameBoosterPanel = panel->gameObject;
+    scene->ingameBoosterText = hint->gameObject;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "puzzle/CashRewardSwitch.h"
+#include "puzzle/GameScene.h"
+#include "puzzle/hud/GameUi.h"
+#include "puzzle/popups/LosePopup.h"
+#include "puzzle/popups/NoMovesOrTimePopup.h"
+#include "puzzle/popups/WinPopup.h"
+#include "shell/LivesSystem.h"
+#include "shell/TapstackManager.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace puzzle {
+
+thread_local std::function<bool(GameScene&)> GameScene::cashLevelWonHook;
+
+namespace {
+
+constexpr double kPenaltyStep = 0.1;
+
+std::string MinutesAndSeconds(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+}  // namespace
+
+void GameScene::UpdateLimitText() {
+    if (!gameUi || !gameUi->limitText)
+        return;
+    gameUi->limitText->text = level.limitType == LimitType::Moves ? std::to_string(currentLimit)
+                                                                  : MinutesAndSeconds(currentLimit);
+}
+
+void GameScene::StartCountdownTask() {
+    countdown = gameObject->StartTask(StartCountdown());
+}
+
+void GameScene::StopCountdown() {
+    countdown.Stop();
+}
+
+engine::Task GameScene::StartCountdown() {
+    while (true) {
+        if (currentLimit <= 0) {
+            CheckEndGame();
+            co_return;
+        }
+        currentLimit -= 1;
+        UpdateLimitText();
+        co_await engine::Wait(1.0);
+    }
+}
+
+void GameScene::ApplyPenalty() {
+    if (applyingPenalty || level.penalty <= 0)
+        return;
+    applyingPenalty = true;
+    gameObject->StartTask(AnimateLimitDown(level.penalty));
+}
+
+engine::Task GameScene::AnimateLimitDown(int penalty) {
+    const bool timeLevel = level.limitType == LimitType::Time;
+    if (timeLevel)
+        StopCountdown();
+    const int target = currentLimit - penalty + (timeLevel ? 1 : 0);
+    while (true) {
+        if (currentLimit <= 0 || currentLimit == target) {
+            if (timeLevel)
+                StartCountdownTask();
+            applyingPenalty = false;
+            co_return;
+        }
+        currentLimit -= 1;
+        UpdateLimitText();
+        co_await engine::Wait(kPenaltyStep);
+    }
+}
+
+void GameScene::ReCheckEndGame() {
+    engine::Log::Debug("外部调用CheckEndGame()");
+    CheckEndGame();
+}
+
+void GameScene::CheckEndGame() {
+    engine::Log::Debug("还是进入这里呢？22222222");
+    if (CashRewardSwitch::IsOn()) {
+        if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
+            engine::Log::Debug("CanICheckEndGame现在是0");
+            return;
+        }
+        engine::Log::Debug("CanICheckEndGame现在是1");
+    }
+    if (currentlyAwardingBoosters || gameFinished)
+        return;
+    const bool allDone =
+        std::all_of(level.goals.begin(), level.goals.end(),
+                    [this](const auto& goal) { return goal->IsComplete(gameState); });
+    if (currentLimit == 0)
+        EndGame();
+    if (allDone) {
+        EndGame();
+        Prefs::SetInt("next_level", level.id + 1);
+        if (TapstackManager::instance)
+            TapstackManager::instance->unlockedNextLevel = true;
+        if (level.limitType == LimitType::Moves && level.awardBoostersWithRemainingMoves &&
+            currentLimit > 0)
+            gameObject->StartTask(AwardBoosters());
+        else
+            gameObject->StartTask(OpenWinPopupAsync());
+    } else if (gameFinished) {
+        gameObject->StartTask(OpenNoMovesOrTimePopupAsync());
+    }
+}
+
+void GameScene::EndGame() {
+    gameFinished = true;
+    StopCountdown();
+}
+
+engine::Task GameScene::OpenWinPopupAsync() {
+    co_await engine::Wait(endGamePopupDelay);
+    FinishWonLevel();
+}
+
+void GameScene::FinishWonLevel() {
+    if (CashRewardSwitch::IsOn() && cashLevelWonHook && cashLevelWonHook(*this))
+        return;
+    OpenWinPopup();
+}
+
+void GameScene::OpenWinPopup() {
+    engine::Log::Debug("成功过关！");
+    RerawdItem();
+    GameObject* parent = canvas ? canvas : gameObject;
+    GameObject* panel = parent->CreateChild("Panel_white");
+    panel->AddComponent<engine::RectTransform>(engine::Vec2{0, 0}, true);
+    auto* image = panel->AddComponent<engine::Image>();
+    image->color = engine::Color(0, 0, 0, 0);
+    const uint64_t panelId = panel->Id();
+    OpenPopup<WinPopup>("Popups/WinPopup", [this, panelId](WinPopup* popup) {
+        popup->onClose.push_back([panelId] {
+            if (GameObject* p = engine::World::Get().FindById(panelId))
+                engine::World::Get().Destroy(p);
+        });
+        popup->Show(*this);
+    });
+}
+
+engine::Task GameScene::OpenNoMovesOrTimePopupAsync() {
+    co_await engine::Wait(endGamePopupDelay);
+    OpenNoMovesOrTimePopup();
+}
+
+void GameScene::OpenNoMovesOrTimePopup() {
+    OpenPopup<NoMovesOrTimePopup>("Popups/NoMovesOrTimePopup",
+                                  [this](NoMovesOrTimePopup* popup) { popup->SetGameScene(this); });
+}
+
+void GameScene::Continue() {
+    gameFinished = false;
+    if (level.limitType == LimitType::Time) {
+        currentLimit = gameConfig.numExtraTime;
+        if (gameUi && gameUi->limitText)
+            gameUi->limitText->text = std::to_string(currentLimit);
+        StartCountdownTask();
+    } else {
+        currentLimit = gameConfig.numExtraMoves;
+        if (gameUi && gameUi->limitText)
+            gameUi->limitText->text = std::to_string(currentLimit);
+    }
+}
+
+void GameScene::OpenLosePopup() {
+    if (TapstackManager::instance && TapstackManager::instance->livesSystem)
+        TapstackManager::instance->livesSystem->RemoveLife();
+    OpenPopup<LosePopup>("Popups/LosePopup", [this](LosePopup* popup) { popup->Show(*this); });
+}
+
+}  // namespace puzzle

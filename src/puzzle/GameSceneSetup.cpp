@@ -1,0 +1,351 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ObjectPool.h"
+#include "engine/Prefs.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "puzzle/CashRewardSwitch.h"
+#include "puzzle/GamePools.h"
+#include "puzzle/GameScene.h"
+#include "puzzle/hud/GameUi.h"
+#include "puzzle/hud/GoalUi.h"
+#include "puzzle/hud/ProgressBar.h"
+#include "puzzle/level/BlockTile.h"
+#include "puzzle/level/CollectBlockGoal.h"
+#include "puzzle/level/FileUtils.h"
+#include "puzzle/level/LoadError.h"
+#include "puzzle/popups/LevelGoalsPopup.h"
+#include "puzzle/tiles/Block.h"
+#include "puzzle/tiles/Blocker.h"
+#include "puzzle/tiles/Booster.h"
+#include "shell/SoundManager.h"
+#include "shell/TapstackManager.h"
+#include "shell/TouchManager.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace puzzle {
+
+thread_local GameScene* GameScene::instance = nullptr;
+
+namespace {
+
+void SetOrder(GameObject* obj, int order) {
+    if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>())
+        sprite->sortingOrder = order;
+}
+
+}  // namespace
+
+void GameScene::Awake() {
+    instance = this;
+}
+
+void GameScene::OnDestroy() {
+    if (SoundManager::instance)
+        SoundManager::instance->RemoveSounds(gameSounds);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void GameScene::OnApplicationQuit() {
+    Prefs::SetInt("CanIPopupSomeHOngbao", 0);
+    Prefs::SetInt("CanICheckEndGame", 1);
+    Prefs::Save();
+}
+
+void GameScene::Start() {
+    mainCamera = engine::Camera::Main();
+    const int levelNumber =
+        TapstackManager::instance ? TapstackManager::instance->lastSelectedLevel : 1;
+    try {
+        gameConfig = FileUtils::LoadJsonFile<GameConfiguration>("game_configuration");
+        level = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(levelNumber));
+    } catch (const LoadError& e) {
+        loadError = e.what();
+        engine::Log::Error(loadError);
+        return;
+    }
+    engine::Log::Debug("当前实际用的关卡是：" + std::to_string(levelNumber));
+    if (TouchManager::instance)
+        TouchManager::instance->isTouchNow = false;
+    if (CashRewardSwitch::IsOn() && levelNumber > 1)
+        Prefs::SetInt("isHongbaoGuideFinish", 1);
+    ResetLevelData();
+    CreateBackgroundTiles();
+    SetPurchasableBoostersData();
+    if (SoundManager::instance)
+        SoundManager::instance->AddSounds(gameSounds);
+    if (CashRewardSwitch::IsOn())
+        return;
+    for (GameObject* obj : OnlineEarningContents)
+        obj->SetActive(false);
+}
+
+void GameScene::ResetLevelData() {
+    gameStarted = false;
+    gameFinished = false;
+    currentlyAwardingBoosters = false;
+    generatedCollectables = 0;
+    neededCollectables = 0;
+    suggestedMatch = false;
+    suggestedMatchBlocks.clear();
+    accTime = 0;
+    boosterMode = false;
+    applyingPenalty = false;
+    StopCountdown();
+    for (const auto& goal : level.goals)
+        if (const auto* collect = dynamic_cast<const CollectBlockGoal*>(goal.get()))
+            if (collect->blockType == BlockType::Collectable)
+                neededCollectables += collect->amount;
+
+    gameState.Reset();
+    if (gameUi) {
+        if (gameUi->limitText)
+            gameUi->limitText->text.clear();
+        if (gameUi->scoreText)
+            gameUi->scoreText->text = std::to_string(gameState.score);
+        if (gameUi->progressBar)
+            gameUi->progressBar->Fill(level.score1, level.score2, level.score3);
+    }
+
+    for (GameObject* obj : tileEntities)
+        if (obj)
+            engine::Tweens::Get().CancelOwnedBy(obj->Id());
+    if (gamePools)
+        gamePools->ResetAll();
+    tileEntities.clear();
+    blockers.clear();
+    tilePositions.clear();
+
+    const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
+    for (int y = 0; y < level.height; ++y)
+        for (int x = 0; x < level.width; ++x) {
+            const LevelTile& tile = *level.tiles[static_cast<size_t>(x + y * level.width)];
+            TileEntity* entity = gamePools ? gamePools->GetTileEntity(level, tile) : nullptr;
+            if (!entity) {
+                loadError = "Levels/" + std::to_string(level.id) + ": tiles[" +
+                            std::to_string(x + y * level.width) + "] has no tile template";
+                engine::Log::Error(loadError);
+                tileEntities.assign(cells, nullptr);
+                return;
+            }
+            GameObject* obj = CreateBlock(entity->gameObject);
+            if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>()) {
+                blockWidth = sprite->size.x * obj->localScale.x;
+                blockHeight = sprite->size.y * obj->localScale.y;
+            }
+            obj->SetPosition({static_cast<float>(x) * (blockWidth + horizontalSpacing),
+                              -static_cast<float>(y) * (blockHeight + verticalSpacing), 0});
+            tileEntities.push_back(obj);
+            SetOrder(obj, level.height - y);
+            if (auto* block = obj->GetComponent<Block>();
+                block && block->type == BlockType::Collectable)
+                ++generatedCollectables;
+        }
+
+    const float w = (blockWidth + horizontalSpacing) * static_cast<float>(level.width - 1);
+    const float h = (blockHeight + verticalSpacing) * static_cast<float>(level.height - 1);
+    const float centreY = levelLocation ? levelLocation->Position().y : 0;
+    for (GameObject* obj : tileEntities) {
+        engine::Vec3 p = obj->Position();
+        p.x -= w / 2;
+        p.y += h / 2 + centreY;
+        obj->SetPosition(p);
+        tilePositions.push_back({p.x, p.y});
+    }
+
+    for (size_t i = 0; i < cells; ++i) {
+        GameObject* ice = nullptr;
+        if (level.tiles[i]->blockerType == BlockerType::Ice && gamePools && gamePools->icePool) {
+            ice = gamePools->icePool->GetObject();
+            ice->SetPosition({tilePositions[i].x, tilePositions[i].y, 0});
+            SetOrder(ice, 10);
+        }
+        blockers.push_back(ice);
+    }
+
+    if (mainCamera) {
+        const auto& device = engine::Device::Get();
+        const float halfHeight =
+            w * gameConfig.GetZoomLevel() *
+            (static_cast<float>(device.screenHeight) / static_cast<float>(device.screenWidth)) *
+            0.5f;
+        // A one-column board or a zero zoom would frame nothing; keep the template's framing.
+        if (halfHeight > 0)
+            mainCamera->orthographicSize = halfHeight;
+    }
+
+    OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup",
+                               [this](LevelGoalsPopup* popup) { popup->SetGoals(level.goals); });
+}
+
+void GameScene::CreateBackgroundTiles() {
+    GameObject* root = engine::World::Get().Create("BackgroundTiles");
+    for (size_t i = 0; i < tileEntities.size(); ++i) {
+        const auto* blockTile = dynamic_cast<const BlockTile*>(level.tiles[i].get());
+        if ((blockTile && blockTile->type == BlockType::Empty) || !tileEntities[i])
+            continue;
+        const engine::Vec3 at = tileEntities[i]->Position();
+        GameObject* front = root->CreateChild("Background1");
+        auto* frontSprite = front->AddComponent<engine::SpriteRenderer>();
+        frontSprite->sprite = backgroundSprite;
+        frontSprite->color = backgroundColor1;
+        frontSprite->sortingLayer = "Game";
+        frontSprite->sortingOrder = 0;
+        front->SetPosition(at);
+        GameObject* back = root->CreateChild("Background");
+        back->localScale = {1.2f, 1.2f, 1};
+        auto* backSprite = back->AddComponent<engine::SpriteRenderer>();
+        backSprite->sprite = backgroundSprite;
+        backSprite->color = backgroundColor;
+        backSprite->sortingLayer = "Game";
+        backSprite->sortingOrder = -2;
+        back->SetPosition(at);
+    }
+}
+
+void GameScene::StartGame() {
+    currentLimit = level.limit;
+    UpdateLimitText();
+    if (gameUi && gameUi->limitTitleText)
+        gameUi->limitTitleText->text = level.limitType == LimitType::Moves ? "步数" : "Time";
+    if (level.limitType == LimitType::Time)
+        StartCountdownTask();
+    if (gameUi)
+        gameUi->SetGoals(level.goals, goalUiElementTemplate);
+    gameStarted = true;
+}
+
+void GameScene::PerformMove(bool updateLimits) {
+    if (currentlyAwardingBoosters)
+        return;
+    if (level.limitType == LimitType::Moves && updateLimits) {
+        currentLimit = std::max(0, currentLimit - 1);
+        UpdateLimitText();
+    }
+    if (gameUi && gameUi->goalUi)
+        gameUi->goalUi->UpdateGoals(gameState);
+}
+
+GameObject* GameScene::CreateBlock(GameObject* obj) {
+    if (auto* entity = obj->GetComponent<TileEntity>())
+        entity->Spawn();
+    return obj;
+}
+
+bool GameScene::IsColorBlock(const GameObject* obj) const {
+    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
+    return block && static_cast<int>(block->type) >= 0 &&
+           static_cast<int>(block->type) <= static_cast<int>(BlockType::Block6);
+}
+
+bool GameScene::IsEmptyBlock(const GameObject* obj) const {
+    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
+    return block && block->type == BlockType::Empty;
+}
+
+bool GameScene::IsStoneBlock(const GameObject* obj) const {
+    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
+    return block && block->type == BlockType::Stone;
+}
+
+bool GameScene::IsBoosterBlock(const GameObject* obj) const {
+    return obj && obj->GetComponent<Booster>();
+}
+
+bool GameScene::IsValidTileEntity(TileDef tile) const {
+    return tile.x >= 0 && tile.x < level.width && tile.y >= 0 && tile.y < level.height;
+}
+
+GameObject* GameScene::TileAt(int x, int y) const {
+    if (!IsValidTileEntity({x, y}))
+        return nullptr;
+    const auto i = static_cast<size_t>(x + y * level.width);
+    return i < tileEntities.size() ? tileEntities[i] : nullptr;
+}
+
+int GameScene::CellOf(const GameObject* obj) const {
+    if (!obj)
+        return -1;
+    auto it = std::find(tileEntities.begin(), tileEntities.end(), obj);
+    return it == tileEntities.end() ? -1 : static_cast<int>(it - tileEntities.begin());
+}
+
+void GameScene::ReturnTile(GameObject* obj) {
+    if (!obj)
+        return;
+    engine::Tweens::Get().CancelOwnedBy(obj->Id());
+    engine::ObjectPool::ReturnObject(obj);
+}
+
+void GameScene::PlaySound(const std::string& name) const {
+    if (SoundManager::instance)
+        SoundManager::instance->PlaySound(name);
+}
+
+void GameScene::Update() {
+    if (!gameStarted || gameFinished || currentlyAwardingBoosters || HasOpenPopups())
+        return;
+    if (boosterMode) {
+        if (engine::Input::GetMouseButtonDown(0))
+            HandleBoosterModeTap();
+        return;
+    }
+    accTime += engine::Time::DeltaTime();
+    if (accTime >= timeBetweenMatchSuggestions) {
+        accTime = 0;
+        HighlightRandomMatch();
+    }
+    if (engine::Input::GetMouseButtonDown(0))
+        HandleTap();
+}
+
+GameObject* GameScene::TappedBlock() const {
+    if (!mainCamera)
+        return nullptr;
+    const engine::Vec3 world = mainCamera->ScreenToWorld(engine::Input::MousePosition());
+    GameObject* hit = engine::World::Get().Raycast({world.x, world.y});
+    return hit && hit->tag == "Block" ? hit : nullptr;
+}
+
+void GameScene::HandleTap() {
+    suggestedMatch = false;
+    accTime = 0;
+    for (GameObject* obj : suggestedMatchBlocks)
+        if (obj->ActiveInHierarchy())
+            if (auto* animator = obj->GetComponent<engine::Animator>())
+                animator->SetTrigger("Reset");
+    GameObject* hit = TappedBlock();
+    const int idx = CellOf(hit);
+    if (idx < 0 || blockers[static_cast<size_t>(idx)])
+        return;
+    if (IsBoosterBlock(hit))
+        DestroyBooster(hit);
+    else
+        DestroyBlock(hit);
+}
+
+void GameScene::HandleBoosterModeTap() {
+    GameObject* hit = TappedBlock();
+    const int idx = CellOf(hit);
+    if (idx >= 0) {
+        if (blockers[static_cast<size_t>(idx)] || IsBoosterBlock(hit))
+            return;
+        PlaceBooster(idx);
+    }
+    boosterMode = false;
+    FadeOutInGameBoosterOverlay();
+}
+
+}  // namespace puzzle

@@ -1,0 +1,141 @@
+#include "puzzle/PopupTemplates.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "puzzle/UiFactory.h"
+#include "puzzle/popups/BoosterAwardPopup.h"
+#include "puzzle/popups/LevelGoalsPopup.h"
+#include "puzzle/popups/LosePopup.h"
+#include "puzzle/popups/NoMovesOrTimePopup.h"
+#include "puzzle/popups/RegenLevelPopup.h"
+#include "puzzle/popups/WinPopup.h"
+#include "shell/TapstackManager.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace puzzle {
+
+namespace {
+
+// The popup's root: a panel picture with the animator that plays its close.
+std::unique_ptr<GameObject> PopupRoot(const std::string& name, Vec2 size) {
+    auto obj = std::make_unique<GameObject>(name);
+    obj->AddComponent<engine::RectTransform>(size);
+    obj->AddComponent<engine::Image>()->sprite = "Panel";
+    obj->AddComponent<engine::Animator>();
+    return obj;
+}
+
+template <typename T>
+T* AddPopup(GameObject* obj) {
+    return obj->AddComponent<T>();
+}
+
+std::unique_ptr<GameObject> BuildLevelGoals() {
+    auto obj = PopupRoot("LevelGoalsPopup", {600, 480});
+    UiFactory::Label(obj.get(), "Title", "Goals", {500, 60}, {0, 180}, 44);
+    auto* popup = AddPopup<LevelGoalsPopup>(obj.get());
+    popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {500, 320}, {0, -30});
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildRegenLevel() {
+    auto obj = PopupRoot("RegenLevelPopup", {600, 220});
+    auto* popup = AddPopup<RegenLevelPopup>(obj.get());
+    popup->text = UiFactory::Label(obj.get(), "Text", "Regenerating level.", {560, 60}, {0, 0});
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildBoosterAward() {
+    auto obj = PopupRoot("BoosterAwardPopup", {600, 220});
+    UiFactory::Label(obj.get(), "Text", "Bonus boosters!", {560, 60}, {0, 0}, 44);
+    AddPopup<BoosterAwardPopup>(obj.get());
+    return obj;
+}
+
+// Level, score and goal row shared by the win and lose popups.
+void EndGameParts(GameObject* root, EndGamePopup* popup) {
+    popup->levelText = UiFactory::Label(root, "Level", "", {500, 60}, {0, 300}, 48);
+    popup->scoreText = UiFactory::Label(root, "Score", "", {500, 60}, {0, 40}, 44);
+    popup->goalGroup = UiFactory::Box(root, "GoalGroup", {500, 120}, {0, -80});
+}
+
+std::unique_ptr<GameObject> BuildWin() {
+    auto obj = PopupRoot("WinPopup", {640, 800});
+    GameObject* root = obj.get();
+    auto* popup = AddPopup<WinPopup>(root);
+    EndGameParts(root, popup);
+    engine::Image** stars[] = {&popup->star1, &popup->star2, &popup->star3};
+    engine::ParticleSystem** particles[] = {&popup->star1Particles, &popup->star2Particles,
+                                            &popup->star3Particles};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -150 + 150 * static_cast<float>(i);
+        *stars[i] =
+            UiFactory::Picture(root, "Star" + std::to_string(i + 1), "Star", {120, 120}, {x, 170});
+        *particles[i] = (*stars[i])
+                            ->gameObject->CreateChild("Particles")
+                            ->AddComponent<engine::ParticleSystem>(std::string("StarShine"));
+    }
+    UiFactory::Button(root, "Next", "Next", {240, 100}, {130, -300}, [] {
+        if (TapstackManager::instance)
+            TapstackManager::instance->PlayNextLevel();
+    });
+    UiFactory::Button(root, "Replay", "Replay", {240, 100}, {-130, -300},
+                      [popup] { popup->OnReplayButtonPressed(); });
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildLose() {
+    auto obj = PopupRoot("LosePopup", {640, 700});
+    GameObject* root = obj.get();
+    auto* popup = AddPopup<LosePopup>(root);
+    EndGameParts(root, popup);
+    UiFactory::Button(root, "Replay", "Replay", {260, 100}, {0, -250},
+                      [popup] { popup->OnReplayButtonPressed(); });
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildNoMovesOrTime() {
+    auto obj = PopupRoot("NoMovesOrTimePopup", {640, 760});
+    GameObject* root = obj.get();
+    auto* popup = AddPopup<NoMovesOrTimePopup>(root);
+    popup->titleText = UiFactory::Label(root, "Title", "", {560, 70}, {0, 290}, 46);
+    popup->subtitleText = UiFactory::Label(root, "Subtitle", "", {560, 60}, {0, 200}, 30);
+    popup->movesGroup = UiFactory::Box(root, "MovesGroup", {200, 120}, {0, 60});
+    popup->extraMovesText =
+        UiFactory::Label(popup->movesGroup, "ExtraMoves", "", {200, 100}, {0, 0}, 72);
+    popup->timeGroup = UiFactory::Box(root, "TimeGroup", {200, 120}, {0, 60});
+    UiFactory::Picture(popup->timeGroup, "Clock", "Clock", {100, 100}, {0, 0});
+    UiFactory::Picture(root, "CostCoin", "Coin", {50, 50}, {-60, -70});
+    popup->costText = UiFactory::Label(root, "Cost", "", {150, 50}, {30, -70}, 36);
+    UiFactory::Picture(root, "CoinsIcon", "Coin", {40, 40}, {-230, 330});
+    popup->numCoinsText = UiFactory::Label(root, "Coins", "", {160, 40}, {-130, 330}, 28);
+    popup->coinParticles = root->CreateChild("CoinParticles")
+                               ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
+    UiFactory::Button(root, "Play", "Play", {240, 100}, {130, -260},
+                      [popup] { popup->OnPlayButtonPressed(); });
+    UiFactory::Button(root, "Exit", "Exit", {240, 100}, {-130, -260},
+                      [popup] { popup->OnExitButtonPressed(); });
+    return obj;
+}
+
+}  // namespace
+
+void PopupTemplates::Register() {
+    engine::Templates::Register("Popups/LevelGoalsPopup", BuildLevelGoals);
+    engine::Templates::Register("Popups/RegenLevelPopup", BuildRegenLevel);
+    engine::Templates::Register("Popups/BoosterAwardPopup", BuildBoosterAward);
+    engine::Templates::Register("Popups/WinPopup", BuildWin);
+    engine::Templates::Register("Popups/LosePopup", BuildLose);
+    engine::Templates::Register("Popups/NoMovesOrTimePopup", BuildNoMovesOrTime);
+}
+
+}  // namespace puzzle

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+namespace puzzle {
+
+class Goal;
+class GameState;
+
+// One collect goal of the HUD: its icon and the amount still to go, a tick once complete
+// (a cross on the lose popup).
+class GoalUiElement : public engine::Behaviour {
+  public:
+    engine::Image* image = nullptr;
+    engine::Text* amountText = nullptr;
+    engine::GameObject* tickImage = nullptr;
+    engine::GameObject* crossImage = nullptr;
+    engine::ParticleSystem* shineParticles = nullptr;
+    engine::ParticleSystem* starParticles = nullptr;
+    // The cash layer's goal hook, run while the cash-reward switch is on: once before a change
+    // is counted (completed false) and once when the goal completes (completed true).
+    static thread_local std::function<void(GoalUiElement&, bool completed)> cashGoalHook;
+
+    bool isCompleted = false;
+    const Goal* currentGoal = nullptr;
+    int32_t targetAmount = 0;
+    int32_t currentAmount = 0;
+
+    // Shows the goal's icon and amount.
+    void Fill(const Goal& goal);
+    // Counts the state's progress on the goal; plays "ReachedGoal" when it completes.
+    void UpdateGoal(const GameState& state);
+    void SetCompletedTick(bool completed);
+    // The state's count for this goal's type.
+    int32_t CountIn(const GameState& state) const;
+};
+
+}  // namespace puzzle

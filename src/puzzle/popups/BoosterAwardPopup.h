@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Task.h"
+#include "shell/Popup.h"
+
+namespace puzzle {
+
+// Announces the booster award of a won level; closes itself after 1.5 seconds.
+class BoosterAwardPopup : public Popup {
+  public:
+    static constexpr double kShowTime = 1.5;
+    void Start() override;
+
+  private:
+    static engine::Task CloseLater(BoosterAwardPopup* self);
+};
+
+}  // namespace puzzle

@@ -1,0 +1,48 @@
+#include "puzzle/popups/LevelGoalsPopup.h"
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "puzzle/GameScene.h"
+#include "puzzle/level/Goal.h"
+
+namespace puzzle {
+
+namespace {
+constexpr float kLineHeight = 60;
+}
+
+void LevelGoalsPopup::SetGoals(const std::vector<std::unique_ptr<Goal>>& goals) {
+    if (!goalGroup)
+        return;
+    float y = kLineHeight * static_cast<float>(goals.size() - 1) / 2;
+    for (const auto& goal : goals) {
+        engine::GameObject* line = goalGroup->CreateChild("Goal");
+        line->AddComponent<engine::RectTransform>(engine::Vec2{500, kLineHeight});
+        line->AddComponent<engine::Text>(goal->ToString(), 36);
+        line->localPosition = {0, y, 0};
+        y -= kLineHeight;
+    }
+}
+
+void LevelGoalsPopup::Start() {
+    Popup::Start();
+    gameObject->StartTask(CloseLater(this));
+}
+
+engine::Task LevelGoalsPopup::CloseLater(LevelGoalsPopup* self) {
+    co_await engine::Wait(kShowTime);
+    auto* scene = dynamic_cast<GameScene*>(self->parentScene);
+    self->Close();
+    if (!scene)
+        co_return;
+    scene->StartGame();
+    if (engine::Prefs::GetInt("next_level") == 1 && engine::Templates::Exists("Popups/GuidPopup"))
+        engine::Templates::Instantiate("Popups/GuidPopup",
+                                       engine::World::Get().FindByName("Canvas"));
+}
+
+}  // namespace puzzle

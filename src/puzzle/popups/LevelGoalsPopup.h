@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Task.h"
+#include "shell/Popup.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace puzzle {
+
+class Goal;
+
+// The goals of the level at its start: shown 2.4 seconds, then the popup closes itself and the
+// level starts.
+class LevelGoalsPopup : public Popup {
+  public:
+    static constexpr double kShowTime = 2.4;
+
+    // The layout object that gets one text line per goal.
+    engine::GameObject* goalGroup = nullptr;
+
+    void SetGoals(const std::vector<std::unique_ptr<Goal>>& goals);
+    void Start() override;
+
+  private:
+    static engine::Task CloseLater(LevelGoalsPopup* self);
+};
+
+}  // namespace puzzle

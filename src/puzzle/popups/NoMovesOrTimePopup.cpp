@@ -1,0 +1,101 @@
+#include "puzzle/popups/NoMovesOrTimePopup.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "puzzle/ContinueRewardAd.h"
+#include "puzzle/GameScene.h"
+#include "shell/CoinsSystem.h"
+#include "shell/SoundManager.h"
+#include "shell/TapstackManager.h"
+
+namespace puzzle {
+
+namespace {
+
+std::string Format(const std::string& pattern, int value) {
+    std::string text = pattern;
+    if (auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(value));
+    return text;
+}
+
+}  // namespace
+
+std::string NoMovesOrTimePopup::FormatCoins(int coins) {
+    std::string digits = std::to_string(coins < 0 ? -static_cast<long long>(coins) : coins);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return coins < 0 ? "-" + out : out;
+}
+
+void NoMovesOrTimePopup::Start() {
+    Popup::Start();
+    engine::Log::Debug("过关结果打点：失败");
+}
+
+void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
+    gameScene = scene;
+    if (numCoinsText)
+        numCoinsText->text = FormatCoins(CoinsSystem::Balance());
+    const GameConfiguration& config = scene->gameConfig;
+    if (scene->level.limitType == LimitType::Time) {
+        if (movesGroup)
+            movesGroup->SetActive(false);
+        if (titleText)
+            titleText->text = "Out of time!";
+        if (subtitleText)
+            subtitleText->text = Format("Add +{0} extra seconds to continue.", config.numExtraTime);
+        if (costText)
+            costText->text = std::to_string(config.extraTimeCost);
+    } else {
+        if (timeGroup)
+            timeGroup->SetActive(false);
+        if (titleText)
+            titleText->text = "你没有步数了！";
+        if (subtitleText)
+            subtitleText->text = Format("Add +{0} extra moves to continue.", config.numExtraMoves);
+        if (costText)
+            costText->text = std::to_string(config.extraMovesCost);
+        if (extraMovesText)
+            extraMovesText->text = Format("+{0}", config.numExtraMoves);
+    }
+}
+
+void NoMovesOrTimePopup::OnPlayButtonPressed() {
+    ContinueRewardAd::ShowRV(
+        "",
+        [this] {
+            if (!gameScene)
+                return;
+            if (gameScene->level.limitType == LimitType::Moves && TapstackManager::instance &&
+                TapstackManager::instance->coinsSystem)
+                TapstackManager::instance->coinsSystem->SpendCoins(
+                    gameScene->gameConfig.extraMovesCost);
+            if (coinParticles)
+                coinParticles->Play();
+            if (SoundManager::instance)
+                SoundManager::instance->PlaySound("CoinsPopButton");
+            GameScene* scene = gameScene;
+            Close();
+            scene->Continue();
+        },
+        nullptr, true);
+}
+
+void NoMovesOrTimePopup::OnExitButtonPressed() {
+    GameScene* scene = gameScene;
+    Close();
+    if (scene)
+        scene->ResetLevelData();
+}
+
+}  // namespace puzzle

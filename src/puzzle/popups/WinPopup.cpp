@@ -1,0 +1,57 @@
+#include "puzzle/popups/WinPopup.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Prefs.h"
+#include "puzzle/GameScene.h"
+
+using engine::Prefs;
+
+namespace puzzle {
+
+void WinPopup::Start() {
+    EndGamePopup::Start();
+    engine::Log::Debug("过关结果打点：成功");
+}
+
+void WinPopup::Show(GameScene& scene) {
+    EndGamePopup::Show(scene);
+    const int s = scene.gameState.score;
+    const std::string id = std::to_string(scene.level.id);
+    const int old = Prefs::GetInt("level_stars_" + id);
+    if (s >= scene.level.score3) {
+        Prefs::SetInt("level_stars_" + id, 3);
+    } else if (s >= scene.level.score2) {
+        SetStars(2);
+        if (old <= 2)
+            Prefs::SetInt("level_stars_" + id, 2);
+    } else if (s >= scene.level.score1) {
+        SetStars(1);
+        if (old <= 1)
+            Prefs::SetInt("level_stars_" + id, 1);
+    } else {
+        SetStars(0);
+    }
+    if (s > Prefs::GetInt("level_score_" + id))
+        Prefs::SetInt("level_score_" + id, s);
+}
+
+void WinPopup::SetStars(int stars) {
+    if (stars < 0 || stars > 2)
+        return;
+    shownStars = stars;
+    engine::Image* images[] = {star1, star2, star3};
+    engine::ParticleSystem* particles[] = {star1Particles, star2Particles, star3Particles};
+    for (int i = stars; i < 3; ++i) {
+        if (images[i])
+            images[i]->sprite = disabledStarSprite;
+        if (particles[i])
+            particles[i]->gameObject->SetActive(false);
+    }
+}
+
+}  // namespace puzzle

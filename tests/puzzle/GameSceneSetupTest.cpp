@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BoardHarness.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "puzzle/hud/GameUi.h"
+#include "puzzle/tiles/Block.h"
+
+using puzzle::GameScene;
+
+namespace {
+
+std::vector<std::string> Rows(int width, int height, const std::string& token) {
+    std::string row;
+    for (int x = 0; x < width; ++x)
+        row += (x ? " " : "") + token;
+    return std::vector<std::string>(static_cast<size_t>(height), row);
+}
+
+}  // namespace
+
+TEST(GameSceneSetup, BoardsAreCentredOnTheLevelLocationAndTheCameraFramesTheirWidth) {
+    for (auto [width, height] : {std::pair{9, 9}, std::pair{5, 9}}) {
+        BoardHarness h;
+        LevelSpec spec;
+        spec.rows = Rows(width, height, "R");
+        GameScene& s = h.Load(spec);
+        ASSERT_EQ(s.tilePositions.size(), static_cast<size_t>(width * height));
+        const auto first = s.tilePositions.front();
+        const auto last = s.tilePositions.back();
+        EXPECT_NEAR(first.x + last.x, 0, 1e-4) << width;
+        EXPECT_NEAR((first.y + last.y) / 2, s.levelLocation->Position().y, 1e-4) << width;
+        EXPECT_LT(last.y, first.y) << "row 0 is at the top";
+        const float w = (s.blockWidth + s.horizontalSpacing) * static_cast<float>(width - 1);
+        const auto& d = engine::Device::Get();
+        EXPECT_NEAR(s.mainCamera->orthographicSize,
+                    w * 1.2f * static_cast<float>(d.screenHeight) /
+                        static_cast<float>(d.screenWidth) * 0.5f,
+                    1e-4);
+        for (size_t i = 0; i < s.tileEntities.size(); ++i) {
+            const int y = static_cast<int>(i) / width;
+            EXPECT_EQ(s.tileEntities[i]->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+                      height - y);
+        }
+    }
+}
+
+TEST(GameSceneSetup, RandomBlocksOnlyTakeTheLevelsColours) {
+    BoardHarness h(7);
+    LevelSpec spec;
+    spec.rows = Rows(9, 9, "R");
+    spec.colors = {2, 5};
+    GameScene& s = h.Load(spec);
+    int seen[6] = {};
+    for (auto* obj : s.tileEntities)
+        ++seen[static_cast<int>(obj->GetComponent<puzzle::Block>()->type)];
+    EXPECT_EQ(seen[1] + seen[4], 81);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[4], 0);
+}
+
+TEST(GameSceneSetup, PlaceholderCellsGetNoBackgroundAndIceSitsOverItsCell) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"E 1* H", "2 C E"};
+    GameScene& s = h.Load(spec);
+    engine::GameObject* backgrounds = engine::World::Get().FindByName("BackgroundTiles");
+    ASSERT_NE(backgrounds, nullptr);
+    EXPECT_EQ(backgrounds->Children().size(), 2u * 4u);
+    for (const auto& child : backgrounds->Children()) {
+        const auto* sprite = child->GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(sprite->sortingLayer, "Game");
+        EXPECT_EQ(sprite->sortingOrder, child->name == "Background" ? -2 : 0);
+    }
+    ASSERT_NE(s.blockers[1], nullptr);
+    EXPECT_EQ(s.blockers[0], nullptr);
+    EXPECT_NEAR(s.blockers[1]->Position().x, s.tilePositions[1].x, 1e-5);
+    EXPECT_EQ(s.blockers[1]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 10);
+    EXPECT_EQ(s.generatedCollectables, 1);
+}
+
+TEST(GameSceneSetup, TapsWaitForTheGoalsPopupAndStopWhenPopupsOpenOrTheLevelEnds) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"1 1 2", "1 1 2"};
+    GameScene& s = h.Load(spec);
+    h.Run(0.1);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
+    h.Tap(0, 0);
+    EXPECT_EQ(h.Cell(0, 0), "Block1") << "the goals popup is still open";
+    h.Run(2.4);
+    EXPECT_TRUE(s.gameStarted);
+    EXPECT_TRUE(s.OpenPopupPaths().empty());
+    EXPECT_EQ(s.currentLimit, 20);
+
+    s.OpenPopup("Popups/BoosterAwardPopup");
+    h.Run(0.1);
+    h.Tap(0, 0);
+    EXPECT_EQ(h.Cell(0, 0), "Block1") << "a popup is open";
+    h.Run(1.5);
+    s.gameFinished = true;
+    h.Tap(0, 0);
+    EXPECT_EQ(h.Cell(0, 0), "Block1") << "the level is over";
+    s.gameFinished = false;
+    h.Tap(0, 0);
+    EXPECT_EQ(h.Cell(0, 0), "");
+}
+
+TEST(GameSceneSetup, StartGameShowsTheLimitAndItsTitle) {
+    struct Case {
+        const char* type;
+        int limit;
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Moves", 25, "步数", "25"}, Case{"Time", 60, "Time", "00:59"},
+                          Case{"Time", 3725, "Time", "02:04"}}) {
+        BoardHarness h;
+        LevelSpec spec;
+        spec.rows = {"1 2", "3 4"};
+        spec.limitType = c.type;
+        spec.limit = c.limit;
+        GameScene& s = h.Start(spec);
+        EXPECT_EQ(s.gameUi->limitTitleText->text, c.title);
+        EXPECT_EQ(s.gameUi->limitText->text, c.shown) << c.limit;
+    }
+}
