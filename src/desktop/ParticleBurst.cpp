@@ -107,11 +107,27 @@ std::vector<Particle> ParticleBurst::At(const std::string& effect, Color color, 
         Chunks(out, dice, Color(0.85f, 0.96f, 1, 0.9f), t, life, 12, PShape::Spark, 3);
     } else if (Contains(effect, "Stone")) {
         Chunks(out, dice, Hex(0x7D838F), t, life, 12, PShape::Square, 2.5f);
+    } else if (Contains(effect, "Ball")) {
+        Chunks(out, dice, Hex(0xE63946), t, life, 5, PShape::Circle, 3);
+        Chunks(out, dice, Hex(0x1D72D8), t, life, 5, PShape::Circle, 3);
+        Chunks(out, dice, Hex(0xF4B400), t, life, 5, PShape::Circle, 3);
+    } else if (Contains(effect, "Collectable")) {
+        Chunks(out, dice, Hex(0xE2336B), t, life, 8, PShape::Square, 2.5f);
+        Chunks(out, dice, Hex(0xFFD84A), t, life, 10, PShape::Spark, 3);
+    } else if (Contains(effect, "Goal")) {
+        Ring(out, t, life, 1.2f, Hex(0xFFE066), 10);
+        Chunks(out, dice, Hex(0xFFF3A0), t, life, 8, PShape::Spark, 2.5f);
     } else if (Contains(effect, "Booster")) {
         Ring(out, t, life, 0.9f, Hex(0xFFF3A0), 12);
         Chunks(out, dice, Hex(0xFFE066), t, life, 8, PShape::Spark, 2);
     } else {
-        Chunks(out, dice, color, t, life, 14, PShape::Square, 3);
+        // Destroyed tiles: chunks of the block's own colour ("Block1"…"Block6"), else of the
+        // effect's colour.
+        Color base = color;
+        if (effect.size() >= 6 && effect.compare(0, 5, "Block") == 0 && effect[5] >= '1' &&
+            effect[5] <= '6')
+            base = BlockArt::BlockColor(effect[5] - '1');
+        Chunks(out, dice, base, t, life, 14, PShape::Square, 3);
         Chunks(out, dice, Color(1, 1, 1, 0.8f), t, life, 4, PShape::Spark, 2);
     }
     return out;

@@ -9,8 +9,9 @@ namespace desktop {
 
 // The procedural particles of a burst: what an effect looks like `elapsed` seconds after it
 // started playing. Effects are told apart by their name: bomb lines ("HorizontalBomb",
-// "VerticalBomb"), "Dynamite", "ColorBomb", "Ice", "Stone", "Booster" (spawn sparkle) and, for
-// everything else, chunks of the effect's colour (destroyed tiles). Deterministic for a seed.
+// "VerticalBomb"), "Dynamite", "ColorBomb", "Ice", "Stone", "Ball", "Collectable", "Goal…"
+// (goal sparkle), "Booster…" (spawn sparkle) and, for everything else, chunks of the block's
+// colour ("Block1"…"Block6") or of the effect's colour. Deterministic for a seed.
 class ParticleBurst {
   public:
     enum class Shape { Square, Circle, Spark };

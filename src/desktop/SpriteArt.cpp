@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/BlockArt.h"
+#include "desktop/IconArt.h"
 #include "desktop/UiArt.h"
 
 namespace desktop {
@@ -23,7 +24,7 @@ std::string SpriteArt::Canonical(const std::string& name) {
 
 bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
     const std::string n = Canonical(name);
-    if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas))
+    if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas))
         return true;
     PaintFallback(canvas);
     return false;
@@ -34,7 +35,7 @@ bool SpriteArt::Stretches(const std::string& name) {
     if (UiArt::Stretches(n))
         return true;
     // Unknown names are plain rectangles and fill whatever box they get.
-    return !BlockArt::Knows(n) && !UiArt::Knows(n);
+    return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n);
 }
 
 }  // namespace desktop

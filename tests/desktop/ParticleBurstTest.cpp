@@ -11,8 +11,10 @@ using engine::Color;
 namespace {
 
 TEST(ParticleBurstTest, BurstsLiveForTheirDurationAndSpreadOut) {
-    const char* effects[] = {"Block1Particles", "HorizontalBomb", "VerticalBomb", "Dynamite",
-                             "ColorBomb",       "IceParticles",   "Stone",        "BoosterSpawn"};
+    const char* effects[] = {"Block1Particles", "HorizontalBomb", "VerticalBomb",
+                             "Dynamite",        "ColorBomb",      "IceParticles",
+                             "Stone",           "BoosterSpawn",   "Ball",
+                             "Collectable",     "GoalShine"};
     for (const char* effect : effects) {
         EXPECT_TRUE(ParticleBurst::At(effect, Color(), -0.1, 0.6f, 1).empty()) << effect;
         EXPECT_TRUE(ParticleBurst::At(effect, Color(), 0.7, 0.6f, 1).empty()) << effect;
@@ -41,11 +43,15 @@ TEST(ParticleBurstTest, BombLinesRunAlongTheirAxisAndSeedsRepeat) {
     EXPECT_EQ(again[0].position, row[0].position);
 }
 
-TEST(ParticleBurstTest, TileChunksTakeTheEffectColour) {
+TEST(ParticleBurstTest, TileChunksTakeTheBlockColourElseTheEffectColour) {
     Color red(1, 0, 0, 1);
-    auto chunks = ParticleBurst::At("Block1Particles", red, 0.1, 0.6f, 3);
+    auto chunks = ParticleBurst::At("Tile", red, 0.1, 0.6f, 3);
     ASSERT_FALSE(chunks.empty());
     EXPECT_GT(chunks[0].color.r, chunks[0].color.g + 0.5f);
+    // "Block2" is blue whatever the effect's colour says.
+    auto blue = ParticleBurst::At("Block2", red, 0.1, 0.6f, 3);
+    ASSERT_FALSE(blue.empty());
+    EXPECT_GT(blue[0].color.b, blue[0].color.r);
 }
 
 }  // namespace

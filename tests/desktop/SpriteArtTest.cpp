@@ -28,7 +28,8 @@ TEST(SpriteArtTest, EveryNamedSpriteIsPaintedVisibly) {
         "ColorBomb",   "Ice",          "Tile",        "Panel",          "Button",       "Star",
         "StarOff",     "Coin",         "Heart",       "Tick",           "Cross",        "Bar",
         "BarFill",     "LevelCurrent", "LevelPlayed", "LevelLocked",    "Avatar0",      "Avatar1",
-        "Game/Block3", "Game/Ice"};
+        "Game/Block3", "Game/Ice",     "Clock",       "HeartOff",       "SoundOn",      "SoundOff",
+        "MusicOn",     "MusicOff",     "VibrationOn", "VibrationOff"};
     for (const char* name : names) {
         PixelCanvas c(48, 48);
         EXPECT_TRUE(SpriteArt::Paint(name, c)) << name;
