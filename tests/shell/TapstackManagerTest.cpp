@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LivesSystem.h"
+#include "shell/NextButton.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/TapstackManager.h"
 
@@ -147,5 +148,21 @@ TEST(TapstackManager, ABrokenConfigurationIsReportedAndTheAppStillStarts) {
     EXPECT_NE(log.lines.front().find("game_configuration: maxLives"), std::string::npos)
         << log.lines.front();
     app.RunFor(0.6);
+    EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
+}
+
+TEST(NextButton, PlaysTheLevelOfTheNewCounterThroughTheFade) {
+    ShellTestEnvironment env;
+    App app;
+    TapstackManager* manager = CreateManager();
+    app.RunFor(1.2);
+    ASSERT_EQ(manager->lastSelectedLevel, 1);
+    Prefs::SetInt("next_level", 2);  // as a win of level 1 stores it
+    World::Get().Create("WinPopup")->AddComponent<NextButton>()->NextBtn();
+    EXPECT_EQ(manager->lastSelectedLevel, 2);
+    app.RunFor(0.45);
+    ASSERT_NE(World::Get().FindByName("WinPopup"), nullptr);
+    app.RunFor(0.1);
+    EXPECT_EQ(World::Get().FindByName("WinPopup"), nullptr) << "the game scene was loaded anew";
     EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
 }

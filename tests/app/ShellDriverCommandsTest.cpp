@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScriptDriver.h"
+#include "engine/LocalClock.h"
+#include "engine/World.h"
+#include "shell/ShellTestEnvironment.h"
+#include "support/ScratchDir.h"
+
+using Json = ScriptDriver::Json;
+using Env = ShellTestEnvironment;
+
+namespace {
+
+// One run of `tapstack script --data-dir DIR [options]`, commands executed in-process.
+class DriverRun {
+  public:
+    DriverRun(const ScratchDir& dir, std::vector<std::string> extra = {}) {
+        words_ = {"tapstack", "script", "--data-dir", dir.File("data")};
+        words_.insert(words_.end(), extra.begin(), extra.end());
+        for (auto& w : words_)
+            argv_.push_back(w.data());
+        commandLine_ = std::make_unique<CommandLine>(static_cast<int>(argv_.size()), argv_.data());
+        driver_ = std::make_unique<ScriptDriver>(*commandLine_);
+    }
+    Json operator()(const std::string& line) { return driver_->Execute(line); }
+    // The sound names among the events since the last call.
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        const Json events = (*this)("events");
+        for (const auto& e : events["events"])
+            if (e.contains("sound"))
+                names.push_back(e["sound"]);
+        return names;
+    }
+    engine::App& App() { return driver_->App(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> argv_;
+    std::unique_ptr<CommandLine> commandLine_;
+    std::unique_ptr<ScriptDriver> driver_;
+};
+
+const std::string kStartIso = Env::kStart.ToIso();
+
+}  // namespace
+
+TEST(ShellDriver, AFirstRunStartsLevelOneWithTheDefaults) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso});
+    const Json state = run("state");
+    EXPECT_EQ(state["lives"], 0) << "nothing is stored before the start";
+    EXPECT_EQ(run("start"), Json({{"started", true}, {"level", 1}, {"scene", "GameScene"}}));
+    const Json after = run("state");
+    EXPECT_EQ(after["scene"], "GameScene");
+    EXPECT_EQ(after["lives"], Env::kMaxLives);
+    EXPECT_EQ(after["nextLifeIn"], nullptr);
+    EXPECT_EQ(after["coins"], Env::kInitialCoins);
+    EXPECT_TRUE(run("start").contains("error")) << "the app starts once";
+}
+
+TEST(ShellDriver, EveryProgressKeyIsItsDefaultAfterTheFirstStart) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso});
+    run("start");
+    const Json prefs = run("prefs")["prefs"];
+    const Json written{
+        {"next_level", 1},    {"num_lives", Env::kMaxLives}, {"num_coins", Env::kInitialCoins},
+        {"sound_enabled", 1}, {"music_enabled", 1},          {"notifications_enabled", 1}};
+    for (const auto& [key, value] : written.items())
+        EXPECT_EQ(prefs[key], value) << key;
+    for (const char* absent :
+         {"level_stars_1", "level_score_1", "num_boosters_0", "num_boosters_3",
+          "vantro_successNumber", "next_life_time", "avatar_selected", "vibration_enabled"})
+        EXPECT_FALSE(prefs.contains(absent)) << absent << " reads as its default";
+}
+
+TEST(ShellDriver, QuittingDuringALevelCostsALifeAndARestartLaterRestoresLives) {
+    Env env;
+    ScratchDir dir;
+    int64_t due = 0;
+    {
+        DriverRun run(dir, {"--now", kStartIso});
+        run("start");
+        run("set-pref num_lives int 3");
+        EXPECT_EQ(run("quit"), Json({{"quit", true}}));
+        const Json prefs = run("prefs")["prefs"];
+        EXPECT_EQ(prefs["num_lives"], 2);
+        due = std::stoll(prefs["next_life_time"].get<std::string>());
+    }
+    {
+        // 100 s after the due time: one life, and the rest of the period.
+        DriverRun run(dir);
+        const std::string later = engine::DateTime::FromSeconds(due + 100).ToIso();
+        EXPECT_EQ(run("clock " + later), Json({{"clock", later}}));
+        run("start");
+        const Json state = run("state");
+        EXPECT_EQ(state["lives"], 3);
+        EXPECT_GE(state["nextLifeIn"].get<int>(), 1098);
+        EXPECT_LE(state["nextLifeIn"].get<int>(), 1100);
+        run("advance 2");
+        EXPECT_LE(run("state")["nextLifeIn"].get<int>(), 1098);
+    }
+    {
+        // 2500 s after the due time: the lives are full.
+        DriverRun run(dir, {"--now", engine::DateTime::FromSeconds(due + 2500).ToIso()});
+        run("start");
+        const Json state = run("state");
+        EXPECT_EQ(state["lives"], Env::kMaxLives);
+        EXPECT_EQ(state["nextLifeIn"], nullptr);
+    }
+}
+
+TEST(ShellDriver, SoundsHonourTheSwitchesAndMusicIsSeparate) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso});
+    run("start");
+    engine::World::Get().LoadSceneNow("HomeScene");
+    run("advance 0.1");
+    run("events");
+    EXPECT_EQ(run("press Music"), Json({{"pressed", "Music"}, {"taken", true}}));
+    run("advance 0.2");
+    EXPECT_EQ(run.Sounds(), std::vector<std::string>{"Button"}) << "music off, effects on";
+    EXPECT_EQ(run("state")["musicMuted"], true);
+
+    run("set-pref sound_enabled int 0");
+    run("set-pref music_enabled int 1");
+    run("press Sound");  // the switch flips back on only after the click sound
+    run("advance 0.2");
+    EXPECT_TRUE(run.Sounds().empty()) << "sound off: no effect";
+    EXPECT_EQ(run("prefs")["prefs"]["sound_enabled"], 1);
+    EXPECT_EQ(run("state")["musicMuted"], true) << "the sound switch leaves music alone";
+}
+
+TEST(ShellDriver, ThePressReachesTheLevelMapAndItsPopups) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso});
+    run("start");
+    engine::World::Get().LoadSceneNow("LevelScene");
+    run("advance 0.1");
+    Json state = run("state");
+    EXPECT_EQ(state["scene"], "LevelScene");
+    EXPECT_EQ(state["currentLevel"], 1);
+    EXPECT_EQ(state["avatarInPlace"], true);
+    run("press Level1");
+    run("advance 0.2");
+    EXPECT_EQ(run("state")["popups"], Json::array({"Popups/StartGamePopup"}));
+    run("press Play");
+    run("advance 1.2");
+    state = run("state");
+    EXPECT_EQ(state["scene"], "GameScene");
+    EXPECT_EQ(state["lastSelectedLevel"], 1);
+}
+
+TEST(ShellDriver, ABadClockIsRefused) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir);
+    for (const char* bad : {"clock", "clock tomorrow", "clock 2026-13-01T00:00:00"})
+        EXPECT_TRUE(run(bad).contains("error")) << bad;
+}

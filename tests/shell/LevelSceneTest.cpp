@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "shell/AlertPopup.h"
+#include "shell/AnimatedButton.h"
+#include "shell/LevelButton.h"
+#include "shell/LevelScene.h"
+#include "shell/ScrollRect.h"
+#include "shell/ShellTestEnvironment.h"
+#include "shell/StartGamePopup.h"
+#include "shell/TapstackManager.h"
+
+using namespace engine;
+using Env = ShellTestEnvironment;
+
+namespace {
+
+class LevelSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Env::Launch(app); }
+    LevelScene* LoadMap() { return Env::Load<LevelScene>(app, "LevelScene"); }
+    // The avatar's height above the button of `level`, in canvas units.
+    static float AvatarRise(const LevelScene* map, int level) {
+        return map->avatar->localPosition.y - map->ButtonOf(level)->gameObject->localPosition.y;
+    }
+    void Press(LevelScene* map, int level) {
+        map->ButtonOf(level)->gameObject->GetComponent<AnimatedButton>()->Click();
+        app.RunFor(0.2);
+    }
+
+    Env env;
+    App app;
+};
+
+}  // namespace
+
+TEST_F(LevelSceneTest, ButtonsShowCurrentPlayedAndLockedLevels) {
+    Prefs::SetInt("next_level", 3);
+    Prefs::SetInt("level_stars_1", 2);
+    Prefs::SetInt("level_stars_2", 3);
+    LevelScene* map = LoadMap();
+    struct Case {
+        int level;
+        const char* sprite;
+        bool shine;
+        int starsShown;
+        int starsLit;
+    };
+    for (const Case c : {Case{1, "LevelPlayed", false, 3, 2}, Case{2, "LevelPlayed", false, 3, 3},
+                         Case{3, "LevelCurrent", true, 0, 0}, Case{4, "LevelLocked", false, 0, 0},
+                         Case{30, "LevelLocked", false, 0, 0}}) {
+        const LevelButton* button = map->ButtonOf(c.level);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->image->sprite, c.sprite) << c.level;
+        EXPECT_EQ(button->numberText->text, std::to_string(c.level));
+        EXPECT_EQ(button->shine->ActiveSelf(), c.shine) << c.level;
+        int shown = 0, lit = 0;
+        for (const Image* star : button->stars) {
+            shown += star->gameObject->ActiveSelf();
+            lit += star->gameObject->ActiveSelf() && star->sprite == "Star";
+        }
+        EXPECT_EQ(shown, c.starsShown) << c.level;
+        EXPECT_EQ(lit, c.starsLit) << c.level;
+    }
+}
+
+TEST_F(LevelSceneTest, WithoutAWinTheAvatarStandsAboveTheCurrentLevelAtOnce) {
+    Prefs::SetInt("next_level", 0);
+    LevelScene* map = LoadMap();
+    ASSERT_NE(map->avatar, nullptr);
+    EXPECT_FLOAT_EQ(map->avatar->localPosition.x, map->ButtonOf(1)->gameObject->localPosition.x);
+    EXPECT_FLOAT_EQ(AvatarRise(map, 1), LevelScene::kAvatarHeight * LevelScene::kMapUnit);
+    EXPECT_TRUE(map->avatarInPlace);
+    EXPECT_TRUE(map->scrollRect->vertical);
+    EXPECT_EQ(map->avatar->GetComponent<Animator>()->lastTrigger, "Float");
+    EXPECT_EQ(map->avatar->GetComponent<Image>()->sprite, "Avatar0");
+}
+
+TEST_F(LevelSceneTest, AfterAWinTheAvatarWalksFromTheLevelPlayedToTheNewOne) {
+    Prefs::SetInt("next_level", 6);
+    Prefs::SetInt("avatar_selected", 1);
+    TapstackManager::instance->lastSelectedLevel = 5;
+    TapstackManager::instance->unlockedNextLevel = true;
+    LevelScene* map = LoadMap();
+    const float rise = LevelScene::kAvatarHeight * LevelScene::kMapUnit;
+    EXPECT_FLOAT_EQ(AvatarRise(map, 5), rise);
+    EXPECT_FALSE(map->scrollRect->vertical) << "no scrolling while the avatar walks";
+    EXPECT_EQ(map->avatar->GetComponent<Image>()->sprite, "Avatar1");
+    app.RunFor(0.45);
+    EXPECT_FLOAT_EQ(AvatarRise(map, 5), rise) << "it waits half a second";
+    app.RunFor(0.5);
+    EXPECT_FALSE(map->avatarInPlace);
+    app.RunFor(0.4);
+    EXPECT_TRUE(map->avatarInPlace);
+    EXPECT_FLOAT_EQ(AvatarRise(map, 6), rise);
+    EXPECT_TRUE(map->scrollRect->vertical);
+    EXPECT_EQ(map->avatar->GetComponent<Animator>()->lastTrigger, "Float");
+    EXPECT_FLOAT_EQ(map->scrollRect->Offset(), -map->avatar->localPosition.y);
+}
+
+TEST_F(LevelSceneTest, ACounterBeyondTheMapStandsOnItsLastLevel) {
+    Prefs::SetInt("next_level", 250);
+    LevelScene* map = LoadMap();
+    EXPECT_FLOAT_EQ(AvatarRise(map, 30), LevelScene::kAvatarHeight * LevelScene::kMapUnit);
+    EXPECT_EQ(map->ButtonOf(30)->image->sprite, "LevelPlayed");
+}
+
+TEST_F(LevelSceneTest, AnExistingLevelOpensItsPreviewAndPlayStartsIt) {
+    Prefs::SetInt("level_stars_2", 1);
+    LevelScene* map = LoadMap();
+    Press(map, 2);
+    ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/StartGamePopup"});
+    auto* preview = map->TopPopup()->GetComponent<StartGamePopup>();
+    EXPECT_EQ(preview->levelText->text, "Level 2");
+    EXPECT_EQ(preview->stars[0]->sprite, "Star");
+    EXPECT_EQ(preview->stars[1]->sprite, "StarOff");
+    EXPECT_FALSE(preview->goalGroup->Children().empty());
+    EXPECT_TRUE(preview->playButton->interactable);
+
+    preview->playButton->Click();
+    app.RunFor(0.7);
+    EXPECT_EQ(TapstackManager::instance->lastSelectedLevel, 2);
+    EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
+}
+
+TEST_F(LevelSceneTest, ALevelWithoutAResourceOpensAnAlert) {
+    LevelScene* map = LoadMap();
+    Press(map, 29);
+    ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/AlertPopup"});
+    auto* alert = map->TopPopup()->GetComponent<AlertPopup>();
+    EXPECT_EQ(alert->title->text, "Level 29");
+    alert->gameObject->Find("Ok")->GetComponent<AnimatedButton>()->Click();
+    app.RunFor(0.2);
+    EXPECT_FALSE(map->HasOpenPopups());
+}
+
+TEST_F(LevelSceneTest, AMalformedLevelIsReportedAndCannotBePlayed) {
+    env.Resources().Write("Levels/7", R"({"id": 7, "width": "wide"})");
+    LevelScene* map = LoadMap();
+    Press(map, 7);
+    auto* preview = map->TopPopup()->GetComponent<StartGamePopup>();
+    EXPECT_FALSE(preview->playButton->interactable);
+    EXPECT_TRUE(preview->goalGroup->Children().empty());
+}
+
+TEST(ScrollRect, StaysWithinTheContent) {
+    App app;
+    GameObject* view = World::Get().Create("View");
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = view->CreateChild("Content");
+    scroll->viewHeight = 1280;
+    scroll->contentHeight = 2280;
+    struct Case {
+        float centreOn, offset;
+    };
+    for (const Case c : {Case{0, 0}, Case{300, -300}, Case{2000, -500}, Case{-900, 500}}) {
+        scroll->CenterOn(c.centreOn);
+        EXPECT_FLOAT_EQ(scroll->Offset(), c.offset) << c.centreOn;
+    }
+}
