@@ -22,9 +22,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
 void SdlRenderer::DrawBackground(const SDL_Rect& view) {
-    // A soft vertical gradient of the camera colour: lighter at the top.
+    // A soft vertical gradient of the camera colour, warmed towards violet: lighter at the top.
     const engine::Color base = list_.Background();
-    const SDL_Color top = ToSdl(Shade(base, 1.35f)), bottom = ToSdl(Shade(base, 0.75f));
+    const SDL_Color top = ToSdl(engine::Color::Lerp(base, Hex(0x6A4FB8), 0.55f));
+    const SDL_Color bottom = ToSdl(engine::Color::Lerp(base, Hex(0x1A1038), 0.55f));
     const float w = static_cast<float>(view.w), h = static_cast<float>(view.h);
     SDL_Vertex v[4] = {{{0, 0}, top, {0, 0}},
                        {{w, 0}, top, {0, 0}},

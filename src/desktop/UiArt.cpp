@@ -21,11 +21,17 @@ float H(const PixelCanvas& c) {
 }
 
 void PaintPanel(PixelCanvas& c) {
-    const float w = W(c), h = H(c), r = std::min(w, h) * 0.08f;
-    c.Fill(PixelCanvas::RoundedRect(0, h * 0.01f, w, h * 0.99f, r), Color(0.2f, 0.1f, 0.3f, 0.5f));
+    // A deep violet card with a golden rim: the game's texts are light, so they read on it.
+    const float w = W(c), h = H(c), r = std::min(w, h) * 0.08f, rim = std::max(3.f, r * 0.18f);
+    c.Fill(PixelCanvas::RoundedRect(0, h * 0.012f, w, h * 0.988f, r),
+           Color(0.05f, 0.02f, 0.1f, 0.6f));
     c.Fill(PixelCanvas::RoundedRect(0, 0, w, h * 0.985f, r),
-           PixelCanvas::Vertical(Hex(0xFFF8EC), Hex(0xF3E2C8), 0, h));
-    c.Stroke(PixelCanvas::RoundedRect(3, 3, w - 6, h * 0.985f - 6, r - 3), 4, Hex(0xE8C48A));
+           PixelCanvas::Vertical(Hex(0xFFD66B), Hex(0xD9962B), 0, h));
+    c.Fill(PixelCanvas::RoundedRect(rim, rim, w - 2 * rim, h * 0.985f - 2 * rim, r - rim * 0.6f),
+           PixelCanvas::Vertical(Hex(0x5B47B8), Hex(0x2E2170), rim, h - rim));
+    c.Fill(PixelCanvas::RoundedRect(rim * 2, rim * 2, w - 4 * rim, std::min(h * 0.2f, r * 2.5f),
+                                    r - rim),
+           Color(1, 1, 1, 0.08f));
 }
 
 void PaintButton(PixelCanvas& c) {
