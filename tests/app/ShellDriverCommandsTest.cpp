@@ -167,3 +167,55 @@ TEST(ShellDriver, ABadClockIsRefused) {
     for (const char* bad : {"clock", "clock tomorrow", "clock 2026-13-01T00:00:00"})
         EXPECT_TRUE(run(bad).contains("error")) << bad;
 }
+
+TEST(ShellDriver, WinningAndPressingNextPlaysTheNextLevel) {
+    Env env;
+    // Level 1 is won with one tap on its pair of Block1; refills are Block2 only.
+    const std::string tile = R"({"$type": "Brickfall.Game.Common.BlockTile",
+                                 "blockerType": "None", "type": "Block1"})";
+    env.Resources().Write(
+        "Levels/1", R"({"id": 1, "width": 2, "height": 1, "tiles": [)" + tile + "," + tile + R"(],
+        "limitType": "Moves", "limit": 5,
+        "goals": [{"$type": "Brickfall.Game.Common.CollectBlockGoal", "blockType": "Block1",
+                   "amount": 2}],
+        "availableColors": ["ColorBlock2"], "score1": 1, "score2": 2, "score3": 3,
+        "availableBoosters": {"HorizontalBomb": false, "VerticalBomb": false,
+                              "Dynamite": false, "ColorBomb": false}})");
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso, "--seed", "7"});
+    ASSERT_EQ(run("start")["level"], 1);
+    run("advance 3");  // the goals popup
+    ASSERT_EQ(run("state")["gameStarted"], true);
+    run("tap 0 0");
+    run("advance 4");
+    const Json won = run("state");
+    ASSERT_EQ(won["popups"], Json::array({"Popups/WinPopup"})) << won.dump();
+    EXPECT_EQ(run("prefs")["prefs"]["next_level"], 2);
+    EXPECT_EQ(run("press Next")["taken"], true);
+    run("advance 1.2");
+    const Json next = run("state");
+    EXPECT_EQ(next["scene"], "GameScene");
+    EXPECT_EQ(next["level"], 2);
+    EXPECT_EQ(next["lastSelectedLevel"], 2);
+}
+
+TEST(ShellDriver, LeavingALevelThroughTheSettingsCostsALifeAndOpensTheMap) {
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir, {"--now", kStartIso, "--seed", "3"});
+    run("start");
+    run("advance 3");
+    ASSERT_FALSE(run("press Settings").contains("error"));
+    run("advance 0.3");
+    ASSERT_EQ(run("state")["popups"], Json::array({"Popups/InGameSettingsPopup"}));
+    run("press Exit");
+    run("advance 0.3");
+    ASSERT_EQ(run("state")["popups"], Json::array({"Popups/ExitGamePopup"}));
+    run("press Exit");
+    run("advance 1.2");
+    const Json state = run("state");
+    EXPECT_EQ(state["scene"], "LevelScene");
+    EXPECT_EQ(state["lives"], Env::kMaxLives - 1);
+    EXPECT_EQ(state["nextLifeIn"], Env::kTimeToNextLife - 1);
+    EXPECT_EQ(state["popups"], Json::array());
+}
