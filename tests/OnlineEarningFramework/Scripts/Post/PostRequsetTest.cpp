@@ -1,0 +1,246 @@
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+
+#include <optional>
+#include <string>
+
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
+#include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
+#include "PostFixture.h"
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "cash/ToastPopup.h"
+#include "engine/Http.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "support/LocalServer.h"
+
+using engine::Prefs;
+
+namespace {
+
+class PostRequsetTest : public PostFixture {
+  protected:
+    // Holds both locks, as an envelope offer in progress does.
+    void HoldLocks() {
+        Prefs::SetInt("CanICheckEndGame", 0);
+        Prefs::SetInt("CanIPopupSomeHOngbao", 1);
+        PostRequset::reCheckEndGame = [this] { ++rechecks; };
+    }
+    void ExpectLocksReleased() {
+        EXPECT_EQ(Prefs::GetInt("CanICheckEndGame", -1), 1);
+        EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao", -1), 0);
+        EXPECT_EQ(rechecks, 1);
+    }
+    int rechecks = 0;
+};
+
+TEST_F(PostRequsetTest, AServerThatFailsEverythingGetsFiveAttemptsThenSilence) {
+    server.Always(LocalServer::Status(500));
+    HoldLocks();
+    int handled = 0;
+    GameGoodsPost::instance->PostWWW([&](const GameGoodsData&) { ++handled; });
+    RunUntilIdle();
+    EXPECT_EQ(server.RequestsTo("/game/goods").size(), 5u);
+    EXPECT_EQ(handled, 0);
+    ExpectLocksReleased();
+    EXPECT_EQ(EventsWith("request").size(), 5u);
+    app->RunFor(2);
+    EXPECT_EQ(server.Requests().size(), 5u);
+}
+
+TEST_F(PostRequsetTest, LocksThatAreNotHeldStayAsTheyAre) {
+    server.Always(LocalServer::Status(500));
+    PostRequset::reCheckEndGame = [this] { ++rechecks; };
+    GameGoodsPost::instance->PostWWW(nullptr);
+    RunUntilIdle();
+    EXPECT_EQ(rechecks, 0);
+    EXPECT_FALSE(Prefs::HasKey("CanICheckEndGame"));
+    EXPECT_FALSE(Prefs::HasKey("CanIPopupSomeHOngbao"));
+}
+
+TEST_F(PostRequsetTest, TwoFailingRequestsShareTheRetries) {
+    server.Always(LocalServer::Status(503));
+    GameGoodsPost::instance->PostWWW(nullptr);
+    IngotGoodsPost::instance->PostWWW(nullptr);
+    RunUntilIdle();
+    // Two first attempts and four shared retries.
+    EXPECT_EQ(server.Requests().size(), 6u);
+}
+
+TEST_F(PostRequsetTest, ANewRequestRestoresTheFullAllowanceForAll) {
+    server.Always(LocalServer::Status(500));
+    GameGoodsPost::instance->PostWWW(nullptr);
+    IngotGoodsPost::instance->PostWWW(nullptr);
+    while (PostRequset::instance->RePostTime == 0)
+        engine::Http::WaitForActivity(0.01), app->Step();  // NOLINT
+    ASSERT_LT(PostRequset::instance->RePostTime, PostRequset::kMaxRetries);
+    const size_t sentBefore = EventsWith("request").size();
+    UserCornucopiaPost::instance->PostWWW(nullptr);
+    EXPECT_EQ(PostRequset::instance->RePostTime, 0);
+    RunUntilIdle();
+    // The new request's first attempt, then four retries shared by the three.
+    EXPECT_EQ(EventsWith("request").size(), sentBefore + 1 + 4);
+    EXPECT_EQ(server.Requests().size(), sentBefore + 1 + 4);
+}
+
+TEST_F(PostRequsetTest, NotFoundAndServerErrorsAreRetriedLikeALostConnection) {
+    struct Case {
+        const char* name;
+        LocalServer::Script first;
+    };
+    const Case cases[] = {{"404", LocalServer::Status(404)},
+                          {"500", LocalServer::Status(500)},
+                          {"dropped", LocalServer::Drop()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server.RequestsTo("/game/user/info").size();
+        server.Queue("/game/user/info", c.first);
+        server.Queue("/game/user/info", LocalServer::Json(R"({"data":{"coin":77}})"));
+        std::optional<GameUserInfoData> got;
+        GameUserInfoPost::instance->PostWWW([&](const GameUserInfoData& d) { got = d; });
+        RunUntilIdle();
+        EXPECT_EQ(server.RequestsTo("/game/user/info").size(), before + 2);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->data->coin, 77);
+    }
+}
+
+TEST_F(PostRequsetTest, AFlaggedUserSeesTheHandlerFirstThenTheFlagAndAToast) {
+    Prefs::SetInt("AFSwitch", 1);
+    server.Queue("/game/goods",
+                 LocalServer::Json(R"({"message":"账号异常","common":{"af_switch":0}})"));
+    int flagSeenByHandler = -1;
+    GameGoodsPost::instance->PostWWW(
+        [&](const GameGoodsData&) { flagSeenByHandler = Prefs::GetInt("AFSwitch", 1); });
+    RunUntilIdle();
+    EXPECT_EQ(flagSeenByHandler, 1);
+    EXPECT_EQ(Prefs::GetInt("AFSwitch", 1), 0);
+    auto toasts = EventsWith("toast");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]["toast"], "账号异常");
+    engine::GameObject* canvas = engine::World::Get().FindByName("Canvas");
+    ASSERT_EQ(canvas->Children().size(), 1u);
+    EXPECT_EQ(canvas->Child(0)->GetComponent<ToastPopup>()->TipText->text, "账号异常");
+    // The toast closes itself after two seconds.
+    app->RunFor(2.1);
+    EXPECT_TRUE(canvas->Children().empty());
+}
+
+TEST_F(PostRequsetTest, AUserInGoodStandingGetsNoToast) {
+    Prefs::SetInt("AFSwitch", 0);
+    server.Queue("/game/goods", LocalServer::Json(R"({"message":"m","common":{"af_switch":1}})"));
+    GameGoodsPost::instance->PostWWW(nullptr);
+    RunUntilIdle();
+    EXPECT_EQ(Prefs::GetInt("AFSwitch", 0), 1);
+    EXPECT_TRUE(EventsWith("toast").empty());
+}
+
+TEST_F(PostRequsetTest, AReplyWithoutDataOrCommonReachesTheHandlerAndStoresNothing) {
+    Prefs::SetInt("AFSwitch", 0);
+    server.Queue("/user/cornucopia", LocalServer::Json(R"({"code":7,"message":"x"})"));
+    std::optional<UserCornucopiaData> got;
+    UserCornucopiaPost::instance->PostWWW([&](const UserCornucopiaData& d) { got = d; });
+    RunUntilIdle();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->code, 7);
+    EXPECT_FALSE(got->data);
+    EXPECT_EQ(Prefs::GetInt("AFSwitch", -1), 0);
+    EXPECT_TRUE(EventsWith("toast").empty());
+}
+
+TEST_F(PostRequsetTest, AnUnreadableReplyRunsNoHandlerIsNotRetriedAndReleasesTheLocks) {
+    const char* replies[] = {"", "<html>", R"({"code":"zero"})"};
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        HoldLocks();
+        rechecks = 0;
+        server.Queue("/game/goods", LocalServer::Json(reply));
+        int handled = 0;
+        GameGoodsPost::instance->PostWWW([&](const GameGoodsData&) { ++handled; });
+        RunUntilIdle();
+        EXPECT_EQ(handled, 0);
+        ExpectLocksReleased();
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+    auto errors = EventsWith("error");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[2]["error"], "unreadable: code: expected an integer, got string");
+}
+
+TEST_F(PostRequsetTest, TheProductionSwitchIsReadForEveryRequest) {
+    LocalServer testServer;
+    ASSERT_TRUE(RewardServerSettings::UseServers(server.BaseUrl(), testServer.BaseUrl()));
+    VantroAdManager::showProductionEnvironment = false;
+    GameGoodsPost::instance->PostWWW(nullptr);
+    VantroAdManager::showProductionEnvironment = true;
+    IngotGoodsPost::instance->PostWWW(nullptr);
+    RunUntilIdle();
+    EXPECT_EQ(testServer.RequestsTo("/game/goods").size(), 1u);
+    EXPECT_EQ(server.RequestsTo("/ingot/goods").size(), 1u);
+    EXPECT_EQ(server.Requests().size() + testServer.Requests().size(), 2u);
+}
+
+// Misbehaving servers: every request ends, the frame loop runs meanwhile, the locks come back.
+TEST_F(PostRequsetTest, MisbehavingServersNeverLeaveTheLevelStuck) {
+    engine::Http::SetTimeouts(1.0, 0.3);
+    struct Case {
+        const char* name;
+        LocalServer::Script script;
+        size_t attempts;
+        bool waits;  // each attempt takes real time
+    };
+    const Case cases[] = {{"drops", LocalServer::Drop(), 5, false},
+                          {"answers 500", LocalServer::Status(500), 5, false},
+                          {"never answers", LocalServer::Hang(), 5, true},
+                          {"answers after the time-out", LocalServer::Slow(600), 5, true},
+                          {"answers slowly within it", LocalServer::Slow(100), 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server.Requests().size();
+        server.Always(c.script);
+        HoldLocks();
+        rechecks = 0;
+        const uint64_t frameBefore = engine::Time::FrameCount();
+        GameGoodsPost::instance->PostWWW(nullptr);
+        RunUntilIdle();
+        EXPECT_EQ(server.Requests().size() - before, c.attempts);
+        if (c.attempts == 5) {
+            ExpectLocksReleased();
+        }
+        // The frames went on while the requests waited.
+        if (c.waits) {
+            EXPECT_GT(engine::Time::FrameCount() - frameBefore, 10u);
+        }
+    }
+}
+
+TEST_F(PostRequsetTest, TheTokenNeverReachesAnEventOrALogLine) {
+    Prefs::SetString("localToken", "SECRET-TOKEN-1");
+    server.Queue("/game/goods",
+                 LocalServer::Json(R"({"data":{"token":"SECRET-TOKEN-2"},"message":"m"})"));
+    server.Queue("/game/user/info", LocalServer::Status(500));
+    GameGoodsPost::instance->PostWWW(nullptr);
+    GameUserInfoPost::instance->PostWWW(nullptr);
+    RunUntilIdle();
+    ASSERT_GE(server.Requests().size(), 3u);
+    for (const auto& e : Events())
+        EXPECT_EQ(e.dump().find("SECRET-TOKEN"), std::string::npos) << e.dump();
+    for (const auto& line : LogLines())
+        EXPECT_EQ(line.find("SECRET-TOKEN"), std::string::npos) << line;
+    auto requests = EventsWith("request");
+    EXPECT_EQ(requests.at(0)["body"]["token"], "***");
+    // The server still got the real one.
+    EXPECT_NE(server.Requests()[0].body.find("SECRET-TOKEN-1"), std::string::npos);
+}
+
+TEST_F(PostRequsetTest, WithoutTheHostNothingIsSentAndNothingCrashes) {
+    engine::World::Get().Destroy(engine::World::Get().FindByName("WWWManager"));
+    app->Step();
+    EXPECT_EQ(PostRequset::instance, nullptr);
+    EXPECT_EQ(GameGoodsPost::instance, nullptr);
+}
+
+}  // namespace
