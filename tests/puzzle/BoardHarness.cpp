@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
@@ -103,11 +104,15 @@ BoardHarness::BoardHarness(uint64_t seed) {
     engine::EventLog::SetRecording(true);
     engine::EventLog::Take();
     engine::Animator::SetListener(RecordTileTriggers);
+    engine::Log::SetSink([](engine::Log::Level, const std::string& line) {
+        engine::EventLog::Record({{"log", line}});
+    });
 }
 
 BoardHarness::~BoardHarness() {
     app_.reset();
     engine::Animator::SetListener(nullptr);
+    engine::Log::SetSink(nullptr);
     engine::EventLog::SetRecording(false);
 }
 
@@ -136,6 +141,10 @@ void BoardHarness::Tap(int x, int y) {
     puzzle::GameScene& s = Scene();
     const engine::Vec2 at = s.tilePositions[static_cast<size_t>(x + y * s.level.width)];
     const engine::Vec2 screen = s.mainCamera->WorldToScreen({at.x, at.y, 0});
+    ScriptedPointer::TapFrame(*app_, screen);
+}
+
+void BoardHarness::TapScreen(engine::Vec2 screen) {
     ScriptedPointer::TapFrame(*app_, screen);
 }
 

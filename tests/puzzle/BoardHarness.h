@@ -39,6 +39,8 @@ class BoardHarness {
     puzzle::GameScene& Start(const LevelSpec& spec, int id = 1);
     // The pointer goes down on cell (x, y); one frame runs.
     void Tap(int x, int y);
+    // The pointer goes down at a screen point (pixels, origin top left); one frame runs.
+    void TapScreen(engine::Vec2 screen);
     // Runs frames for that much game time.
     void Run(double seconds) { app_->RunFor(seconds); }
     // The name of what cell (x, y) holds ("Block1", "HorizontalBomb" …), or "" when empty.

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardHarness.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "puzzle/hud/GameUi.h"
+#include "puzzle/popups/NoMovesOrTimePopup.h"
+#include "puzzle/popups/WinPopup.h"
+#include "shell/AnimatedButton.h"
+
+using engine::Prefs;
+using nlohmann::json;
+using puzzle::GameScene;
+
+namespace {
+
+json CollectGoal(const std::string& type, int amount) {
+    return {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+            {"blockType", type},
+            {"amount", amount}};
+}
+
+bool Logged(const std::vector<nlohmann::ordered_json>& events, const std::string& line) {
+    return std::any_of(events.begin(), events.end(),
+                       [&](const auto& e) { return e.contains("log") && e["log"] == line; });
+}
+
+// Presses the named button of the top popup and lets its click through.
+void Press(BoardHarness& h, const std::string& name) {
+    engine::GameObject* popup = h.Scene().TopPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* obj = popup->Find(name);
+    ASSERT_NE(obj, nullptr) << name;
+    ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click());
+    h.Run(0.15);
+}
+
+LevelSpec OneMoveLevel(int goalAmount) {
+    LevelSpec spec;
+    spec.rows = {"1 1 2", "3 4 5"};
+    spec.colors = {6};
+    spec.limit = 1;
+    spec.goals = json::array({CollectGoal("Block1", goalAmount)});
+    spec.score1 = 10;
+    spec.score2 = 20;
+    spec.score3 = 30;
+    return spec;
+}
+
+}  // namespace
+
+TEST(GameSceneEndGame, LastMoveThatCompletesTheGoalsWinsAndStoresProgress) {
+    BoardHarness h;
+    Prefs::SetInt("next_level", 20);
+    GameScene& s = h.Start(OneMoveLevel(2), 7);
+    h.Events();
+    h.Tap(0, 0);
+    h.Run(0.6);
+    EXPECT_TRUE(s.gameFinished);
+    EXPECT_EQ(Prefs::GetInt("next_level"), 8);
+    EXPECT_TRUE(s.OpenPopupPaths().empty()) << "the win popup waits 0.75 s";
+    h.Run(0.8);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/WinPopup"});
+    const auto events = h.Events();
+    EXPECT_TRUE(Logged(events, "成功过关！"));
+    EXPECT_TRUE(Logged(events, "过关结果打点：成功"));
+    EXPECT_EQ(Prefs::GetInt("level_stars_7"), 2);
+    EXPECT_EQ(Prefs::GetInt("level_score_7"), 20);
+    EXPECT_EQ(Prefs::GetInt("vantro_successNumber"), 1);
+    auto* win = s.TopPopup()->GetComponent<puzzle::WinPopup>();
+    EXPECT_EQ(win->shownStars, 2);
+    EXPECT_EQ(win->levelText->text, "Level 7");
+    EXPECT_EQ(win->scoreText->text, "20");
+    EXPECT_NE(engine::World::Get().FindByName("Panel_white"), nullptr);
+    h.Tap(2, 0);
+    EXPECT_EQ(h.Cell(2, 0), "Block2") << "no taps after the end";
+
+    Press(h, "Replay");
+    h.Run(0.2);
+    EXPECT_EQ(engine::World::Get().FindByName("Panel_white"), nullptr);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
+    EXPECT_FALSE(s.gameFinished);
+    EXPECT_EQ(s.gameState.score, 0);
+}
+
+TEST(GameSceneEndGame, StoredStarsAndScoresAreNeverLowered) {
+    struct Case {
+        int oldStars, oldScore, goalAmount;
+        int stars, score;
+    };
+    // The move scores 20 (two stars at score2 = 20).
+    for (const Case& c : {Case{0, 0, 2, 2, 20}, Case{3, 50, 2, 3, 50}, Case{1, 10, 2, 2, 20},
+                          Case{2, 20, 2, 2, 20}}) {
+        BoardHarness h;
+        Prefs::SetInt("level_stars_1", c.oldStars);
+        Prefs::SetInt("level_score_1", c.oldScore);
+        h.Start(OneMoveLevel(c.goalAmount));
+        h.Tap(0, 0);
+        h.Run(1.5);
+        EXPECT_EQ(Prefs::GetInt("level_stars_1"), c.stars) << c.oldStars;
+        EXPECT_EQ(Prefs::GetInt("level_score_1"), c.score) << c.oldScore;
+    }
+}
+
+TEST(GameSceneEndGame, WinStarsFollowTheThresholds) {
+    struct Case {
+        int score1, score2, score3, stored, shown;
+    };
+    for (const Case& c : {Case{30, 40, 50, 0, 0}, Case{20, 40, 50, 1, 1}, Case{5, 20, 50, 2, 2},
+                          Case{5, 10, 20, 3, 3}}) {
+        BoardHarness h;
+        LevelSpec spec = OneMoveLevel(2);
+        spec.score1 = c.score1;
+        spec.score2 = c.score2;
+        spec.score3 = c.score3;
+        GameScene& s = h.Start(spec);
+        h.Tap(0, 0);
+        h.Run(1.5);
+        ASSERT_NE(s.TopPopup(), nullptr);
+        EXPECT_EQ(s.TopPopup()->GetComponent<puzzle::WinPopup>()->shownStars, c.shown);
+        EXPECT_EQ(Prefs::GetInt("level_stars_1"), c.stored);
+    }
+}
+
+TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatCostsCoinsButNeverBelowZero) {
+    for (int coins : {300, 50}) {
+        BoardHarness h;
+        GameScene& s = h.Start(OneMoveLevel(5));
+        Prefs::SetInt("num_coins", coins);
+        h.Events();
+        h.Tap(0, 0);
+        h.Run(0.6);
+        EXPECT_TRUE(s.gameFinished);
+        EXPECT_TRUE(s.OpenPopupPaths().empty());
+        h.Run(0.8);
+        ASSERT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/NoMovesOrTimePopup"});
+        EXPECT_TRUE(Logged(h.Events(), "过关结果打点：失败"));
+        auto* popup = s.TopPopup()->GetComponent<puzzle::NoMovesOrTimePopup>();
+        EXPECT_EQ(popup->titleText->text, "你没有步数了！");
+        EXPECT_EQ(popup->subtitleText->text, "Add +5 extra moves to continue.");
+        EXPECT_EQ(popup->extraMovesText->text, "+5");
+        EXPECT_EQ(popup->costText->text, "100");
+        EXPECT_FALSE(popup->timeGroup->ActiveSelf());
+        h.Sounds();
+        Press(h, "Play");
+        const auto sounds = h.Sounds();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "CoinsPopButton"), sounds.end());
+        EXPECT_EQ(Prefs::GetInt("num_coins"), std::max(0, coins - 100));
+        EXPECT_FALSE(s.gameFinished);
+        EXPECT_EQ(s.currentLimit, 5);
+        EXPECT_EQ(s.gameUi->limitText->text, "5");
+        EXPECT_TRUE(s.OpenPopupPaths().empty());
+    }
+}
+
+TEST(GameSceneEndGame, ExitFromTheOutOfMovesPopupRestartsWithoutTakingALife) {
+    BoardHarness h;
+    GameScene& s = h.Start(OneMoveLevel(5));
+    const int lives = Prefs::GetInt("num_lives");
+    h.Tap(0, 0);
+    h.Run(1.5);
+    Press(h, "Exit");
+    h.Run(0.1);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
+    EXPECT_EQ(Prefs::GetInt("num_lives"), lives);
+    h.Run(2.5);
+    EXPECT_EQ(s.currentLimit, 1);
+}
+
+TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
+    BoardHarness h;
+    LevelSpec spec = OneMoveLevel(5);
+    spec.limitType = "Time";
+    spec.limit = 60;
+    GameScene& s = h.Load(spec);
+    h.Run(2.4 + 0.05);
+    ASSERT_TRUE(s.gameStarted);
+    EXPECT_EQ(s.gameUi->limitText->text, "00:59");
+    h.Run(59.0);
+    EXPECT_FALSE(s.gameFinished);
+    h.Run(1.0);
+    EXPECT_TRUE(s.gameFinished);
+    h.Run(0.8);
+    ASSERT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/NoMovesOrTimePopup"});
+    auto* popup = s.TopPopup()->GetComponent<puzzle::NoMovesOrTimePopup>();
+    EXPECT_EQ(popup->titleText->text, "Out of time!");
+    EXPECT_EQ(popup->subtitleText->text, "Add +15 extra seconds to continue.");
+    EXPECT_EQ(popup->costText->text, "80");
+    EXPECT_FALSE(popup->movesGroup->ActiveSelf());
+    const int coins = Prefs::GetInt("num_coins");
+    Press(h, "Play");
+    EXPECT_EQ(Prefs::GetInt("num_coins"), coins) << "a time continue spends nothing";
+    EXPECT_EQ(s.gameUi->limitText->text, "00:14");
+    EXPECT_FALSE(s.gameFinished);
+}
+
+TEST(GameSceneEndGame, LimitTextShowsMinutesAndSecondsParts) {
+    BoardHarness h;
+    LevelSpec spec = OneMoveLevel(5);
+    spec.limitType = "Time";
+    GameScene& s = h.Load(spec);
+    for (auto [seconds, text] : {std::pair{75, "01:15"}, std::pair{3725, "02:05"},
+                                 std::pair{0, "00:00"}, std::pair{59, "00:59"}}) {
+        s.currentLimit = seconds;
+        s.UpdateLimitText();
+        EXPECT_EQ(s.gameUi->limitText->text, text);
+    }
+}
+
+TEST(GameSceneEndGame, PenaltyRunsTheClockDownInTenthsAndThenCountsOn) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"1 2", "3 4"};
+    spec.limitType = "Time";
+    spec.limit = 31;
+    spec.penalty = 5;
+    GameScene& s = h.Start(spec);
+    s.currentLimit = 30;
+    h.Tap(0, 0);
+    EXPECT_EQ(s.currentLimit, 29);
+    h.Tap(1, 1);  // a second wrong tap adds nothing
+    h.Run(0.1);
+    EXPECT_EQ(s.currentLimit, 28);
+    h.Run(0.3);
+    EXPECT_EQ(s.currentLimit, 25);
+    EXPECT_FALSE(s.applyingPenalty);
+    h.Run(1.0);
+    EXPECT_EQ(s.currentLimit, 24);
+}
+
+TEST(GameSceneEndGame, PenaltyToZeroMovesDoesNotEndTheLevelByItself) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"1 2 1 1", "3 4 5 6"};
+    spec.colors = {6};
+    spec.limit = 2;
+    spec.penalty = 3;
+    GameScene& s = h.Start(spec);
+    h.Tap(0, 0);
+    h.Run(0.5);
+    EXPECT_EQ(s.currentLimit, 0);
+    EXPECT_FALSE(s.gameFinished);
+    h.Tap(2, 0);
+    EXPECT_EQ(h.Cell(2, 0), "") << "a move is still taken at 0";
+    h.Run(0.7);
+    EXPECT_TRUE(s.gameFinished);
+}
+
+TEST(GameSceneEndGame, RemainingMovesBecomeBoostersThatGoOffOneByOne) {
+    BoardHarness h;
+    LevelSpec spec = OneMoveLevel(2);
+    spec.limit = 4;
+    spec.awardBoosters = true;
+    spec.awardedBoosterType = "Dynamite";
+    GameScene& s = h.Start(spec);
+    h.Sounds();
+    h.Tap(0, 0);
+    h.Run(0.6 + 1.0 + 0.1);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/BoosterAwardPopup"});
+    h.Run(1.5);
+    EXPECT_TRUE(s.currentlyAwardingBoosters);
+    h.Run(0.8);
+    EXPECT_EQ(s.currentLimit, 0);
+    const auto sounds = h.Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "BoosterAward"), 3);
+    h.Run(4.0);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/WinPopup"});
+    EXPECT_TRUE(std::none_of(s.tileEntities.begin(), s.tileEntities.end(),
+                             [&](auto* o) { return s.IsBoosterBlock(o); }));
+    EXPECT_EQ(Prefs::GetInt("next_level"), 2);
+}
+
+TEST(GameSceneEndGame, AwardOnABoardWithoutFreeCellsDropsTheRemainingMoves) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"1 1 E"};
+    spec.colors = {6};
+    spec.limit = 9;
+    spec.goals = json::array({CollectGoal("Block1", 2)});
+    spec.awardBoosters = true;
+    GameScene& s = h.Start(spec);
+    h.Tap(0, 0);
+    h.Run(0.6 + 2.5 + 1.0);
+    EXPECT_EQ(s.currentLimit, 8 - 2) << "two free cells took two moves, the rest are dropped";
+    h.Run(3.0);
+    EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/WinPopup"});
+}
+
+TEST(GameSceneEndGame, QuittingStoresTheReleasedCashFlags) {
+    BoardHarness h;
+    Prefs::SetInt("CanICheckEndGame", 0);
+    Prefs::SetInt("CanIPopupSomeHOngbao", 1);
+    h.Start(OneMoveLevel(2));
+    h.App().Quit();
+    EXPECT_EQ(Prefs::GetInt("CanICheckEndGame"), 1);
+    EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao"), 0);
+}
+
+TEST(GameSceneEndGame, CoinsShowWithThousandsSeparators) {
+    for (auto [coins, text] : {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1000, "1,000"},
+                               std::pair{1234567, "1,234,567"}})
+        EXPECT_EQ(puzzle::NoMovesOrTimePopup::FormatCoins(coins), text);
+}
