@@ -15,7 +15,7 @@ class LevelScene : public BaseScene {
   public:
     // Height of the avatar above its button, in map units of kMapUnit canvas units.
     static constexpr float kAvatarHeight = 0.75f;
-    static constexpr float kMapUnit = 100;
+    static constexpr float kMapUnit = 160;
     static constexpr double kMoveDelay = 0.5;
     static constexpr float kMoveTime = 0.8f;
 

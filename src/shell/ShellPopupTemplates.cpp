@@ -56,9 +56,9 @@ std::unique_ptr<GameObject> BuildGuide() {
     obj->localPosition = {0, -380, 0};
     auto* popup = obj->AddComponent<Popup>();
     UiFactory::Label(obj.get(), "Text",
-                     "Tap two or more touching blocks of one colour to blast them. Reach the "
+                     "Tap two or more touching blocks\nof one colour to blast them.\nReach the "
                      "goals before the moves run out!",
-                     {580, 160}, {0, 10}, 30);
+                     {600, 170}, {0, 10}, 30);
     UiFactory::Button(obj.get(), "Close", "OK", {240, 90}, {0, -130}, [popup] { popup->Close(); });
     return obj;
 }

@@ -39,6 +39,9 @@ constexpr float kLevelSpacing = 180;
 constexpr float kMapMargin = 300;
 constexpr float kPathX[] = {-180, -60, 60, 180, 60, -60};
 const Vec2 kLevelButtonSize{120, 120};
+const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
+// The glow behind the current level's button.
+const engine::Color kShineColor(1, 0.9f, 0.3f, 0.45f);
 
 // The camera, the canvas and the scene's own object (with its loader) that every scene has.
 GameObject* SceneCanvas() {
@@ -46,7 +49,8 @@ GameObject* SceneCanvas() {
     GameObject* canvas = World::Get().Create("Canvas");
     canvas->AddComponent<engine::RectTransform>(Vec2{kCanvasWidth, kCanvasHeight}, true);
     canvas->AddComponent<engine::Canvas>();
-    UiFactory::Picture(canvas, "Background", "Background", {kCanvasWidth, kCanvasHeight}, {0, 0});
+    UiFactory::Picture(canvas, "Background", "", {kCanvasWidth, kCanvasHeight}, {0, 0})->color =
+        kBackgroundColor;
     return canvas;
 }
 
@@ -90,6 +94,10 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
                               float contentHeight) {
     const Vec2 position{kPathX[(level - 1) % std::size(kPathX)],
                         -contentHeight / 2 + kMapMargin + kLevelSpacing * (level - 1)};
+    // The shine lies under its button.
+    engine::Image* shine =
+        UiFactory::Picture(content, "Shine" + std::to_string(level), "Shine", {170, 170}, position);
+    shine->color = kShineColor;
     AnimatedButton* button = UiFactory::Button(
         content, "Level" + std::to_string(level), std::to_string(level), kLevelButtonSize, position,
         [scene, level] { scene->OnLevelButtonPressed(level); });
@@ -98,7 +106,7 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
     levelButton->numLevel = level;
     levelButton->image = obj->GetComponent<engine::Image>();
     levelButton->numberText = obj->Find("Caption")->GetComponent<engine::Text>();
-    levelButton->shine = UiFactory::Picture(obj, "Shine", "Shine", {170, 170}, {0, 0})->gameObject;
+    levelButton->shine = shine->gameObject;
     for (int i = 0; i < 3; ++i)
         levelButton->stars[i] = UiFactory::Picture(obj, "Star" + std::to_string(i + 1), "StarOff",
                                                    {40, 40}, {-40 + 40.f * i, -70});
