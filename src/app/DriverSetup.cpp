@@ -5,4 +5,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterSdkDriverCommands(driver);
     RegisterShellDriverCommands(driver);
     RegisterPuzzleDriverCommands(driver);
+    RegisterPostDriverCommands(driver);
 }

@@ -11,6 +11,7 @@ void RegisterCoreDriverCommands(ScriptDriver& driver);
 void RegisterSdkDriverCommands(ScriptDriver& driver);
 void RegisterShellDriverCommands(ScriptDriver& driver);
 void RegisterPuzzleDriverCommands(ScriptDriver& driver);
+void RegisterPostDriverCommands(ScriptDriver& driver);
 
 namespace engine {
 class Animator;

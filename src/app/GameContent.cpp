@@ -1,9 +1,13 @@
 #include "app/GameContent.h"
 
+#include "OnlineEarningFramework/Scripts/Post/PostContent.h"
+#include "cash/CashContent.h"
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
 void RegisterAllContent() {
     RegisterShellContent();
     RegisterPuzzleContent();
+    RegisterPostContent();
+    RegisterCashContent();
 }

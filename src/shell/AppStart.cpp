@@ -14,6 +14,9 @@ bool StartApp() {
         engine::Templates::Instantiate("SoundManager", nullptr);
     if (!BackgroundMusic::instance)
         engine::Templates::Instantiate("BackgroundMusic", nullptr);
+    // The reward-server client's host (registered by the client's content).
+    if (!engine::World::Get().FindByName("WWWManager"))
+        engine::Templates::Instantiate("WWWManager", nullptr);
     // The first scene's loader creates the manager.
     engine::World::Get().Create("Loader")->AddComponent<Loader>();
     return TapstackManager::instance != nullptr;

@@ -7,6 +7,7 @@
 class WWWManager : public engine::Behaviour {
   public:
     static thread_local WWWManager* instance;
+    static constexpr const char* kTemplate = "WWWManager";
 
     void Awake() override;
     void Start() override;

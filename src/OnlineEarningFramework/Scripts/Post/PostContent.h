@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the reward-server client's template: "WWWManager", the host object.
+void RegisterPostContent();

@@ -1,0 +1,7 @@
+#include "cash/CashContent.h"
+
+#include "cash/ToastPopup.h"
+
+void RegisterCashContent() {
+    ToastPopup::Register();
+}

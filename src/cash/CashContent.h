@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cash layer's templates.
+void RegisterCashContent();
