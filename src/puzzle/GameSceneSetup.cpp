@@ -3,6 +3,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -77,6 +78,9 @@ void GameScene::Start() {
         return;
     }
     engine::Log::Debug("当前实际用的关卡是：" + std::to_string(levelNumber));
+    if (auto* ui = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr)
+        ui->match = gameConfig.GetCanvasScalingMatch(engine::Device::Get().screenWidth,
+                                                     engine::Device::Get().screenHeight);
     if (TouchManager::instance)
         TouchManager::instance->isTouchNow = false;
     if (CashRewardSwitch::IsOn() && levelNumber > 1)

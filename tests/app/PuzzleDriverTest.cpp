@@ -14,14 +14,41 @@ using Json = ScriptDriver::Json;
 
 namespace {
 
-// A driver on a resources folder with one 4×3 level, its own data folder and a fixed seed.
+LevelSpec BoardLevel() {
+    LevelSpec spec;
+    spec.rows = {"1 1 2 2", "3 3 1 2", "R R R R"};
+    spec.colors = {1, 2, 3};
+    spec.limit = 10;
+    return spec;
+}
+
+// One move left and a goal of `amount` Block1; the move takes two.
+LevelSpec LastMoveLevel(int amount) {
+    LevelSpec spec;
+    spec.rows = {"1 1 2", "3 4 5"};
+    spec.colors = {6};
+    spec.limit = 1;
+    spec.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                                         {"blockType", "Block1"},
+                                         {"amount", amount}}});
+    spec.score1 = 10;
+    spec.score2 = 20;
+    spec.score3 = 40;
+    return spec;
+}
+
+bool HasEvent(const Json& events, const Json& wanted) {
+    for (const auto& e : events)
+        if (e == wanted)
+            return true;
+    return false;
+}
+
+// A driver on a resources folder with one level (by default 4×3), its own data folder and a fixed
+// seed.
 class DriverRun {
   public:
-    explicit DriverRun(const std::string& seed = "5") {
-        LevelSpec spec;
-        spec.rows = {"1 1 2 2", "3 3 1 2", "R R R R"};
-        spec.colors = {1, 2, 3};
-        spec.limit = 10;
+    explicit DriverRun(const std::string& seed = "5", LevelSpec spec = BoardLevel()) {
         resources_.Write("Levels/1", BoardHarness::LevelJson(spec, 1));
         resources_.Write("game_configuration", BoardHarness::kConfiguration);
         std::random_device entropy;
@@ -110,4 +137,53 @@ TEST(PuzzleDriver, BadArgumentsAreReportedAndTheDriverGoesOn) {
     EXPECT_TRUE(d.Run("tap 1").contains("error"));
     Json help = d.Run("help");
     EXPECT_EQ(help["buttons"]["Popups/WinPopup"], (Json{"Next", "Replay"}));
+}
+
+TEST(PuzzleDriver, WinsALevelAndStoresItsResults) {
+    DriverRun d("5", LastMoveLevel(2));
+    d.Run("set-pref next_level int 20");
+    d.Run("level 1");
+    d.Run("advance 2.5");
+    d.Run("events");
+    d.Run("tap 0 0");
+    d.Run("advance 1.5");
+    Json s = d.Run("state");
+    EXPECT_EQ(s["popups"], (Json{"Popups/WinPopup"}));
+    EXPECT_EQ(s["gameFinished"], true);
+    EXPECT_EQ(s["stars"], 2);
+    EXPECT_EQ(s["goals"][0]["complete"], true);
+    Json prefs = d.Run("prefs")["prefs"];
+    EXPECT_EQ(prefs["next_level"], 2);
+    EXPECT_EQ(prefs["level_stars_1"], 2);
+    EXPECT_EQ(prefs["level_score_1"], 20);
+    Json events = d.Run("events")["events"];
+    EXPECT_TRUE(HasEvent(events, {{"log", "成功过关！"}}));
+    EXPECT_TRUE(HasEvent(events, {{"log", "过关结果打点：成功"}}));
+    EXPECT_TRUE(HasEvent(events, {{"popup", "Popups/WinPopup"}, {"open", true}}));
+    EXPECT_EQ(d.Run("press Replay")["taken"], true);
+    d.Run("advance 0.3");
+    EXPECT_EQ(d.Run("state")["popups"], (Json{"Popups/LevelGoalsPopup"}));
+}
+
+TEST(PuzzleDriver, LosesALevelAndContinuesAfterTheVideo) {
+    DriverRun d("5", LastMoveLevel(3));
+    d.Run("level 1");
+    d.Run("set-pref num_coins int 250");
+    d.Run("advance 2.5");
+    d.Run("tap 0 0");
+    d.Run("advance 1.5");
+    Json s = d.Run("state");
+    EXPECT_EQ(s["popups"], (Json{"Popups/NoMovesOrTimePopup"}));
+    EXPECT_EQ(s["limit"], 0);
+    Json events = d.Run("events")["events"];
+    EXPECT_TRUE(HasEvent(events, {{"log", "过关结果打点：失败"}}));
+    d.Run("press Play");
+    d.Run("advance 0.2");
+    s = d.Run("state");
+    EXPECT_EQ(s["popups"], Json::array());
+    EXPECT_EQ(s["limit"], 5);
+    EXPECT_EQ(s["coins"], 150);
+    EXPECT_EQ(s["gameFinished"], false);
+    d.Run("tap 2 0");
+    EXPECT_EQ(d.Run("state")["limit"], 5) << "a lone block costs no move";
 }

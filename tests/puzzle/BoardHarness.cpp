@@ -30,7 +30,7 @@ const char* BoardHarness::kConfiguration = R"({
     {"$type": "Brickfall.Game.Common.BlockScore", "score": 30, "type": "Stone"},
     {"$type": "Brickfall.Game.Common.BlockerScore", "score": 20, "type": "Ice"}
   ],
-  "defaultZoomLevel": 1.2, "defaultCanvasScalingMatch": 0.5
+  "defaultZoomLevel": 1.2, "defaultCanvasScalingMatch": 0.25
 })";
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "BoardHarness.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -43,6 +44,7 @@ TEST(GameSceneSetup, BoardsAreCentredOnTheLevelLocationAndTheCameraFramesTheirWi
                     w * 1.2f * static_cast<float>(d.screenHeight) /
                         static_cast<float>(d.screenWidth) * 0.5f,
                     1e-4);
+        EXPECT_FLOAT_EQ(s.canvas->GetComponent<engine::Canvas>()->match, 0.25f);
         for (size_t i = 0; i < s.tileEntities.size(); ++i) {
             const int y = static_cast<int>(i) / width;
             EXPECT_EQ(s.tileEntities[i]->GetComponent<engine::SpriteRenderer>()->sortingOrder,
