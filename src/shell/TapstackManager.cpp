@@ -84,5 +84,11 @@ int32_t TapstackManager::NextLevelToPlay() {
 
 void TapstackManager::PlayNextLevel() {
     lastSelectedLevel = NextLevelToPlay();
-    Transition::LoadLevel("GameScene", kSceneFadeTime, engine::Color(0, 0, 0, 1));
+    const std::string path = "Levels/" + std::to_string(lastSelectedLevel);
+    // A level that is not shipped (yet) would leave an empty board: the map is shown instead.
+    const bool shipped = puzzle::FileUtils::FileExists(path);
+    if (!shipped)
+        engine::Log::Error(path + " does not exist; showing the level map");
+    Transition::LoadLevel(shipped ? "GameScene" : "LevelScene", kSceneFadeTime,
+                          engine::Color(0, 0, 0, 1));
 }

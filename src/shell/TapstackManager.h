@@ -34,7 +34,8 @@ class TapstackManager : public engine::Behaviour {
     // The level to play for the stored counter "next_level" (a counter of 0 or less is stored
     // as 1).
     static int32_t NextLevelToPlay();
-    // Selects the next level to play and loads the game scene with a black fade.
+    // Selects the next level to play and loads the game scene with a black fade (the level map
+    // when that level has no resource).
     void PlayNextLevel();
 
   private:

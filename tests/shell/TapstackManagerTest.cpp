@@ -166,3 +166,15 @@ TEST(NextButton, PlaysTheLevelOfTheNewCounterThroughTheFade) {
     EXPECT_EQ(World::Get().FindByName("WinPopup"), nullptr) << "the game scene was loaded anew";
     EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
 }
+
+TEST(TapstackManager, ALevelWithoutAResourceShowsTheLevelMapInstead) {
+    ShellTestEnvironment env;
+    App app;
+    LogCapture log;
+    Prefs::SetInt("next_level", 77);
+    TapstackManager* manager = CreateManager();
+    app.RunFor(0.6);
+    EXPECT_EQ(manager->lastSelectedLevel, 77);
+    EXPECT_EQ(World::Get().ActiveScene(), "LevelScene");
+    EXPECT_TRUE(log.Has("Levels/77 does not exist; showing the level map"));
+}
