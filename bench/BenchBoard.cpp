@@ -23,7 +23,8 @@ bool IsBooster(const std::string& type) {
 
 }  // namespace
 
-BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed) {
+BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed,
+                       const std::string& goals) {
     RegisterGameContent();
     previousRoot_ = engine::Resources::Root();
     engine::Log::SetDebugEnabled(false);
@@ -42,7 +43,10 @@ BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64
         {"tiles", tiles},
         {"limitType", "Moves"},
         {"limit", 1000},
-        {"goals", {{{"$type", "Brickfall.Game.Common.ReachScoreGoal"}, {"score", 100000000}}}},
+        {"goals", goals.empty()
+                      ? nlohmann::json::array({{{"$type", "Brickfall.Game.Common.ReachScoreGoal"},
+                                                {"score", 100000000}}})
+                      : nlohmann::json::parse(goals)},
         {"availableColors", {"ColorBlock1", "ColorBlock2", "ColorBlock3", "ColorBlock4"}},
         {"score1", 1},
         {"score2", 2},
@@ -80,4 +84,20 @@ void BenchBoard::Tap(int x, int y) {
     puzzle::GameScene& s = Scene();
     const engine::Vec2 at = s.tilePositions[static_cast<size_t>(x + y * s.level.width)];
     ScriptedPointer::TapFrame(*app_, s.mainCamera->WorldToScreen({at.x, at.y, 0}));
+}
+
+int BenchBoard::CellOfAGroup() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        puzzle::GameScene& s = Scene();
+        for (size_t cell = 0; cell < s.tileEntities.size(); ++cell) {
+            std::vector<engine::GameObject*> group;
+            s.GetMatches(s.tileEntities[cell], group);
+            if (!group.empty())
+                return static_cast<int>(cell);
+        }
+        // No group: the idle hint finds none and the board is reshuffled.
+        s.HighlightRandomMatch();
+        app_->RunFor(3.1);
+    }
+    return -1;
 }

@@ -11,10 +11,15 @@
 // "RandomBlock", "Dynamite" …), moves limit 1000, headless and seeded.
 class BenchBoard {
   public:
-    explicit BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed = 1);
+    // `goals` is the level's goal list as JSON (default: one score goal out of reach).
+    explicit BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed = 1,
+                        const std::string& goals = "");
     ~BenchBoard();
     puzzle::GameScene& Scene() const { return *puzzle::GameScene::instance; }
     engine::App& App() { return *app_; }
+    // A cell whose block belongs to a group, or -1. A stuck board is reshuffled first, as the
+    // idle hint does.
+    int CellOfAGroup();
     // One frame with the pointer down on cell (x, y).
     void Tap(int x, int y);
 

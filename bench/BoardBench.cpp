@@ -12,18 +12,11 @@ std::vector<std::vector<std::string>> Filled(int size, const std::string& type) 
 // One whole move on a full 9×9 board: the tap destroys a group, the board settles and refills.
 void BM_WholeMoveOnFullBoard(benchmark::State& state) {
     BenchBoard board(Filled(9, "RandomBlock"));
-    puzzle::GameScene& scene = board.Scene();
     int moves = 0;
     for (auto _ : state) {
         // The first cell that belongs to a group is tapped.
-        int cell = 0;
-        for (; cell < 81; ++cell) {
-            std::vector<engine::GameObject*> group;
-            scene.GetMatches(scene.tileEntities[static_cast<size_t>(cell)], group);
-            if (!group.empty())
-                break;
-        }
-        if (cell == 81) {
+        const int cell = board.CellOfAGroup();
+        if (cell < 0) {
             state.SkipWithError("no group on the board");
             break;
         }

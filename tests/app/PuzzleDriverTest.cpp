@@ -67,6 +67,7 @@ class DriverRun {
         std::filesystem::remove_all(dataDir_, ignored);
     }
     Json Run(const std::string& line) { return driver_->Execute(line); }
+    const TempResources& Resources() const { return resources_; }
 
   private:
     TempResources resources_;
@@ -186,4 +187,16 @@ TEST(PuzzleDriver, LosesALevelAndContinuesAfterTheVideo) {
     EXPECT_EQ(s["gameFinished"], false);
     d.Run("tap 2 0");
     EXPECT_EQ(d.Run("state")["limit"], 5) << "a lone block costs no move";
+}
+
+TEST(PuzzleDriver, AMalformedLevelNamesItsFileAndMember) {
+    DriverRun d;
+    d.Resources().Write("Levels/2", R"({"id": 2, "width": 1, "height": 1, "tiles": [
+        {"$type": "Brickfall.Game.Common.BlockTile", "type": "Block9"}]})");
+    const Json reply = d.Run("level 2");
+    ASSERT_TRUE(reply.contains("error"));
+    const std::string message = reply["error"];
+    EXPECT_NE(message.find("Levels/2"), std::string::npos) << message;
+    EXPECT_NE(message.find("tiles[0]"), std::string::npos) << message;
+    EXPECT_EQ(d.Run("level 1")["scene"], "GameScene") << "the driver goes on";
 }

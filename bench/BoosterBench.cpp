@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchBoard.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows FullBoard() {
+    return Rows(9, std::vector<std::string>(9, "RandomBlock"));
+}
+
+// A booster chain on a full 9×9 board, from the tap to the settled board. Each iteration
+// builds its board outside the timing.
+void RunChain(benchmark::State& state, const Rows& rows, int x, int y) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchBoard board(rows);
+        state.ResumeTiming();
+        board.Tap(x, y);
+        board.App().RunFor(0.65);
+        benchmark::DoNotOptimize(board.Scene().gameState.score);
+    }
+}
+
+void BM_ColourBombPair(benchmark::State& state) {
+    Rows rows = FullBoard();
+    rows[4][4] = "ColorBomb";
+    rows[4][5] = "ColorBomb";
+    RunChain(state, rows, 4, 4);
+}
+BENCHMARK(BM_ColourBombPair)->Unit(benchmark::kMillisecond);
+
+void BM_BombRowThroughThreeDynamites(benchmark::State& state) {
+    Rows rows = FullBoard();
+    rows[4][0] = "HorizontalBomb";
+    rows[4][2] = "Dynamite";
+    rows[4][5] = "Dynamite";
+    rows[4][8] = "Dynamite";
+    RunChain(state, rows, 0, 4);
+}
+BENCHMARK(BM_BombRowThroughThreeDynamites)->Unit(benchmark::kMillisecond);
+
+// One whole move on a level with collect goals: destruction, goal display, settle, collectables
+// and the end check.
+void BM_WholeMoveWithGoalsAndEndCheck(benchmark::State& state) {
+    BenchBoard board(FullBoard(), 3, R"([
+      {"$type": "Brickfall.Game.Common.CollectBlockGoal", "blockType": "Block1", "amount": 100000},
+      {"$type": "Brickfall.Game.Common.CollectBlockerGoal", "blockerType": "Ice", "amount": 5},
+      {"$type": "Brickfall.Game.Common.ReachScoreGoal", "score": 100000000}])");
+    for (auto _ : state) {
+        const int cell = board.CellOfAGroup();
+        if (cell < 0) {
+            state.SkipWithError("no group on the board");
+            break;
+        }
+        board.Tap(cell % 9, cell / 9);
+        board.App().RunFor(0.65);
+    }
+}
+BENCHMARK(BM_WholeMoveWithGoalsAndEndCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
