@@ -73,6 +73,8 @@ void AddBoardState(Json& s) {
     const GameScene* scene = GameScene::instance;
     if (!scene)
         return;
+    if (!scene->loadError.empty())
+        s["loadError"] = scene->loadError;
     s["level"] = scene->level.id;
     s["width"] = scene->level.width;
     s["height"] = scene->level.height;

@@ -6,6 +6,7 @@
 
 #include "BoardHarness.h"
 #include "engine/Camera.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -260,4 +261,27 @@ TEST(GameSceneBoosters, EveryThirdWinGivesABoosterOfAnAvailableType) {
     s2.RerawdItem();
     EXPECT_EQ(engine::Prefs::GetInt("num_boosters_0"), 1)
         << "no type available: the horizontal bomb";
+}
+
+TEST(GameSceneBoosters, TheOverlayFadesInOverBoosterModeAndOutAfterIt) {
+    BoardHarness h;
+    LevelSpec spec;
+    spec.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(spec);
+    auto* panel = s.ingameBoosterPanel->GetComponent<engine::CanvasGroup>();
+    auto* text = s.ingameBoosterText->GetComponent<engine::CanvasGroup>();
+    engine::Prefs::SetInt("num_boosters_3", 1);
+    s.OnBooster4ButtonPressed();
+    h.Run(0.2);
+    EXPECT_NEAR(panel->alpha, 0.5f, 0.05f);
+    EXPECT_FALSE(panel->blocksRaycasts);
+    h.Run(0.25);
+    EXPECT_FLOAT_EQ(panel->alpha, 1);
+    EXPECT_FLOAT_EQ(text->alpha, 1);
+    EXPECT_TRUE(panel->blocksRaycasts);
+    h.Tap(0, 0);
+    EXPECT_EQ(h.Cell(0, 0), "ColorBomb");
+    h.Run(0.25);
+    EXPECT_FLOAT_EQ(panel->alpha, 0);
+    EXPECT_FALSE(panel->blocksRaycasts);
 }

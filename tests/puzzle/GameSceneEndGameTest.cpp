@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "puzzle/hud/GameUi.h"
+#include "puzzle/hud/GoalUiElement.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
 #include "puzzle/popups/WinPopup.h"
 #include "shell/AnimatedButton.h"
@@ -303,4 +304,21 @@ TEST(GameSceneEndGame, CoinsShowWithThousandsSeparators) {
     for (auto [coins, text] : {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1000, "1,000"},
                                std::pair{1234567, "1,234,567"}})
         EXPECT_EQ(puzzle::NoMovesOrTimePopup::FormatCoins(coins), text);
+}
+
+TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) {
+    BoardHarness h;
+    GameScene& s = h.Start(OneMoveLevel(5), 3);
+    const int lives = Prefs::GetInt("num_lives");
+    h.Tap(0, 0);
+    s.OpenLosePopup();
+    h.Run(0.05);
+    EXPECT_EQ(Prefs::GetInt("num_lives"), lives - 1);
+    ASSERT_EQ(s.OpenPopupPaths().back(), "Popups/LosePopup");
+    auto* lose = s.TopPopup()->GetComponent<puzzle::EndGamePopup>();
+    EXPECT_EQ(lose->levelText->text, "Level 3");
+    EXPECT_EQ(lose->scoreText->text, "20");
+    auto* goal = lose->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
+    EXPECT_FALSE(goal->isCompleted);
+    EXPECT_TRUE(goal->crossImage->ActiveSelf());
 }

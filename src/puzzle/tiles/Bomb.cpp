@@ -65,10 +65,9 @@ Bomb::ComboType Bomb::GetCombo(const TileBoard& board, int x, int y) const {
     bool matching = false;
     bool nonMatching = false;
     for (const auto& d : kNeighbours) {
-        const Bomb* other = BombAt(board, x + d[0], y + d[1]);
-        if (!other)
+        if (!IsCombo(board, x + d[0], y + d[1]))
             continue;
-        if (other->direction == direction)
+        if (IsMatchingCombo(board, x + d[0], y + d[1]))
             matching = true;
         else
             nonMatching = true;
