@@ -200,3 +200,27 @@ TEST(PuzzleDriver, AMalformedLevelNamesItsFileAndMember) {
     EXPECT_NE(message.find("tiles[0]"), std::string::npos) << message;
     EXPECT_EQ(d.Run("level 1")["scene"], "GameScene") << "the driver goes on";
 }
+
+TEST(PuzzleDriver, PlacesAnOwnedBoosterThroughItsButton) {
+    DriverRun d;
+    d.Run("set-pref num_boosters_0 int 1");
+    d.Run("level 1");
+    d.Run("advance 2.5");
+    EXPECT_EQ(d.Run("press Booster1")["taken"], true);
+    d.Run("advance 0.5");
+    Json s = d.Run("state");
+    EXPECT_EQ(s["boosterMode"], true);
+    d.Run("tap 1 2");
+    s = d.Run("state");
+    EXPECT_EQ(s["boosterMode"], false);
+    EXPECT_EQ(s["cells"][1 + 2 * 4], "HorizontalBomb");
+    EXPECT_EQ(s["boosters"]["0"], 0);
+    EXPECT_EQ(s["limit"], 10);
+    d.Run("tap 1 2");
+    s = d.Run("state");
+    EXPECT_EQ(s["limit"], 9);
+    EXPECT_EQ(s["cells"][8], nullptr) << "the bomb cleared its row";
+    EXPECT_EQ(s["cells"][11], nullptr);
+    Json events = d.Run("events")["events"];
+    EXPECT_TRUE(HasEvent(events, {{"sound", "Bomb"}}));
+}
