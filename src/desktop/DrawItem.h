@@ -19,7 +19,8 @@ struct DrawItem {
     const engine::Text* text = nullptr;  // Text: the element (string, size, alignment)
     engine::Vec2 centre;
     engine::Vec2 size;
-    float rotation = 0;  // degrees, clockwise on screen
+    engine::Vec2 restSize;  // Sprite: its size without animation, which its picture is painted at
+    float rotation = 0;     // degrees, clockwise on screen
     engine::Color color;
     float fill = 1;        // share of the width shown from the left (filled bars)
     float fontPixels = 0;  // Text: the font size in pixels

@@ -138,6 +138,7 @@ void DrawList::AddWorldObject(GameObject& obj, const Camera*) {
         Vec2 base{sr->size.x * std::fabs(scale.x) * pixelsPerUnit_,
                   sr->size.y * std::fabs(scale.y) * pixelsPerUnit_};
         item.size = {base.x * pose.scaleX, base.y * pose.scaleY};
+        item.restSize = base;
         item.centre = {at.x + pose.offsetX * base.x, at.y - pose.offsetY * base.y};
         item.rotation = -angle;
         item.color = sr->color;
@@ -224,6 +225,7 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         item.sprite = image->sprite;
         item.centre = screenCentre;
         item.size = screenSize;
+        item.restSize = self.size;
         item.rotation = rotation;
         item.color = image->color;
         item.color.a *= self.alpha;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "desktop/PixelCanvas.h"
 #include "desktop/SpriteArt.h"
@@ -21,18 +22,45 @@ SDL_Color ToSdl(engine::Color c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
+SdlRenderer::~SdlRenderer() {
+    if (background_)
+        SDL_DestroyTexture(background_);
+}
+
 void SdlRenderer::DrawBackground(const SDL_Rect& view) {
     // A soft vertical gradient of the camera colour, warmed towards violet: lighter at the top.
+    // Painted once into a texture of the view's size: copying it is far cheaper than filling.
     const engine::Color base = list_.Background();
-    const SDL_Color top = ToSdl(engine::Color::Lerp(base, Hex(0x6A4FB8), 0.55f));
-    const SDL_Color bottom = ToSdl(engine::Color::Lerp(base, Hex(0x1A1038), 0.55f));
-    const float w = static_cast<float>(view.w), h = static_cast<float>(view.h);
-    SDL_Vertex v[4] = {{{0, 0}, top, {0, 0}},
-                       {{w, 0}, top, {0, 0}},
-                       {{w, h}, bottom, {0, 0}},
-                       {{0, h}, bottom, {0, 0}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    if (!background_ || backgroundW_ != view.w || backgroundH_ != view.h ||
+        !(backgroundColor_ == base)) {
+        if (background_)
+            SDL_DestroyTexture(background_);
+        background_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        view.w, view.h);
+        backgroundW_ = view.w;
+        backgroundH_ = view.h;
+        backgroundColor_ = base;
+        if (!background_)
+            return;
+        const engine::Color top = engine::Color::Lerp(base, Hex(0x6A4FB8), 0.55f);
+        const engine::Color bottom = engine::Color::Lerp(base, Hex(0x1A1038), 0.55f);
+        std::vector<uint8_t> pixels(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 4);
+        for (int y = 0; y < view.h; ++y) {
+            const SDL_Color c = ToSdl(engine::Color::Lerp(
+                top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, view.h - 1))));
+            uint8_t* row = &pixels[static_cast<size_t>(y) * static_cast<size_t>(view.w) * 4];
+            for (int x = 0; x < view.w; ++x) {
+                row[x * 4] = c.r;
+                row[x * 4 + 1] = c.g;
+                row[x * 4 + 2] = c.b;
+                row[x * 4 + 3] = 255;
+            }
+        }
+        SDL_UpdateTexture(background_, nullptr, pixels.data(), view.w * 4);
+        SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
+    }
+    if (background_)
+        SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
 }
 
 void SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now) {
@@ -67,24 +95,42 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
         }
         case DrawItem::Kind::Particle:
         case DrawItem::Kind::Sprite: {
-            SDL_Texture* texture = item.kind == DrawItem::Kind::Particle
-                                       ? sprites_.Particle(item.particleShape)
-                                       : nullptr;
-            if (item.kind == DrawItem::Kind::Sprite) {
-                if (item.ui && !SpriteArt::Stretches(item.sprite))
+            SDL_Texture* texture = nullptr;
+            float restW = w, restH = h;
+            if (item.kind == DrawItem::Kind::Particle) {
+                texture = sprites_.Particle(item.particleShape);
+            } else {
+                restW = std::fabs(item.restSize.x);
+                restH = std::fabs(item.restSize.y);
+                if (item.ui && !SpriteArt::Stretches(item.sprite)) {
                     w = h = std::min(w, h);
-                texture = sprites_.Sprite(item.sprite, w, h);
+                    restW = restH = std::min(restW, restH);
+                }
+                const int pw = std::max(1, static_cast<int>(std::lround(restW)));
+                const int ph = std::max(1, static_cast<int>(std::lround(restH)));
+                texture = sprites_.Sprite(item.sprite, pw, ph);
+                // At rest the picture is copied pixel for pixel.
+                if (std::fabs(w - restW) < 0.5f && std::fabs(h - restH) < 0.5f) {
+                    w = static_cast<float>(pw);
+                    h = static_cast<float>(ph);
+                }
             }
             if (!texture)
                 return;
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * item.fill))), th};
-            SDL_FRect dst{item.centre.x - w / 2, item.centre.y - h / 2, w * item.fill, h};
-            SDL_FPoint pivot{w / 2, h / 2};
+            SDL_FRect dst{std::round(item.centre.x - w / 2), std::round(item.centre.y - h / 2),
+                          w * item.fill, h};
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.rotation, &pivot, SDL_FLIP_NONE);
+            if (std::fabs(item.rotation) < 0.01f) {
+                SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            } else {
+                SDL_FPoint pivot{w / 2, h / 2};
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.rotation, &pivot,
+                                  SDL_FLIP_NONE);
+            }
             return;
         }
     }

@@ -18,6 +18,9 @@ namespace desktop {
 class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
     // Draws one frame into `view` (pixels of the renderer's output); does not present it.
     void Draw(const engine::World& world, const SDL_Rect& view, double now);
     const DrawList& Layout() const { return list_; }
@@ -28,6 +31,10 @@ class SdlRenderer {
 
     SDL_Renderer* renderer_;
     DrawList list_;
+    // The background picture, remade when the view size or the camera colour changes.
+    SDL_Texture* background_ = nullptr;
+    int backgroundW_ = 0, backgroundH_ = 0;
+    engine::Color backgroundColor_;
     SpriteTextures sprites_;
     TextRenderer texts_;
 };

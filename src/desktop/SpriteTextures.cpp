@@ -11,18 +11,7 @@ namespace desktop {
 namespace {
 constexpr uint64_t kKeepFrames = 600;
 
-int IconSide(float size) {
-    static const int steps[] = {24, 32, 48, 64, 96, 128, 192, 256};
-    for (int s : steps)
-        if (size <= static_cast<float>(s))
-            return s;
-    return 256;
-}
-
-int StretchSide(float size) {
-    int s = static_cast<int>(std::ceil(std::max(8.f, size) / 8)) * 8;
-    return std::min(s, 2048);
-}
+constexpr int kMaxSide = 2048;
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
@@ -42,14 +31,8 @@ SDL_Texture* SpriteTextures::Upload(const PixelCanvas& canvas) {
     return texture;
 }
 
-SDL_Texture* SpriteTextures::Sprite(const std::string& name, float width, float height) {
-    int w, h;
-    if (SpriteArt::Stretches(name)) {
-        w = StretchSide(std::fabs(width));
-        h = StretchSide(std::fabs(height));
-    } else {
-        w = h = IconSide(std::max(std::fabs(width), std::fabs(height)));
-    }
+SDL_Texture* SpriteTextures::Sprite(const std::string& name, int width, int height) {
+    const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
     std::string key = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
     auto it = cache_.find(key);
     if (it == cache_.end()) {

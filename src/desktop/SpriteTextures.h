@@ -9,9 +9,9 @@
 
 namespace desktop {
 
-// The textures of the procedural sprites, painted once per name and size and kept while they
-// are used. Icons are painted square at a size step at or above the drawn size; stretching
-// sprites (panels, bars, buttons) at their own rectangle, in steps of 8 pixels.
+// The textures of the procedural sprites, painted once per name and pixel size and kept while
+// they are used. Sprites are painted at their size at rest, so that most frames copy them 1:1
+// (the cheap path of the software renderer); animations scale that picture.
 class SpriteTextures {
   public:
     explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -19,8 +19,8 @@ class SpriteTextures {
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The texture of sprite `name` drawn `width`×`height` pixels large.
-    SDL_Texture* Sprite(const std::string& name, float width, float height);
+    // The texture of sprite `name` painted `width`×`height` pixels large (whole pixels).
+    SDL_Texture* Sprite(const std::string& name, int width, int height);
     // A white particle of the shape, to be tinted.
     SDL_Texture* Particle(ParticleBurst::Shape shape);
     // Drops the textures not used for a few seconds of frames.
