@@ -45,17 +45,32 @@ json ReplyReader::Parse(const std::string& text) {
     return parsed;
 }
 
-void ReplyReader::Fail(const std::string& path, const char* expected, const json& got) {
-    throw Unreadable(path + ": expected " + expected + ", got " + got.type_name());
+std::string ReplyReader::Path::Text() const {
+    if (!parent)
+        return "";
+    std::string above = parent->Text();
+    if (!key)
+        return above + "[" + std::to_string(index) + "]";
+    return above.empty() ? key : above + "." + key;
 }
 
-void ReplyReader::Read(const json& v, const std::string& path, int& out) {
+void ReplyReader::Fail(const Path& path, const char* expected, const json& got) {
+    std::string where = path.Text();
+    throw Unreadable((where.empty() ? "reply" : where) + ": expected " + expected + ", got " +
+                     got.type_name());
+}
+
+void ReplyReader::TooLarge(const Path& path, const json& got) {
+    throw Unreadable(path.Text() + ": " + got.dump() + " is beyond a 32-bit integer");
+}
+
+void ReplyReader::Read(const json& v, const Path& path, int& out) {
     constexpr auto kMin = std::numeric_limits<int>::min();
     constexpr auto kMax = std::numeric_limits<int>::max();
     if (v.is_number_unsigned()) {
         auto u = v.get<uint64_t>();
         if (u > static_cast<uint64_t>(kMax))
-            throw Unreadable(path + ": " + v.dump() + " is beyond a 32-bit integer");
+            TooLarge(path, v);
         out = static_cast<int>(u);
         return;
     }
@@ -63,23 +78,23 @@ void ReplyReader::Read(const json& v, const std::string& path, int& out) {
         Fail(path, "an integer", v);
     auto i = v.get<int64_t>();
     if (i < kMin || i > kMax)
-        throw Unreadable(path + ": " + v.dump() + " is beyond a 32-bit integer");
+        TooLarge(path, v);
     out = static_cast<int>(i);
 }
 
-void ReplyReader::Read(const json& v, const std::string& path, double& out) {
+void ReplyReader::Read(const json& v, const Path& path, double& out) {
     if (!v.is_number())
         Fail(path, "a number", v);
     out = v.get<double>();
 }
 
-void ReplyReader::Read(const json& v, const std::string& path, bool& out) {
+void ReplyReader::Read(const json& v, const Path& path, bool& out) {
     if (!v.is_boolean())
         Fail(path, "true or false", v);
     out = v.get<bool>();
 }
 
-void ReplyReader::Read(const json& v, const std::string& path, std::string& out) {
+void ReplyReader::Read(const json& v, const Path& path, std::string& out) {
     if (v.is_null())
         return;
     if (!v.is_string())
@@ -87,6 +102,6 @@ void ReplyReader::Read(const json& v, const std::string& path, std::string& out)
     out = v.get<std::string>();
 }
 
-void ReplyReader::Read(const json& v, const std::string&, json& out) {
+void ReplyReader::Read(const json& v, const Path&, json& out) {
     out = v;
 }

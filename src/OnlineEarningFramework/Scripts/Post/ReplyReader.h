@@ -21,32 +21,38 @@ class ReplyReader {
     template <class Record>
     static Record Map(const std::string& text) {
         Record record;
-        ReadRecord(Parse(text), "", record);
+        ReadRecord(Parse(text), Path{}, record);
         return record;
     }
 
-    ReplyReader(const nlohmann::json& object, std::string path)
-        : object_(object), path_(std::move(path)) {}
+    // Where a value sits in the reply ("data.list[2].coin"); spelled out only for an error.
+    struct Path {
+        const Path* parent = nullptr;
+        const char* key = nullptr;  // a member, or else
+        size_t index = 0;           // a list element (when `parent` is set)
+        std::string Text() const;
+    };
+
+    ReplyReader(const nlohmann::json& object, const Path& path) : object_(object), path_(path) {}
 
     template <class T>
     void operator()(const char* key, T& out) {
         auto it = object_.find(key);
         if (it == object_.end())
             return;
-        Read(*it, Member(key), out);
+        Read(*it, Path{&path_, key, 0}, out);
     }
 
   private:
     static nlohmann::json Parse(const std::string& text);
-    std::string Member(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
 
-    static void Read(const nlohmann::json& v, const std::string& path, int& out);
-    static void Read(const nlohmann::json& v, const std::string& path, double& out);
-    static void Read(const nlohmann::json& v, const std::string& path, bool& out);
-    static void Read(const nlohmann::json& v, const std::string& path, std::string& out);
-    static void Read(const nlohmann::json& v, const std::string& path, nlohmann::json& out);
+    static void Read(const nlohmann::json& v, const Path& path, int& out);
+    static void Read(const nlohmann::json& v, const Path& path, double& out);
+    static void Read(const nlohmann::json& v, const Path& path, bool& out);
+    static void Read(const nlohmann::json& v, const Path& path, std::string& out);
+    static void Read(const nlohmann::json& v, const Path& path, nlohmann::json& out);
     template <class T>
-    static void Read(const nlohmann::json& v, const std::string& path, std::optional<T>& out) {
+    static void Read(const nlohmann::json& v, const Path& path, std::optional<T>& out) {
         if (v.is_null())
             return;
         T value{};
@@ -54,32 +60,33 @@ class ReplyReader {
         out = std::move(value);
     }
     template <class T>
-    static void Read(const nlohmann::json& v, const std::string& path, std::vector<T>& out) {
+    static void Read(const nlohmann::json& v, const Path& path, std::vector<T>& out) {
         if (!v.is_array())
             Fail(path, "a list", v);
         out.clear();
         out.reserve(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
             T item{};
-            Read(v[i], path + "[" + std::to_string(i) + "]", item);
+            Read(v[i], Path{&path, nullptr, i}, item);
             out.push_back(std::move(item));
         }
     }
     template <class Record>
     requires requires(Record r, ReplyReader& rr) { r.Fields(rr); }
-    static void Read(const nlohmann::json& v, const std::string& path, Record& out) {
+    static void Read(const nlohmann::json& v, const Path& path, Record& out) {
         ReadRecord(v, path, out);
     }
     template <class Record>
-    static void ReadRecord(const nlohmann::json& v, const std::string& path, Record& out) {
+    static void ReadRecord(const nlohmann::json& v, const Path& path, Record& out) {
         if (!v.is_object())
-            Fail(path.empty() ? "reply" : path, "an object", v);
+            Fail(path, "an object", v);
         ReplyReader reader(v, path);
         out.Fields(reader);
     }
-    [[noreturn]] static void Fail(const std::string& path, const char* expected,
+    [[noreturn]] static void Fail(const Path& path, const char* expected,
                                   const nlohmann::json& got);
+    [[noreturn]] static void TooLarge(const Path& path, const nlohmann::json& got);
 
     const nlohmann::json& object_;
-    std::string path_;
+    const Path& path_;
 };
