@@ -130,13 +130,31 @@ void PaintLevelButton(PixelCanvas& c, Color top, Color bottom, bool lock) {
     c.Fill(PixelCanvas::RoundedRect(cx - r * 0.6f, cy - r * 0.8f, r * 1.2f, r * 0.4f, r * 0.2f),
            Color(1, 1, 1, 0.3f));
     if (lock) {
+        // A small padlock badge at the lower right, clear of the level number.
+        const float lx = cx + r * 0.55f, ly = cy + r * 0.55f, u = s * 0.1f;
+        c.Fill(PixelCanvas::Circle(lx, ly, u * 1.5f), Color(1, 1, 1, 0.95f));
         c.Stroke(
-            PixelCanvas::RoundedRect(cx - s * 0.1f, cy - s * 0.2f, s * 0.2f, s * 0.24f, s * 0.1f),
-            s * 0.045f, Hex(0x3E434D));
-        c.Fill(PixelCanvas::RoundedRect(cx - s * 0.16f, cy - s * 0.06f, s * 0.32f, s * 0.24f,
-                                        s * 0.04f),
-               Hex(0x3E434D));
+            PixelCanvas::RoundedRect(lx - u * 0.45f, ly - u * 0.95f, u * 0.9f, u * 1.0f, u * 0.45f),
+            u * 0.25f, Hex(0x3E434D));
+        c.Fill(
+            PixelCanvas::RoundedRect(lx - u * 0.7f, ly - u * 0.35f, u * 1.4f, u * 1.05f, u * 0.2f),
+            Hex(0x3E434D));
     }
+}
+
+void PaintShine(PixelCanvas& c) {
+    // A soft glow with rays: white, tinted by the element.
+    const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2;
+    for (int i = 0; i < 12; ++i) {
+        float a = static_cast<float>(i) * 3.14159265f / 6;
+        c.Fill(PixelCanvas::Polygon(
+                   {{cx, cy},
+                    {cx + std::cos(a - 0.12f) * s * 0.5f, cy + std::sin(a - 0.12f) * s * 0.5f},
+                    {cx + std::cos(a + 0.12f) * s * 0.5f, cy + std::sin(a + 0.12f) * s * 0.5f}}),
+               Color(1, 1, 1, 0.35f));
+    }
+    c.Fill(PixelCanvas::Circle(cx, cy, s * 0.42f),
+           PixelCanvas::Radial(Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0), cx, cy, s * 0.42f));
 }
 
 void PaintAvatar(PixelCanvas& c, Color hair, Color shirt) {
@@ -175,6 +193,7 @@ const std::map<std::string, Painter, std::less<>>& Catalogue() {
          [](PixelCanvas& c) { PaintLevelButton(c, Hex(0x7BDB5B), Hex(0x2E9A3A), false); }},
         {"LevelLocked",
          [](PixelCanvas& c) { PaintLevelButton(c, Hex(0xC5CAD3), Hex(0x8A909C), true); }},
+        {"Shine", PaintShine},
         {"Avatar0", [](PixelCanvas& c) { PaintAvatar(c, Hex(0x4A2C17), Hex(0xE94B6A)); }},
         {"Avatar1", [](PixelCanvas& c) { PaintAvatar(c, Hex(0xE0A526), Hex(0x3B82F6)); }},
     };
