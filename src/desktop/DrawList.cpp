@@ -118,14 +118,14 @@ void DrawList::Build(const World& world, int width, int height, double now) {
         if (p.canvas)
             AddCanvas(*p.object);
         else
-            AddWorldObject(*p.object, camera);
+            AddWorldObject(*p.object);
     }
     // Forget the openings of popups that are gone.
     std::swap(openedAt_, seenOpened_);
     seenOpened_.clear();
 }
 
-void DrawList::AddWorldObject(GameObject& obj, const Camera*) {
+void DrawList::AddWorldObject(GameObject& obj) {
     const AnimationPose pose = PoseOf(obj);
     const Vec3 scale = obj.LossyScale();
     const Vec2 at = WorldToView(obj.Position());

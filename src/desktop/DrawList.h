@@ -40,7 +40,7 @@ class DrawList {
         float alpha = 1;
         bool blocked = false;
     };
-    void AddWorldObject(engine::GameObject& obj, const engine::Camera* camera);
+    void AddWorldObject(engine::GameObject& obj);
     void AddCanvas(engine::GameObject& obj);
     void AddUi(engine::GameObject& obj, const UiNode& parent, bool canvasRoot);
     AnimationPose PoseOf(const engine::GameObject& obj);

@@ -25,7 +25,6 @@ class SpriteTextures {
     SDL_Texture* Particle(ParticleBurst::Shape shape);
     // Drops the textures not used for a few seconds of frames.
     void EndFrame();
-    size_t Count() const { return cache_.size(); }
 
   private:
     struct Entry {

@@ -15,7 +15,6 @@ constexpr uint64_t kKeepFrames = 300;
 constexpr int kMinPixels = 6, kMaxPixels = 256;
 
 struct PlacedRun {
-    const std::string* text;
     engine::Color color;
     int w, h;
     SDL_Texture* texture;
@@ -97,7 +96,7 @@ void TextRenderer::Draw(const DrawItem& item) {
                     continue;
                 engine::Color c = run.color.value_or(item.color);
                 c.a = run.color ? run.color->a * item.color.a : item.color.a;
-                placed[l].push_back({&run.text, c, r->w, r->h, r->texture});
+                placed[l].push_back({c, r->w, r->h, r->texture});
                 widths[l] += r->w;
             }
             widest = std::max(widest, widths[l]);

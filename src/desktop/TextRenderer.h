@@ -28,7 +28,6 @@ class TextRenderer {
     bool Ready() const { return ready_; }
     void Draw(const DrawItem& item);
     void EndFrame();
-    size_t Count() const { return cache_.size(); }
 
   private:
     struct Run {

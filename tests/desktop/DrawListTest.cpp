@@ -1,0 +1,104 @@
+#include "desktop/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/App.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameObject* cam = World::Get().Create("Main Camera");
+        cam->AddComponent<Camera>()->orthographicSize = 8;
+    }
+    GameObject* Sprite(const std::string& name, const std::string& layer, int order, Vec3 at = {}) {
+        GameObject* obj = World::Get().Create(name);
+        obj->localPosition = at;
+        auto* sr = obj->AddComponent<SpriteRenderer>();
+        sr->sprite = name;
+        sr->sortingLayer = layer;
+        sr->sortingOrder = order;
+        return obj;
+    }
+    std::vector<std::string> Names() {
+        list.Build(World::Get(), 450, 800, Time::Now());
+        std::vector<std::string> names;
+        for (const auto& item : list.Items())
+            names.push_back(item.sprite);
+        return names;
+    }
+    App app;
+    desktop::DrawList list;
+};
+
+TEST_F(DrawListTest, WorldSpritesAndCanvasesFollowLayerThenOrder) {
+    Sprite("OnUi", "UI", 0);
+    Sprite("GameFront", "Game", 5);
+    Sprite("Back", "Default", 10);
+    Sprite("GameBack", "Game", 1);
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* hud = canvas->CreateChild("Hud");
+    hud->AddComponent<RectTransform>(Vec2{100, 50});
+    hud->AddComponent<Image>()->sprite = "Hud";
+    Sprite("Hidden", "Game", 3)->SetActive(false);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Back", "GameBack", "GameFront", "OnUi", "Hud"}));
+}
+
+TEST_F(DrawListTest, WorldPointsGoThroughTheCameraAndCanvasUnitsScaleWithTheView) {
+    Sprite("Tile", "Game", 0, {2, -1, 0});
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* box = canvas->CreateChild("Box");
+    box->localPosition = {100, 200, 0};
+    box->AddComponent<RectTransform>(Vec2{200, 80});
+    box->AddComponent<Image>()->sprite = "Box";
+    Names();
+    ASSERT_EQ(list.Items().size(), 2u);
+    const auto& tile = list.Items()[0];
+    const float ppu = 800.f / 16;  // half height 8 world units
+    EXPECT_FLOAT_EQ(tile.centre.x, 225 + 2 * ppu);
+    EXPECT_FLOAT_EQ(tile.centre.y, 400 + 1 * ppu);
+    EXPECT_FLOAT_EQ(tile.size.x, ppu);
+    const auto& ui = list.Items()[1];  // 0.625 pixels per canvas unit, y up
+    EXPECT_FLOAT_EQ(ui.centre.x, 225 + 100 * 0.625f);
+    EXPECT_FLOAT_EQ(ui.centre.y, 400 - 200 * 0.625f);
+    EXPECT_FLOAT_EQ(ui.size.x, 200 * 0.625f);
+    EXPECT_FLOAT_EQ(ui.size.y, 80 * 0.625f);
+}
+
+TEST_F(DrawListTest, GroupAlphaFillAndCloseAnimationReachTheChildren) {
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* popup = canvas->CreateChild("Popup");
+    popup->AddComponent<RectTransform>(Vec2{400, 400});
+    popup->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* animator = popup->AddComponent<Animator>();
+    GameObject* bar = popup->CreateChild("Bar");
+    bar->AddComponent<RectTransform>(Vec2{300, 40});
+    auto* image = bar->AddComponent<Image>();
+    image->sprite = "BarFill";
+    image->fillAmount = 0.25f;
+    Names();
+    ASSERT_EQ(list.Items().size(), 1u);
+    EXPECT_FLOAT_EQ(list.Items()[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(list.Items()[0].fill, 0.25f);
+    animator->SetTrigger("Close");
+    app.RunFor(0.4);
+    Names();
+    EXPECT_FLOAT_EQ(list.Items()[0].color.a, 0);
+}
+
+}  // namespace
