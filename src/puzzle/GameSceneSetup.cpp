@@ -38,6 +38,8 @@ using engine::Prefs;
 namespace puzzle {
 
 thread_local GameScene* GameScene::instance = nullptr;
+thread_local std::function<void(GameScene&)> GameScene::cashSceneStartHook;
+thread_local std::function<void(GameScene&)> GameScene::dailyCheckHook;
 
 namespace {
 
@@ -90,8 +92,11 @@ void GameScene::Start() {
     SetPurchasableBoostersData();
     if (SoundManager::instance)
         SoundManager::instance->AddSounds(gameSounds);
-    if (CashRewardSwitch::IsOn())
+    if (CashRewardSwitch::IsOn()) {
+        if (cashSceneStartHook)
+            cashSceneStartHook(*this);
         return;
+    }
     for (GameObject* obj : OnlineEarningContents)
         obj->SetActive(false);
 }
@@ -190,8 +195,13 @@ void GameScene::ResetLevelData() {
             mainCamera->orthographicSize = halfHeight;
     }
 
-    OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup",
-                               [this](LevelGoalsPopup* popup) { popup->SetGoals(level.goals); });
+    OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup* popup) {
+        popup->SetGoals(level.goals);
+        popup->onClose.push_back([this] {
+            if (dailyCheckHook)
+                dailyCheckHook(*this);
+        });
+    });
 }
 
 void GameScene::CreateBackgroundTiles() {

@@ -133,3 +133,17 @@ TEST(GameSceneSetup, StartGameShowsTheLimitAndItsTitle) {
         EXPECT_EQ(s.gameUi->limitText->text, c.shown) << c.limit;
     }
 }
+
+TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
+    BoardHarness h;
+    int runs = 0;
+    GameScene::dailyCheckHook = [&runs](GameScene&) { ++runs; };
+    LevelSpec spec;
+    spec.rows = {"1 2", "3 4"};
+    h.Load(spec);
+    h.Run(2.3);
+    EXPECT_EQ(runs, 0);
+    h.Run(0.2);
+    EXPECT_EQ(runs, 1);
+    GameScene::dailyCheckHook = nullptr;
+}
