@@ -14,27 +14,27 @@ using Json = ScriptDriver::Json;
 
 namespace {
 
-LevelSpec BoardLevel() {
-    LevelSpec spec;
-    spec.rows = {"1 1 2 2", "3 3 1 2", "R R R R"};
-    spec.colors = {1, 2, 3};
-    spec.limit = 10;
-    return spec;
+TestLevel BoardLevel() {
+    TestLevel layout;
+    layout.rows = {"1 1 2 2", "3 3 1 2", "R R R R"};
+    layout.colors = {1, 2, 3};
+    layout.limit = 10;
+    return layout;
 }
 
 // One move left and a goal of `amount` Block1; the move takes two.
-LevelSpec LastMoveLevel(int amount) {
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "3 4 5"};
-    spec.colors = {6};
-    spec.limit = 1;
-    spec.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-                                         {"blockType", "Block1"},
-                                         {"amount", amount}}});
-    spec.score1 = 10;
-    spec.score2 = 20;
-    spec.score3 = 40;
-    return spec;
+TestLevel LastMoveLevel(int amount) {
+    TestLevel layout;
+    layout.rows = {"1 1 2", "3 4 5"};
+    layout.colors = {6};
+    layout.limit = 1;
+    layout.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                                           {"blockType", "Block1"},
+                                           {"amount", amount}}});
+    layout.score1 = 10;
+    layout.score2 = 20;
+    layout.score3 = 40;
+    return layout;
 }
 
 bool HasEvent(const Json& events, const Json& wanted) {
@@ -48,8 +48,8 @@ bool HasEvent(const Json& events, const Json& wanted) {
 // seed.
 class DriverRun {
   public:
-    explicit DriverRun(const std::string& seed = "5", LevelSpec spec = BoardLevel()) {
-        resources_.Write("Levels/1", BoardHarness::LevelJson(spec, 1));
+    explicit DriverRun(const std::string& seed = "5", TestLevel layout = BoardLevel()) {
+        resources_.Write("Levels/1", BoardHarness::LevelJson(layout, 1));
         resources_.Write("game_configuration", BoardHarness::kConfiguration);
         std::random_device entropy;
         dataDir_ = std::filesystem::temp_directory_path() /

@@ -58,10 +58,10 @@ json Tile(const std::string& token) {
 
 }  // namespace
 
-std::string BoardHarness::LevelJson(const LevelSpec& spec, int id) {
+std::string BoardHarness::LevelJson(const TestLevel& layout, int id) {
     json tiles = json::array();
     int width = 0;
-    for (const auto& row : spec.rows) {
+    for (const auto& row : layout.rows) {
         std::istringstream words(row);
         int count = 0;
         for (std::string token; words >> token; ++count)
@@ -69,25 +69,25 @@ std::string BoardHarness::LevelJson(const LevelSpec& spec, int id) {
         width = count;
     }
     json colors = json::array();
-    for (int c : spec.colors)
+    for (int c : layout.colors)
         colors.push_back("ColorBlock" + std::to_string(c));
-    const bool b = spec.boostersAvailable;
+    const bool b = layout.boostersAvailable;
     json level = {
         {"id", id},
         {"width", width},
-        {"height", spec.rows.size()},
+        {"height", layout.rows.size()},
         {"tiles", tiles},
-        {"limitType", spec.limitType},
-        {"limit", spec.limit},
-        {"penalty", spec.penalty},
-        {"goals", spec.goals},
+        {"limitType", layout.limitType},
+        {"limit", layout.limit},
+        {"penalty", layout.penalty},
+        {"goals", layout.goals},
         {"availableColors", colors},
-        {"score1", spec.score1},
-        {"score2", spec.score2},
-        {"score3", spec.score3},
-        {"awardBoostersWithRemainingMoves", spec.awardBoosters},
-        {"awardedBoosterType", spec.awardedBoosterType},
-        {"collectableChance", spec.collectableChance},
+        {"score1", layout.score1},
+        {"score2", layout.score2},
+        {"score3", layout.score3},
+        {"awardBoostersWithRemainingMoves", layout.awardBoosters},
+        {"awardedBoosterType", layout.awardedBoosterType},
+        {"collectableChance", layout.collectableChance},
         {"availableBoosters",
          {{"HorizontalBomb", b}, {"VerticalBomb", b}, {"Dynamite", b}, {"ColorBomb", b}}}};
     return level.dump();
@@ -116,8 +116,8 @@ BoardHarness::~BoardHarness() {
     engine::EventLog::SetRecording(false);
 }
 
-puzzle::GameScene& BoardHarness::Load(const LevelSpec& spec, int id) {
-    resources_.Write("Levels/" + std::to_string(id), LevelJson(spec, id));
+puzzle::GameScene& BoardHarness::Load(const TestLevel& layout, int id) {
+    resources_.Write("Levels/" + std::to_string(id), LevelJson(layout, id));
     engine::Prefs::SetInt("sound_enabled", 1);
     if (!SoundManager::instance)
         engine::Templates::Instantiate("SoundManager", nullptr);
@@ -131,8 +131,8 @@ puzzle::GameScene& BoardHarness::Load(const LevelSpec& spec, int id) {
     return Scene();
 }
 
-puzzle::GameScene& BoardHarness::Start(const LevelSpec& spec, int id) {
-    Load(spec, id);
+puzzle::GameScene& BoardHarness::Start(const TestLevel& layout, int id) {
+    Load(layout, id);
     app_->RunFor(2.5);
     return Scene();
 }

@@ -11,7 +11,7 @@
 // A level for a test, written as rows of cell tokens separated by spaces: "1"…"6" colour
 // blocks, "R" random, "E" Empty, "B" Ball, "S" Stone, "C" Collectable, "H"/"V" bombs, "D"
 // dynamite, "X" colour bomb; a trailing "*" puts ice on the cell.
-struct LevelSpec {
+struct TestLevel {
     std::vector<std::string> rows;
     std::string limitType = "Moves";
     int limit = 20;
@@ -34,9 +34,9 @@ class BoardHarness {
     ~BoardHarness();
 
     // Writes the level as "Levels/<id>" and loads the game scene on it (one frame runs).
-    puzzle::GameScene& Load(const LevelSpec& spec, int id = 1);
+    puzzle::GameScene& Load(const TestLevel& layout, int id = 1);
     // Loads and waits for the goals popup to close, so that the level runs.
-    puzzle::GameScene& Start(const LevelSpec& spec, int id = 1);
+    puzzle::GameScene& Start(const TestLevel& layout, int id = 1);
     // The pointer goes down on cell (x, y); one frame runs.
     void Tap(int x, int y);
     // The pointer goes down at a screen point (pixels, origin top left); one frame runs.
@@ -55,7 +55,7 @@ class BoardHarness {
     engine::App& App() { return *app_; }
     const TempResources& Resources() const { return resources_; }
 
-    static std::string LevelJson(const LevelSpec& spec, int id);
+    static std::string LevelJson(const TestLevel& layout, int id);
     static const char* kConfiguration;
 
   private:

@@ -40,10 +40,10 @@ TEST(GameSceneBoosters, GroupSizeDecidesTheBooster) {
     };
     for (const auto& c : cases) {
         BoardHarness h;
-        LevelSpec spec;
-        spec.rows = c.rows;
-        spec.colors = {6};
-        h.Start(spec);
+        TestLevel layout;
+        layout.rows = c.rows;
+        layout.colors = {6};
+        h.Start(layout);
         h.Tap(0, 0);
         const std::string made = h.Cell(0, 0);
         EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), made), c.allowed.end())
@@ -55,10 +55,10 @@ TEST(GameSceneBoosters, AGroupOfFiveGivesEitherBombWithEqualChance) {
     std::map<std::string, int> seen;
     for (uint64_t seed = 1; seed <= 24; ++seed) {
         BoardHarness h(seed);
-        LevelSpec spec;
-        spec.rows = {"1 1 1 1 1", "3 4 3 4 3"};
-        spec.colors = {6};
-        h.Start(spec);
+        TestLevel layout;
+        layout.rows = {"1 1 1 1 1", "3 4 3 4 3"};
+        layout.colors = {6};
+        h.Start(layout);
         h.Tap(2, 0);
         ++seen[h.Cell(2, 0)];
     }
@@ -119,9 +119,9 @@ TEST(GameSceneBoosters, PatternsClearTheirCellsEachScoredOnce) {
     };
     for (const auto& c : cases) {
         BoardHarness h;
-        LevelSpec spec;
-        spec.rows = c.rows;
-        GameScene& s = h.Start(spec);
+        TestLevel layout;
+        layout.rows = c.rows;
+        GameScene& s = h.Start(layout);
         const auto before = h.Rows();
         h.Tap(c.x, c.y);
         const auto after = h.Rows();
@@ -141,9 +141,9 @@ TEST(GameSceneBoosters, PatternsClearTheirCellsEachScoredOnce) {
 
 TEST(GameSceneBoosters, ABombSetsOffADynamiteInItsRowAndEveryCellScoresOnce) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2 3 4", "H 5 D 6", "2 3 4 5"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2 3 4", "H 5 D 6", "2 3 4 5"};
+    GameScene& s = h.Start(layout);
     h.Sounds();
     h.Tap(0, 1);
     // Row 1 (4 cells) and the dynamite's square (columns 1-3, rows 0-2) without repeats.
@@ -158,10 +158,10 @@ TEST(GameSceneBoosters, ABombSetsOffADynamiteInItsRowAndEveryCellScoresOnce) {
 TEST(GameSceneBoosters, ColourBombWithoutComboTakesOneDrawnColour) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
         BoardHarness h(seed);
-        LevelSpec spec;
-        spec.rows = {"1 2 1", "2 X 2", "1 2 1"};
-        spec.colors = {1, 2};
-        h.Start(spec);
+        TestLevel layout;
+        layout.rows = {"1 2 1", "2 X 2", "1 2 1"};
+        layout.colors = {1, 2};
+        h.Start(layout);
         h.Tap(1, 1);
         const auto rows = h.Rows();
         const bool corners =
@@ -174,10 +174,10 @@ TEST(GameSceneBoosters, ColourBombWithoutComboTakesOneDrawnColour) {
 
 TEST(GameSceneBoosters, ColourBombMayDrawAColourThatIsNotOnTheBoard) {
     BoardHarness h(2);
-    LevelSpec spec;
-    spec.rows = {"1 1 1", "1 X 1", "1 1 1"};
-    spec.colors = {4};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 1", "1 X 1", "1 1 1"};
+    layout.colors = {4};
+    GameScene& s = h.Start(layout);
     h.Tap(1, 1);
     EXPECT_EQ(EmptyCells(s), 1);
     EXPECT_EQ(h.Cell(1, 1), "");
@@ -185,9 +185,9 @@ TEST(GameSceneBoosters, ColourBombMayDrawAColourThatIsNotOnTheBoard) {
 
 TEST(GameSceneBoosters, BoosterModePlacesOnAFreeCellAndEndsOnEmptySpace) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2 3", "4 5* H"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2 3", "4 5* H"};
+    GameScene& s = h.Start(layout);
     engine::Prefs::SetInt("num_boosters_2", 1);
     s.SetPurchasableBoostersData();
     s.OnBooster3ButtonPressed();
@@ -215,30 +215,30 @@ TEST(GameSceneBoosters, BoosterModePlacesOnAFreeCellAndEndsOnEmptySpace) {
 }
 
 TEST(GameSceneBoosters, ButtonsShowOwnedCountsAndHideUnavailableTypes) {
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
     {
         BoardHarness h;
         engine::Prefs::SetInt("num_boosters_1", 4);
-        GameScene& s = h.Start(spec);
+        GameScene& s = h.Start(layout);
         EXPECT_TRUE(s.buyBooster2Button->gameObject->ActiveSelf());
         EXPECT_TRUE(s.buyBooster2Button->amountGroup->ActiveSelf());
         EXPECT_EQ(s.buyBooster2Button->amountText->text, "4");
         EXPECT_FALSE(s.buyBooster1Button->amountGroup->ActiveSelf());
     }
     BoardHarness h2;
-    spec.boostersAvailable = false;
-    GameScene& s2 = h2.Start(spec);
+    layout.boostersAvailable = false;
+    GameScene& s2 = h2.Start(layout);
     EXPECT_FALSE(s2.buyBooster1Button->gameObject->ActiveSelf());
     EXPECT_FALSE(s2.buyBooster4Button->gameObject->ActiveSelf());
 }
 
 TEST(GameSceneBoosters, EveryThirdWinGivesABoosterOfAnAvailableType) {
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
     {
         BoardHarness h(4);
-        GameScene& s = h.Start(spec);
+        GameScene& s = h.Start(layout);
         int total = 0;
         for (int win = 1; win <= 9; ++win) {
             s.RerawdItem();
@@ -255,8 +255,8 @@ TEST(GameSceneBoosters, EveryThirdWinGivesABoosterOfAnAvailableType) {
     }
 
     BoardHarness none;
-    spec.boostersAvailable = false;
-    GameScene& s2 = none.Start(spec);
+    layout.boostersAvailable = false;
+    GameScene& s2 = none.Start(layout);
     engine::Prefs::SetInt("vantro_successNumber", 2);
     s2.RerawdItem();
     EXPECT_EQ(engine::Prefs::GetInt("num_boosters_0"), 1)
@@ -265,9 +265,9 @@ TEST(GameSceneBoosters, EveryThirdWinGivesABoosterOfAnAvailableType) {
 
 TEST(GameSceneBoosters, TheOverlayFadesInOverBoosterModeAndOutAfterIt) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(layout);
     auto* panel = s.ingameBoosterPanel->GetComponent<engine::CanvasGroup>();
     auto* text = s.ingameBoosterText->GetComponent<engine::CanvasGroup>();
     engine::Prefs::SetInt("num_boosters_3", 1);

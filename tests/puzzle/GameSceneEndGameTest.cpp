@@ -39,16 +39,16 @@ void Press(BoardHarness& h, const std::string& name) {
     h.Run(0.15);
 }
 
-LevelSpec OneMoveLevel(int goalAmount) {
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "3 4 5"};
-    spec.colors = {6};
-    spec.limit = 1;
-    spec.goals = json::array({CollectGoal("Block1", goalAmount)});
-    spec.score1 = 10;
-    spec.score2 = 20;
-    spec.score3 = 30;
-    return spec;
+TestLevel OneMoveLevel(int goalAmount) {
+    TestLevel layout;
+    layout.rows = {"1 1 2", "3 4 5"};
+    layout.colors = {6};
+    layout.limit = 1;
+    layout.goals = json::array({CollectGoal("Block1", goalAmount)});
+    layout.score1 = 10;
+    layout.score2 = 20;
+    layout.score3 = 30;
+    return layout;
 }
 
 }  // namespace
@@ -113,11 +113,11 @@ TEST(GameSceneEndGame, WinStarsFollowTheThresholds) {
     for (const Case& c : {Case{30, 40, 50, 0, 0}, Case{20, 40, 50, 1, 1}, Case{5, 20, 50, 2, 2},
                           Case{5, 10, 20, 3, 3}}) {
         BoardHarness h;
-        LevelSpec spec = OneMoveLevel(2);
-        spec.score1 = c.score1;
-        spec.score2 = c.score2;
-        spec.score3 = c.score3;
-        GameScene& s = h.Start(spec);
+        TestLevel layout = OneMoveLevel(2);
+        layout.score1 = c.score1;
+        layout.score2 = c.score2;
+        layout.score3 = c.score3;
+        GameScene& s = h.Start(layout);
         h.Tap(0, 0);
         h.Run(1.5);
         ASSERT_NE(s.TopPopup(), nullptr);
@@ -173,10 +173,10 @@ TEST(GameSceneEndGame, ExitFromTheOutOfMovesPopupRestartsWithoutTakingALife) {
 
 TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
     BoardHarness h;
-    LevelSpec spec = OneMoveLevel(5);
-    spec.limitType = "Time";
-    spec.limit = 60;
-    GameScene& s = h.Load(spec);
+    TestLevel layout = OneMoveLevel(5);
+    layout.limitType = "Time";
+    layout.limit = 60;
+    GameScene& s = h.Load(layout);
     h.Run(2.4 + 0.05);
     ASSERT_TRUE(s.gameStarted);
     EXPECT_EQ(s.gameUi->limitText->text, "00:59");
@@ -200,9 +200,9 @@ TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
 
 TEST(GameSceneEndGame, LimitTextShowsMinutesAndSecondsParts) {
     BoardHarness h;
-    LevelSpec spec = OneMoveLevel(5);
-    spec.limitType = "Time";
-    GameScene& s = h.Load(spec);
+    TestLevel layout = OneMoveLevel(5);
+    layout.limitType = "Time";
+    GameScene& s = h.Load(layout);
     for (auto [seconds, text] : {std::pair{75, "01:15"}, std::pair{3725, "02:05"},
                                  std::pair{0, "00:00"}, std::pair{59, "00:59"}}) {
         s.currentLimit = seconds;
@@ -213,12 +213,12 @@ TEST(GameSceneEndGame, LimitTextShowsMinutesAndSecondsParts) {
 
 TEST(GameSceneEndGame, PenaltyRunsTheClockDownInTenthsAndThenCountsOn) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    spec.limitType = "Time";
-    spec.limit = 31;
-    spec.penalty = 5;
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    layout.limitType = "Time";
+    layout.limit = 31;
+    layout.penalty = 5;
+    GameScene& s = h.Start(layout);
     s.currentLimit = 30;
     h.Tap(0, 0);
     EXPECT_EQ(s.currentLimit, 29);
@@ -234,12 +234,12 @@ TEST(GameSceneEndGame, PenaltyRunsTheClockDownInTenthsAndThenCountsOn) {
 
 TEST(GameSceneEndGame, PenaltyToZeroMovesDoesNotEndTheLevelByItself) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2 1 1", "3 4 5 6"};
-    spec.colors = {6};
-    spec.limit = 2;
-    spec.penalty = 3;
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2 1 1", "3 4 5 6"};
+    layout.colors = {6};
+    layout.limit = 2;
+    layout.penalty = 3;
+    GameScene& s = h.Start(layout);
     h.Tap(0, 0);
     h.Run(0.5);
     EXPECT_EQ(s.currentLimit, 0);
@@ -252,11 +252,11 @@ TEST(GameSceneEndGame, PenaltyToZeroMovesDoesNotEndTheLevelByItself) {
 
 TEST(GameSceneEndGame, RemainingMovesBecomeBoostersThatGoOffOneByOne) {
     BoardHarness h;
-    LevelSpec spec = OneMoveLevel(2);
-    spec.limit = 4;
-    spec.awardBoosters = true;
-    spec.awardedBoosterType = "Dynamite";
-    GameScene& s = h.Start(spec);
+    TestLevel layout = OneMoveLevel(2);
+    layout.limit = 4;
+    layout.awardBoosters = true;
+    layout.awardedBoosterType = "Dynamite";
+    GameScene& s = h.Start(layout);
     h.Sounds();
     h.Tap(0, 0);
     h.Run(0.6 + 1.0 + 0.1);
@@ -276,13 +276,13 @@ TEST(GameSceneEndGame, RemainingMovesBecomeBoostersThatGoOffOneByOne) {
 
 TEST(GameSceneEndGame, AwardOnABoardWithoutFreeCellsDropsTheRemainingMoves) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 E"};
-    spec.colors = {6};
-    spec.limit = 9;
-    spec.goals = json::array({CollectGoal("Block1", 2)});
-    spec.awardBoosters = true;
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 E"};
+    layout.colors = {6};
+    layout.limit = 9;
+    layout.goals = json::array({CollectGoal("Block1", 2)});
+    layout.awardBoosters = true;
+    GameScene& s = h.Start(layout);
     h.Tap(0, 0);
     h.Run(0.6 + 2.5 + 1.0);
     EXPECT_EQ(s.currentLimit, 8 - 2) << "two free cells took two moves, the rest are dropped";

@@ -31,11 +31,11 @@ json Goal(const std::string& kind, const std::string& type, int amount) {
 
 TEST(GameSceneGoals, ACollectableOnTheBottomIsCollectedAfterTheSettle) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "C 3 4"};
-    spec.colors = {6};
-    spec.goals = json::array({Goal("block", "Collectable", 2)});
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 2", "C 3 4"};
+    layout.colors = {6};
+    layout.goals = json::array({Goal("block", "Collectable", 2)});
+    GameScene& s = h.Start(layout);
     h.Sounds();
     h.Tap(0, 0);
     EXPECT_EQ(h.Cell(0, 1), "Collectable");
@@ -52,11 +52,11 @@ TEST(GameSceneGoals, ACollectableOnTheBottomIsCollectedAfterTheSettle) {
 
 TEST(GameSceneGoals, ACollectableRestingOnAStoneStays) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"C 1 1", "S 2 3"};
-    spec.colors = {6};
-    spec.goals = json::array({Goal("block", "Collectable", 1)});
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"C 1 1", "S 2 3"};
+    layout.colors = {6};
+    layout.goals = json::array({Goal("block", "Collectable", 1)});
+    GameScene& s = h.Start(layout);
     h.Tap(1, 0);
     h.Run(1.0);
     EXPECT_EQ(h.Cell(0, 0), "Collectable");
@@ -65,12 +65,12 @@ TEST(GameSceneGoals, ACollectableRestingOnAStoneStays) {
 
 TEST(GameSceneGoals, CollectablesAreSpawnedOnlyUntilTheGoalsNeedNoMore) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"C 1 1 1", "2 3 C 4"};
-    spec.colors = {6};
-    spec.collectableChance = 100;
-    spec.goals = json::array({Goal("block", "Collectable", 3)});
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"C 1 1 1", "2 3 C 4"};
+    layout.colors = {6};
+    layout.collectableChance = 100;
+    layout.goals = json::array({Goal("block", "Collectable", 3)});
+    GameScene& s = h.Start(layout);
     EXPECT_EQ(s.neededCollectables, 3);
     EXPECT_EQ(s.generatedCollectables, 2);
     h.Tap(2, 0);
@@ -86,11 +86,11 @@ TEST(GameSceneGoals, CollectablesAreSpawnedOnlyUntilTheGoalsNeedNoMore) {
 
 TEST(GameSceneGoals, AnIceGoalCountsDownAndTicksAtZero) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1* 1* 2 3", "4 5 6 2"};
-    spec.colors = {6};
-    spec.goals = json::array({Goal("blocker", "Ice", 2)});
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1* 1* 2 3", "4 5 6 2"};
+    layout.colors = {6};
+    layout.goals = json::array({Goal("blocker", "Ice", 2)});
+    GameScene& s = h.Start(layout);
     auto elements = s.gameUi->goalUi->Elements();
     ASSERT_EQ(elements.size(), 1u);
     puzzle::GoalUiElement* e = elements[0];
@@ -119,9 +119,9 @@ TEST(GameSceneGoals, AnIceGoalCountsDownAndTicksAtZero) {
 
 TEST(GameSceneGoals, AScoreOnlyLevelShowsTheScoreHeadlineAndNoElements) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(layout);
     EXPECT_TRUE(s.gameUi->goalUi->Elements().empty());
     EXPECT_FALSE(s.gameUi->goalHeadline->ActiveSelf());
     EXPECT_TRUE(s.gameUi->scoreGoalHeadline->ActiveSelf());
@@ -135,9 +135,9 @@ TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
         bool s1, s2, s3;
     };
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(layout);
     puzzle::ProgressBar* bar = s.gameUi->progressBar;
     EXPECT_EQ(bar->star3, 300);
     for (const Case& c : {Case{0, 0, false, false, false}, Case{150, 0.5f, true, false, false},
@@ -156,9 +156,9 @@ TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
 
 TEST(GameSceneGoals, ABarWithoutAPositiveTopThresholdDoesNotDivideByZero) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(layout);
     puzzle::ProgressBar* bar = s.gameUi->progressBar;
     bar->Fill(0, 0, 0);
     EXPECT_EQ(bar->GetProgressValue(0), 100);

@@ -37,10 +37,10 @@ bool HasTrigger(const std::vector<nlohmann::ordered_json>& events, const std::st
 
 TEST(GameSceneMatching, TwoTouchingBlocksGoAndScoreWhileALoneBlockOnlyComplains) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "3 4 5"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 2", "3 4 5"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     ASSERT_TRUE(s.gameStarted);
     h.Events();
 
@@ -65,9 +65,9 @@ TEST(GameSceneMatching, TwoTouchingBlocksGoAndScoreWhileALoneBlockOnlyComplains)
 
 TEST(GameSceneMatching, LoneBlockPlaysTheErrorSound) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    h.Start(layout);
     h.Sounds();
     h.Tap(0, 0);
     EXPECT_EQ(h.Sounds(), std::vector<std::string>{"CubePressError"});
@@ -94,19 +94,19 @@ TEST(GameSceneMatching, GroupsAreEdgeConnectedInDepthFirstPreOrder) {
     };
     for (const auto& c : cases) {
         BoardHarness h;
-        LevelSpec spec;
-        spec.rows = c.rows;
-        GameScene& s = h.Load(spec);
+        TestLevel layout;
+        layout.rows = c.rows;
+        GameScene& s = h.Load(layout);
         EXPECT_EQ(GroupOf(s, c.x, c.y), c.expected) << c.name;
     }
 }
 
 TEST(GameSceneMatching, IcedMemberLosesItsIceAndScoresBothWhileATapOnIceDoesNothing) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1*", "2 3*"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1*", "2 3*"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     h.Tap(1, 0);
     EXPECT_EQ(h.Cell(1, 0), "Block1") << "the tapped block is iced";
     EXPECT_EQ(s.currentLimit, 20);
@@ -126,10 +126,10 @@ TEST(GameSceneMatching, IcedMemberLosesItsIceAndScoresBothWhileATapOnIceDoesNoth
 
 TEST(GameSceneMatching, StonesBesideTheGroupBreakOnceAndStonesFurtherAwayStay) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 S 2 S", "1 1 3 4", "B 2 3 4"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 S 2 S", "1 1 3 4", "B 2 3 4"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     h.Sounds();
     h.Tap(0, 0);
     // The stone at (1,0) touches (0,0) and (1,1): broken once; the ball at (0,2) once.
@@ -146,9 +146,9 @@ TEST(GameSceneMatching, StonesBesideTheGroupBreakOnceAndStonesFurtherAwayStay) {
 
 TEST(GameSceneMatching, StoneUnderIceBesideAGroupBreaksAndItsIceStays) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 S*", "2 3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 S*", "2 3 4"};
+    GameScene& s = h.Start(layout);
     h.Tap(0, 0);
     EXPECT_EQ(h.Cell(2, 0), "");
     EXPECT_NE(s.blockers[2], nullptr);
@@ -157,10 +157,10 @@ TEST(GameSceneMatching, StoneUnderIceBesideAGroupBreaksAndItsIceStays) {
 
 TEST(GameSceneMatching, TilesFallPastPlaceholdersAndNotPastStones) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"2 3 4", "E S 5", "1 4 H"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"2 3 4", "E S 5", "1 4 H"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     h.Tap(2, 2);  // the bomb clears row 2; blasts leave stones outside their line alone
     h.Run(0.7);
     // Column 0: the Block2 fell through the placeholder, a new block filled the top.
@@ -176,10 +176,10 @@ TEST(GameSceneMatching, TilesFallPastPlaceholdersAndNotPastStones) {
 
 TEST(GameSceneMatching, NewBlocksOfAColumnStartAsManyRowsAboveAsCellsAreEmpty) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "1 3", "1 4", "2 5"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "1 3", "1 4", "2 5"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     for (int y = 0; y < 3; ++y) {
         GameScene::ReturnTile(s.tileEntities[static_cast<size_t>(y * 2)]);
         s.tileEntities[static_cast<size_t>(y * 2)] = nullptr;
@@ -202,9 +202,9 @@ TEST(GameSceneMatching, NewBlocksOfAColumnStartAsManyRowsAboveAsCellsAreEmpty) {
 
 TEST(GameSceneMatching, HintAfterFiveIdleSecondsAndATapClearsIt) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "3 4 5"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 2", "3 4 5"};
+    GameScene& s = h.Start(layout);
     h.Run(4.9);
     EXPECT_FALSE(s.suggestedMatch);
     h.Events();
@@ -223,10 +223,10 @@ TEST(GameSceneMatching, HintAfterFiveIdleSecondsAndATapClearsIt) {
 
 TEST(GameSceneMatching, BoardWhoseOnlyGroupIsIcedIsReshuffled) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1* 1* 2", "3 4 5"};
-    spec.colors = {6};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1* 1* 2", "3 4 5"};
+    layout.colors = {6};
+    GameScene& s = h.Start(layout);
     h.Events();
     h.Run(5.05);
     EXPECT_FALSE(s.suggestedMatch);
@@ -245,9 +245,9 @@ TEST(GameSceneMatching, BoardWhoseOnlyGroupIsIcedIsReshuffled) {
 
 TEST(GameSceneMatching, RegenPopupCyclesItsThreeTexts) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    GameScene& s = h.Start(layout);
     s.HighlightRandomMatch();
     h.Run(0.05);
     ASSERT_FALSE(s.currentPopups.empty());

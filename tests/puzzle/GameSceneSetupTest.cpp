@@ -29,9 +29,9 @@ std::vector<std::string> Rows(int width, int height, const std::string& token) {
 TEST(GameSceneSetup, BoardsAreCentredOnTheLevelLocationAndTheCameraFramesTheirWidth) {
     for (auto [width, height] : {std::pair{9, 9}, std::pair{5, 9}}) {
         BoardHarness h;
-        LevelSpec spec;
-        spec.rows = Rows(width, height, "R");
-        GameScene& s = h.Load(spec);
+        TestLevel layout;
+        layout.rows = Rows(width, height, "R");
+        GameScene& s = h.Load(layout);
         ASSERT_EQ(s.tilePositions.size(), static_cast<size_t>(width * height));
         const auto first = s.tilePositions.front();
         const auto last = s.tilePositions.back();
@@ -55,10 +55,10 @@ TEST(GameSceneSetup, BoardsAreCentredOnTheLevelLocationAndTheCameraFramesTheirWi
 
 TEST(GameSceneSetup, RandomBlocksOnlyTakeTheLevelsColours) {
     BoardHarness h(7);
-    LevelSpec spec;
-    spec.rows = Rows(9, 9, "R");
-    spec.colors = {2, 5};
-    GameScene& s = h.Load(spec);
+    TestLevel layout;
+    layout.rows = Rows(9, 9, "R");
+    layout.colors = {2, 5};
+    GameScene& s = h.Load(layout);
     int seen[6] = {};
     for (auto* obj : s.tileEntities)
         ++seen[static_cast<int>(obj->GetComponent<puzzle::Block>()->type)];
@@ -69,9 +69,9 @@ TEST(GameSceneSetup, RandomBlocksOnlyTakeTheLevelsColours) {
 
 TEST(GameSceneSetup, PlaceholderCellsGetNoBackgroundAndIceSitsOverItsCell) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"E 1* H", "2 C E"};
-    GameScene& s = h.Load(spec);
+    TestLevel layout;
+    layout.rows = {"E 1* H", "2 C E"};
+    GameScene& s = h.Load(layout);
     engine::GameObject* backgrounds = engine::World::Get().FindByName("BackgroundTiles");
     ASSERT_NE(backgrounds, nullptr);
     EXPECT_EQ(backgrounds->Children().size(), 2u * 4u);
@@ -89,9 +89,9 @@ TEST(GameSceneSetup, PlaceholderCellsGetNoBackgroundAndIceSitsOverItsCell) {
 
 TEST(GameSceneSetup, TapsWaitForTheGoalsPopupAndStopWhenPopupsOpenOrTheLevelEnds) {
     BoardHarness h;
-    LevelSpec spec;
-    spec.rows = {"1 1 2", "1 1 2"};
-    GameScene& s = h.Load(spec);
+    TestLevel layout;
+    layout.rows = {"1 1 2", "1 1 2"};
+    GameScene& s = h.Load(layout);
     h.Run(0.1);
     EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
     h.Tap(0, 0);
@@ -124,11 +124,11 @@ TEST(GameSceneSetup, StartGameShowsTheLimitAndItsTitle) {
     for (const Case& c : {Case{"Moves", 25, "步数", "25"}, Case{"Time", 60, "Time", "00:59"},
                           Case{"Time", 3725, "Time", "02:04"}}) {
         BoardHarness h;
-        LevelSpec spec;
-        spec.rows = {"1 2", "3 4"};
-        spec.limitType = c.type;
-        spec.limit = c.limit;
-        GameScene& s = h.Start(spec);
+        TestLevel layout;
+        layout.rows = {"1 2", "3 4"};
+        layout.limitType = c.type;
+        layout.limit = c.limit;
+        GameScene& s = h.Start(layout);
         EXPECT_EQ(s.gameUi->limitTitleText->text, c.title);
         EXPECT_EQ(s.gameUi->limitText->text, c.shown) << c.limit;
     }
@@ -138,9 +138,9 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     BoardHarness h;
     int runs = 0;
     GameScene::dailyCheckHook = [&runs](GameScene&) { ++runs; };
-    LevelSpec spec;
-    spec.rows = {"1 2", "3 4"};
-    h.Load(spec);
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    h.Load(layout);
     h.Run(2.3);
     EXPECT_EQ(runs, 0);
     h.Run(0.2);
