@@ -32,6 +32,7 @@ void BM_DesktopFrameFullLevelWithPopup(benchmark::State& state) {
         return;
     }
     platform.SetPaced(false);
+    platform.SetAlwaysDraw(true);
     board.App().SetPlatform(&platform);
     board.Scene().OpenPopup("Popups/InGameSettingsPopup");
     board.App().RunFor(1.0);  // the popup is open and every texture is painted

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/Text.h"
+
 #include "desktop/ParticleBurst.h"
 #include "engine/Math.h"
 
 namespace engine {
-class Text;
 class GameObject;
 }  // namespace engine
 
@@ -16,7 +17,8 @@ struct DrawItem {
     enum class Kind { Sprite, Rect, Text, Particle };
     Kind kind = Kind::Rect;
     std::string sprite;                  // Sprite: the sprite's name
-    const engine::Text* text = nullptr;  // Text: the element (string, size, alignment)
+    const engine::Text* text = nullptr;  // Text: the element (size, alignment)
+    std::string textValue;               // Text: its string as laid out this frame
     engine::Vec2 centre;
     engine::Vec2 size;
     engine::Vec2 restSize;  // Sprite: its size without animation, which its picture is painted at
@@ -26,6 +28,15 @@ struct DrawItem {
     float fontPixels = 0;  // Text: the font size in pixels
     bool ui = false;       // drawn on a canvas (icons keep their aspect there)
     ParticleBurst::Shape particleShape = ParticleBurst::Shape::Square;
+
+    // Whether two items draw the same pixels (an unchanged frame need not be drawn again).
+    bool operator==(const DrawItem& o) const {
+        return kind == o.kind && sprite == o.sprite && text == o.text && textValue == o.textValue &&
+               centre == o.centre && size == o.size && restSize == o.restSize &&
+               rotation == o.rotation && color == o.color && fill == o.fill &&
+               fontPixels == o.fontPixels && ui == o.ui && particleShape == o.particleShape &&
+               (!text || (text->align == o.text->align));
+    }
 };
 
 // A pointer target found while laying out the frame: a button's rectangle on screen.

@@ -237,6 +237,7 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         DrawItem item;
         item.kind = DrawItem::Kind::Text;
         item.text = text;
+        item.textValue = text->text;
         item.centre = screenCentre;
         item.size = screenSize;
         item.rotation = rotation;

@@ -81,6 +81,7 @@ bool SdlPlatform::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     UpdateView();
+                exposed_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
@@ -131,8 +132,10 @@ void SdlPlatform::Render(engine::World& world) {
     if (!renderer_)
         return;
     SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
-    renderer2d_->Draw(world, view, engine::Time::Now());
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame is neither drawn nor presented: a still board costs almost nothing.
+    if (renderer2d_->Draw(world, view, engine::Time::Now(), exposed_ || alwaysDraw_))
+        SDL_RenderPresent(renderer_);
+    exposed_ = false;
     if (paced_)
         Pace();
 }
@@ -156,7 +159,7 @@ bool SdlPlatform::Screenshot(engine::World& world, const std::string& path) {
     if (!renderer_)
         return false;
     SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
-    renderer2d_->Draw(world, view, engine::Time::Now());
+    renderer2d_->Draw(world, view, engine::Time::Now(), true);
     std::vector<uint8_t> pixels(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 4);
     if (SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, pixels.data(), view.w * 4) !=
         0) {

@@ -27,6 +27,9 @@ class SdlPlatform : public engine::Platform {
     bool Ok() const { return renderer_ != nullptr; }
     // Paced: real-time 60 Hz; unpaced: as fast as frames come (scripted runs).
     void SetPaced(bool paced) { paced_ = paced; }
+    // Draws and presents every frame, also those that look like the last one (frame-cost
+    // measurements).
+    void SetAlwaysDraw(bool always) { alwaysDraw_ = always; }
 
     bool PollEvents() override;
     void Render(engine::World& world) override;
@@ -48,8 +51,10 @@ class SdlPlatform : public engine::Platform {
     ViewLayout view_;
     int outputW_ = 1, outputH_ = 1;
     bool paced_ = true;
+    bool alwaysDraw_ = false;
     uint64_t nextFrame_ = 0;
     int64_t finger_ = -1;  // the touch that acts as the pointer
+    bool exposed_ = true;  // the window needs a full redraw (shown, resized)
 };
 
 }  // namespace desktop

@@ -63,8 +63,17 @@ void SdlRenderer::DrawBackground(const SDL_Rect& view) {
         SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
 }
 
-void SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now) {
+bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now, bool force) {
     list_.Build(world, view.w, view.h, now);
+    const bool sameView = view.x == lastView_.x && view.y == lastView_.y && view.w == lastView_.w &&
+                          view.h == lastView_.h;
+    if (!force && sameView && list_.Items() == lastDrawn_) {
+        sprites_.EndFrame();
+        texts_.EndFrame();
+        return false;
+    }
+    lastDrawn_ = list_.Items();
+    lastView_ = view;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
     SDL_RenderClear(renderer_);
@@ -76,6 +85,7 @@ void SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     SDL_RenderSetViewport(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
+    return true;
 }
 
 void SdlRenderer::DrawItem(const desktop::DrawItem& item) {

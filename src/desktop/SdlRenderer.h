@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "desktop/DrawList.h"
 #include "desktop/SpriteTextures.h"
@@ -22,7 +23,9 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     // Draws one frame into `view` (pixels of the renderer's output); does not present it.
-    void Draw(const engine::World& world, const SDL_Rect& view, double now);
+    // Unless `force`d, a frame that would look exactly like the last one drawn is not drawn
+    // again: false then, and the window keeps showing it.
+    bool Draw(const engine::World& world, const SDL_Rect& view, double now, bool force);
     const DrawList& Layout() const { return list_; }
 
   private:
@@ -31,6 +34,8 @@ class SdlRenderer {
 
     SDL_Renderer* renderer_;
     DrawList list_;
+    std::vector<desktop::DrawItem> lastDrawn_;
+    SDL_Rect lastView_{0, 0, 0, 0};
     // The background picture, remade when the view size or the camera colour changes.
     SDL_Texture* background_ = nullptr;
     int backgroundW_ = 0, backgroundH_ = 0;

@@ -75,7 +75,7 @@ const TextRenderer::Run* TextRenderer::RunTexture(const std::string& text, int p
 void TextRenderer::Draw(const DrawItem& item) {
     if (!ready_ || !item.text || item.color.a <= 0.004f)
         return;
-    const auto lines = RichText::Parse(item.text->text);
+    const auto lines = RichText::Parse(item.textValue);
     int pixels = std::clamp(static_cast<int>(std::lround(item.fontPixels)), kMinPixels, kMaxPixels);
     std::vector<std::vector<PlacedRun>> placed;
     std::vector<int> widths;
