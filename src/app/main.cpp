@@ -17,7 +17,9 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl(argc, argv);
+    CommandLine cl(argc, argv, {"help"});
+    if (cl.Has("help"))
+        return Usage();
     const std::string& mode = cl.Subcommand();
     if (mode.empty())
         return RunWindowMode(cl);
