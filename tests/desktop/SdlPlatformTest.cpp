@@ -96,3 +96,64 @@ TEST_F(SdlPlatformTest, BoardCellsShowTheirBlockColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pointer events as SDL delivers them, through the platform's event loop.
+class SdlPlatformInputTest : public SdlPlatformTest {
+  protected:
+    void PushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    void PushFinger(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlPlatformInputTest, MouseClickOnAButtonClicksIt) {
+    app.Step();  // drawn once: the pointer acts on what is on screen
+    // The HUD button sits at canvas (0, -560): view pixel (225, 750).
+    PushMouse(SDL_MOUSEBUTTONDOWN, 225, 750);
+    PushMouse(SDL_MOUSEBUTTONUP, 225, 750);
+    app.RunFor(0.2);
+    EXPECT_EQ(demo.hudClicks, 1);
+}
+
+TEST_F(SdlPlatformInputTest, TouchTapsAndMouseEventsMadeFromTouchCountOnce) {
+    app.Step();
+    PushFinger(SDL_FINGERDOWN, 225.f / 450, 750.f / 800);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 225, 750, SDL_TOUCH_MOUSEID);
+    PushFinger(SDL_FINGERUP, 225.f / 450, 750.f / 800);
+    PushMouse(SDL_MOUSEBUTTONUP, 225, 750, SDL_TOUCH_MOUSEID);
+    app.RunFor(0.6);
+    EXPECT_EQ(demo.hudClicks, 1);
+}
+
+TEST_F(SdlPlatformInputTest, PressOnTheBoardReachesTheGameInput) {
+    app.Step();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 200, 400);
+    Input::BeginFrame();
+    ASSERT_TRUE(platform->PollEvents());
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), Vec2(200, 400));
+}
+
+TEST_F(SdlPlatformInputTest, QuitEventEndsTheRun) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(app.Step());
+}
+
+}  // namespace
