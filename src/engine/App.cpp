@@ -50,7 +50,6 @@ App* App::Current() {
 }
 
 bool App::Step() {
-    Input::BeginFrame();
     if (platform_ && !platform_->PollEvents())
         quit_ = true;
     Time::Advance();
@@ -68,6 +67,9 @@ bool App::Step() {
         hook();
     if (platform_)
         platform_->Render(world_);
+    // The press and release edges last one frame: cleared after it rather than before the next,
+    // so that input fed between frames (a driver, a test) reaches the next frame.
+    Input::BeginFrame();
     if (quit_)
         Quit();
     return !quit_;

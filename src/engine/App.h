@@ -22,8 +22,8 @@ struct AppOptions {
 // One running app on this thread: the world, tasks, tweens, settings store, clock and random
 // generator, and the frame loop that drives them on a fixed step of 1/60 s:
 // input → behaviours' Update → due tasks → tweens → end of frame (destroys, scene loads) →
-// store save → drawing. Without a platform it is headless and runs on virtual time as fast as
-// the CPU allows.
+// store save → drawing → clearing of the input edges. Without a platform it is headless and
+// runs on virtual time as fast as the CPU allows.
 class App {
   public:
     explicit App(const AppOptions& options = {});

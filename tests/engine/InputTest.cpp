@@ -1,0 +1,40 @@
+#include "engine/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+// Notes, each frame, what the pointer did in it.
+class PointerProbe : public Behaviour {
+  public:
+    void Update() override {
+        downs.push_back(Input::GetMouseButtonDown(0));
+        ups.push_back(Input::GetMouseButtonUp(0));
+        held.push_back(Input::GetMouseButton(0));
+    }
+    std::vector<bool> downs, ups, held;
+};
+}  // namespace
+
+TEST(Input, APressFedBetweenFramesIsSeenByTheNextFrameOnly) {
+    App app;
+    auto* probe = World::Get().Create("probe")->AddComponent<PointerProbe>();
+    app.Step();
+    Input::PointerDown({100, 200});
+    app.Step();
+    app.Step();
+    Input::PointerUp({110, 210});
+    app.Step();
+    app.Step();
+    EXPECT_EQ(probe->downs, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(probe->held, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(probe->ups, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(Input::MousePosition(), (Vec2{110, 210}));
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));  // only the primary pointer
+}
