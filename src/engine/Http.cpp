@@ -29,6 +29,8 @@ struct Transfer {
 };
 
 // One multi handle per thread, like the rest of the frame loop's state.
+constexpr long kMaxHostConnections = 6;
+
 struct State {
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -40,6 +42,10 @@ struct State {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi = curl_multi_init();
+        // As browsers do: a few connections per host, the other transfers wait inside curl.
+        // A burst of connections overflows small listen backlogs, and the dropped SYNs then
+        // take seconds of retransmits.
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
     }
     ~State() {
         Clear();
@@ -66,7 +72,10 @@ long Millis(double seconds) {
     return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5);
 }
 
-uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url) {
+// Sets up the transfer (`configure` adds the method's options) and hands it to the multi
+// handle; every option is in place before the transfer can start.
+template <typename Configure>
+uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url, Configure configure) {
     State& s = S();
     CURL* easy = curl_easy_init();
     if (!easy) {
@@ -85,6 +94,7 @@ uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(s.totalTimeout));
+    configure(*t);
     uint64_t id = t->id;
     s.transfers.emplace(easy, std::move(t));
     curl_multi_add_handle(s.multi, easy);
@@ -106,27 +116,21 @@ uint64_t Http::Post(const std::string& url, std::string body, const Headers& hea
     t->requestBody = std::move(body);
     t->headers = HeaderList(headers);
     t->done = std::move(done);
-    Transfer* raw = t.get();
-    uint64_t id = Start(std::move(t), url);
-    if (id) {
-        curl_easy_setopt(raw->easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(raw->easy, CURLOPT_POSTFIELDS, raw->requestBody.data());
-        curl_easy_setopt(raw->easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(raw->requestBody.size()));
-    }
-    return id;
+    return Start(std::move(t), url, [](Transfer& x) {
+        curl_easy_setopt(x.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(x.easy, CURLOPT_POSTFIELDS, x.requestBody.data());
+        curl_easy_setopt(x.easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(x.requestBody.size()));
+    });
 }
 
 uint64_t Http::Get(const std::string& url, const std::string& userAgent, Callback done) {
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
-    Transfer* raw = t.get();
-    uint64_t id = Start(std::move(t), url);
-    if (id) {
-        curl_easy_setopt(raw->easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(raw->easy, CURLOPT_USERAGENT, userAgent.c_str());
-    }
-    return id;
+    return Start(std::move(t), url, [&userAgent](Transfer& x) {
+        curl_easy_setopt(x.easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(x.easy, CURLOPT_USERAGENT, userAgent.c_str());
+    });
 }
 
 void Http::Poll() {
