@@ -1,7 +1,9 @@
 #include "app/GameContent.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostContent.h"
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "cash/CashContent.h"
+#include "puzzle/GameScene.h"
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
@@ -10,4 +12,11 @@ void RegisterAllContent() {
     RegisterPuzzleContent();
     RegisterPostContent();
     RegisterCashContent();
+}
+
+void InstallGameHooks() {
+    PostRequset::reCheckEndGame = [] {
+        if (puzzle::GameScene::instance)
+            puzzle::GameScene::instance->ReCheckEndGame();
+    };
 }

@@ -5,6 +5,7 @@
 
 #include "app/AppSetup.h"
 #include "app/DriverSetup.h"
+#include "app/GameContent.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 
@@ -16,6 +17,7 @@ ScriptDriver::ScriptDriver(const CommandLine& cl) : commandLine_(cl) {
     AppSetupResult setup = ReadAppOptions(cl);
     setupError_ = setup.error;
     app_ = std::make_unique<engine::App>(setup.options);
+    InstallGameHooks();
     if (setupError_.empty() && !ApplyClockOption(cl))
         setupError_ = "bad --now";
     EventLog::SetRecording(true);

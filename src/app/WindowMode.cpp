@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "app/AppSetup.h"
+#include "app/GameContent.h"
 #include "app/GameStart.h"
 #include "app/ScriptDriver.h"
 #include "desktop/SdlAudio.h"
@@ -87,6 +88,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     if (!setup.error.empty())
         return Fail(setup.error);
     engine::App app(setup.options);
+    InstallGameHooks();
     if (!ApplyClockOption(cl))
         return Fail("bad --now");
     app.SetPlatform(&platform);
