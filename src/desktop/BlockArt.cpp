@@ -1,4 +1,5 @@
 #include "desktop/BlockArt.h"
+#include "desktop/ArtCatalogue.h"
 
 #include <array>
 #include <cmath>
@@ -261,12 +262,7 @@ bool BlockArt::Knows(const std::string& name) {
 }
 
 bool BlockArt::Paint(const std::string& name, PixelCanvas& canvas) {
-    const auto& art = Catalogue();
-    auto it = art.find(name);
-    if (it == art.end())
-        return false;
-    it->second(canvas);
-    return true;
+    return PaintFromCatalogue(Catalogue(), name, canvas);
 }
 
 }  // namespace desktop

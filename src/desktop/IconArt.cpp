@@ -1,4 +1,5 @@
 #include "desktop/IconArt.h"
+#include "desktop/ArtCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,11 +121,7 @@ bool IconArt::Knows(const std::string& name) {
 }
 
 bool IconArt::Paint(const std::string& name, PixelCanvas& canvas) {
-    auto it = Catalogue().find(name);
-    if (it == Catalogue().end())
-        return false;
-    it->second(canvas);
-    return true;
+    return PaintFromCatalogue(Catalogue(), name, canvas);
 }
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
 #include "desktop/SpriteTextures.h"
+#include "desktop/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,14 +71,7 @@ SDL_Texture* SpriteTextures::Particle(ParticleBurst::Shape shape) {
 
 void SpriteTextures::EndFrame() {
     ++frame_;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedTextures(cache_, frame_, kKeepFrames);
 }
 
 }  // namespace desktop

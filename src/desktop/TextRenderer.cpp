@@ -1,4 +1,5 @@
 #include "desktop/TextRenderer.h"
+#include "desktop/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,14 +154,7 @@ void TextRenderer::Draw(const DrawItem& item) {
 
 void TextRenderer::EndFrame() {
     ++frame_;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EvictUnusedTextures(cache_, frame_, kKeepFrames);
 }
 
 }  // namespace desktop

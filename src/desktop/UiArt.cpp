@@ -1,4 +1,5 @@
 #include "desktop/UiArt.h"
+#include "desktop/ArtCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,12 +207,7 @@ bool UiArt::Knows(const std::string& name) {
 }
 
 bool UiArt::Paint(const std::string& name, PixelCanvas& canvas) {
-    const auto& art = Catalogue();
-    auto it = art.find(name);
-    if (it == art.end())
-        return false;
-    it->second(canvas);
-    return true;
+    return PaintFromCatalogue(Catalogue(), name, canvas);
 }
 
 bool UiArt::Stretches(const std::string& name) {

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "desktop/PixelCanvas.h"
+
+namespace desktop {
+
+// Paints the named entry of a catalogue of painters; false when the name is not in it.
+template <typename Catalogue>
+bool PaintFromCatalogue(const Catalogue& art, const std::string& name, PixelCanvas& canvas) {
+    auto it = art.find(name);
+    if (it == art.end())
+        return false;
+    it->second(canvas);
+    return true;
+}
+
+}  // namespace desktop
