@@ -12,13 +12,13 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "puzzle/GamePools.h"
-#include "puzzle/UiFactory.h"
 #include "puzzle/hud/GoalUiElement.h"
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Bomb.h"
 #include "puzzle/tiles/ColorBomb.h"
 #include "puzzle/tiles/Dynamite.h"
+#include "shell/UiFactory.h"
 
 using engine::GameObject;
 

@@ -14,7 +14,6 @@
 #include "puzzle/BoardTemplates.h"
 #include "puzzle/FloatingScoreText.h"
 #include "puzzle/GameScene.h"
-#include "puzzle/UiFactory.h"
 #include "puzzle/hud/BuyBoosterButton.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/GoalUi.h"
@@ -22,6 +21,7 @@
 #include "puzzle/hud/ProgressStar.h"
 #include "shell/AnimatedButton.h"
 #include "shell/Loader.h"
+#include "shell/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -85,8 +85,8 @@ GameUi* BuildHud(GameObject* canvas) {
 
 BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n) {
     const float x = -270 + 180 * static_cast<float>(n - 1);
-    AnimatedButton* button =
-        UiFactory::Button(canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, -560}, [] {});
+    AnimatedButton* button = UiFactory::Button(
+        canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, -560}, [] {}, false);
     GameObject* obj = button->gameObject;
     UiFactory::Picture(obj, "Icon", std::string(EnumName(static_cast<BoosterType>(n - 1))),
                        {90, 90}, {0, 0});
@@ -139,12 +139,15 @@ void GameSceneBuilder::Build() {
         UiFactory::Box(canvas, "ScoreTextPool", {0, 0}, {0, 0})
             ->AddComponent<engine::ObjectPool>(BuildScoreText, kScoreTextPoolSize);
 
-    UiFactory::Button(canvas, "Settings", "", {90, 90}, {310, 590}, [scene] {
-        if (scene->HasOpenPopups())
-            scene->CloseCurrentPopup();
-        else
-            scene->OpenPopup("Popups/InGameSettingsPopup");
-    });
+    UiFactory::Button(
+        canvas, "Settings", "", {90, 90}, {310, 590},
+        [scene] {
+            if (scene->HasOpenPopups())
+                scene->CloseCurrentPopup();
+            else
+                scene->OpenPopup("Popups/InGameSettingsPopup");
+        },
+        false);
     scene->buyBooster1Button = BuildBoosterButton(canvas, scene, 1);
     scene->buyBooster2Button = BuildBoosterButton(canvas, scene, 2);
     scene->buyBooster3Button = BuildBoosterButton(canvas, scene, 3);

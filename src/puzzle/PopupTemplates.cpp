@@ -9,7 +9,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
-#include "puzzle/UiFactory.h"
 #include "puzzle/popups/BoosterAwardPopup.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
 #include "puzzle/popups/LosePopup.h"
@@ -17,6 +16,7 @@
 #include "puzzle/popups/RegenLevelPopup.h"
 #include "puzzle/popups/WinPopup.h"
 #include "shell/TapstackManager.h"
+#include "shell/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -84,12 +84,16 @@ std::unique_ptr<GameObject> BuildWin() {
                             ->gameObject->CreateChild("Particles")
                             ->AddComponent<engine::ParticleSystem>(std::string("StarShine"));
     }
-    UiFactory::Button(root, "Next", "Next", {240, 100}, {130, -300}, [] {
-        if (TapstackManager::instance)
-            TapstackManager::instance->PlayNextLevel();
-    });
-    UiFactory::Button(root, "Replay", "Replay", {240, 100}, {-130, -300},
-                      [popup] { popup->OnReplayButtonPressed(); });
+    UiFactory::Button(
+        root, "Next", "Next", {240, 100}, {130, -300},
+        [] {
+            if (TapstackManager::instance)
+                TapstackManager::instance->PlayNextLevel();
+        },
+        false);
+    UiFactory::Button(
+        root, "Replay", "Replay", {240, 100}, {-130, -300},
+        [popup] { popup->OnReplayButtonPressed(); }, false);
     return obj;
 }
 
@@ -98,8 +102,9 @@ std::unique_ptr<GameObject> BuildLose() {
     GameObject* root = obj.get();
     auto* popup = AddPopup<LosePopup>(root);
     EndGameParts(root, popup);
-    UiFactory::Button(root, "Replay", "Replay", {260, 100}, {0, -250},
-                      [popup] { popup->OnReplayButtonPressed(); });
+    UiFactory::Button(
+        root, "Replay", "Replay", {260, 100}, {0, -250},
+        [popup] { popup->OnReplayButtonPressed(); }, false);
     return obj;
 }
 
@@ -120,10 +125,12 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     popup->numCoinsText = UiFactory::Label(root, "Coins", "", {160, 40}, {-130, 330}, 28);
     popup->coinParticles = root->CreateChild("CoinParticles")
                                ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
-    UiFactory::Button(root, "Play", "Play", {240, 100}, {130, -260},
-                      [popup] { popup->OnPlayButtonPressed(); });
-    UiFactory::Button(root, "Exit", "Exit", {240, 100}, {-130, -260},
-                      [popup] { popup->OnExitButtonPressed(); });
+    UiFactory::Button(
+        root, "Play", "Play", {240, 100}, {130, -260}, [popup] { popup->OnPlayButtonPressed(); },
+        false);
+    UiFactory::Button(
+        root, "Exit", "Exit", {240, 100}, {-130, -260}, [popup] { popup->OnExitButtonPressed(); },
+        false);
     return obj;
 }
 

@@ -14,9 +14,9 @@ class Text;
 class AnimatedButton;
 class SpriteSwapper;
 
-// Builds the UI objects of the shell's scenes and popups: layout boxes in canvas units with
+// Builds the UI objects of the scenes, HUDs and popups: layout boxes in canvas units with
 // the origin at the parent's centre, pictures by sprite name, texts, and buttons named by the
-// driver's press names. Every button plays the "Button" sound when clicked.
+// driver's press names. Buttons play the "Button" sound when clicked unless told not to.
 class UiFactory {
   public:
     // An object with a layout box at `position` (relative to its parent's centre).
