@@ -34,6 +34,8 @@ constexpr float kCameraHalfHeight = 9;
 constexpr float kBoardCentreY = -0.8f;
 constexpr int kScoreTextPoolSize = 5;
 constexpr float kBarWidth = 400;
+// Below the popups' dark panel (-1) and the main canvas (0).
+constexpr int kBackgroundCanvasOrder = -2;
 
 std::unique_ptr<GameObject> BuildScoreText() {
     auto obj = std::make_unique<GameObject>("ScoreText");
@@ -139,8 +141,16 @@ void GameSceneBuilder::Build() {
         UiFactory::Box(canvas, "ScoreTextPool", {0, 0}, {0, 0})
             ->AddComponent<engine::ObjectPool>(BuildScoreText, kScoreTextPoolSize);
 
+    // The HUD's button layer draws below the popups' dark panel; the settings popup lifts the
+    // "SettingsButton" holder onto "Canvas" while it is open.
+    GameObject* background = world.Create("BackgroundCanvas");
+    background->AddComponent<engine::RectTransform>(Vec2{720, 1280}, true);
+    auto* backgroundCanvas = background->AddComponent<engine::Canvas>();
+    backgroundCanvas->overrideSorting = true;
+    backgroundCanvas->sortingOrder = kBackgroundCanvasOrder;
+    GameObject* settings = UiFactory::Box(background, "SettingsButton", {90, 90}, {310, 590});
     UiFactory::Button(
-        canvas, "Settings", "", {90, 90}, {310, 590},
+        settings, "Settings", "", {90, 90}, {0, 0},
         [scene] {
             if (scene->HasOpenPopups())
                 scene->CloseCurrentPopup();
