@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "app/GameContent.h"
 #include "engine/LocalClock.h"
 
@@ -52,4 +53,11 @@ bool ApplyClockOption(const CommandLine& cl) {
 void RegisterGameContent() {
     static std::once_flag once;
     std::call_once(once, RegisterAllContent);
+}
+
+std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir) {
+    SimulatedSdkOptions options;
+    options.dataDir = dataDir;
+    options.onlineParamsFile = cl.Get("online-params", "");
+    return SdkChoice::Install(cl.Get("sdk", "sim"), options);
 }

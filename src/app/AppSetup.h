@@ -21,3 +21,7 @@ void RegisterGameContent();
 
 // Applies --now to the injectable clock (after the app exists); false on a bad value.
 bool ApplyClockOption(const CommandLine& cl);
+
+// Installs the SDK chosen by --sdk sim|none (default sim), the simulated one delivering
+// --online-params FILE once started. Returns a clear error or empty text.
+std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir);

@@ -1,5 +1,5 @@
-#include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
+#include "app/AppSetup.h"
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 
@@ -9,11 +9,8 @@ using Args = ScriptDriver::Args;
 // Options: --sdk sim|none (default sim) and --online-params FILE (delivered by the simulated SDK
 // once it is started). Command: wechat allow|deny answers a pending WeChat login.
 void RegisterSdkDriverCommands(ScriptDriver& d) {
-    const std::string kind = d.Options().Get("sdk", "sim");
-    SimulatedSdkOptions options;
-    options.dataDir = d.App().Options().dataDir;
-    options.onlineParamsFile = d.Options().Get("online-params", "");
-    if (std::string error = SdkChoice::Install(kind, options); !error.empty())
+    if (std::string error = InstallSdkOption(d.Options(), d.App().Options().dataDir);
+        !error.empty())
         d.FailSetup(error);
 
     d.AddStateProvider([](Json& s) {

@@ -91,6 +91,8 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     InstallGameHooks();
     if (!ApplyClockOption(cl))
         return Fail("bad --now");
+    if (std::string error = InstallSdkOption(cl, app.Options().dataDir); !error.empty())
+        return Fail(error);
     app.SetPlatform(&platform);
     StartGame();
     while (app.Step()) {
