@@ -34,6 +34,9 @@ constexpr float kCameraHalfHeight = 9;
 constexpr float kBoardCentreY = -0.8f;
 constexpr int kScoreTextPoolSize = 5;
 constexpr float kBarWidth = 400;
+// The score column ends left of the settings button in the top-right corner.
+constexpr float kScoreX = 190;
+constexpr float kScoreWidth = 150;
 // Below the popups' dark panel (-1) and the main canvas (0).
 constexpr int kBackgroundCanvasOrder = -2;
 
@@ -57,8 +60,8 @@ GameUi* BuildHud(GameObject* canvas) {
     auto* ui = hud->AddComponent<GameUi>();
     ui->limitTitleText = UiFactory::Label(hud, "LimitTitle", "", {200, 40}, {-250, 90}, 30);
     ui->limitText = UiFactory::Label(hud, "Limit", "", {200, 70}, {-250, 40}, 56);
-    UiFactory::Label(hud, "ScoreTitle", "Score", {200, 40}, {250, 90}, 30);
-    ui->scoreText = UiFactory::Label(hud, "Score", "0", {200, 70}, {250, 40}, 48);
+    UiFactory::Label(hud, "ScoreTitle", "Score", {kScoreWidth, 40}, {kScoreX, 90}, 30);
+    ui->scoreText = UiFactory::Label(hud, "Score", "0", {kScoreWidth, 70}, {kScoreX, 40}, 48);
 
     engine::Image* bar = UiFactory::Picture(hud, "ProgressBar", "Bar", {kBarWidth, 30}, {0, -60});
     auto* progress = bar->gameObject->AddComponent<ProgressBar>();
@@ -76,6 +79,9 @@ GameUi* BuildHud(GameObject* canvas) {
     GameObject* scoreHeadline = UiFactory::Box(hud, "ScoreGoalHeadline", {300, 80}, {0, 60});
     UiFactory::Label(scoreHeadline, "Title", "Reach", {300, 36}, {0, 20}, 30);
     ui->scoreGoalHeadline = scoreHeadline;
+    // The level's goals show one of the two headlines; none shows before they are known.
+    ui->goalHeadline->SetActive(false);
+    scoreHeadline->SetActive(false);
     ui->scoreGoalAmountText =
         UiFactory::Label(scoreHeadline, "Amount", "", {300, 40}, {0, -20}, 36);
     GameObject* goals = UiFactory::Box(hud, "GoalUi", {400, 110}, {0, 20});
