@@ -4,9 +4,10 @@
 
 void ScriptedPointer::TapFrame(engine::App& app, engine::Vec2 screen) {
     ScriptedPointer pointer(screen);
+    engine::Platform* previous = app.GetPlatform();
     app.SetPlatform(&pointer);
     app.Step();
-    app.SetPlatform(nullptr);
+    app.SetPlatform(previous);
     engine::Input::PointerUp(screen);
 }
 

@@ -8,7 +8,7 @@
 class ScriptedPointer : public engine::Platform {
   public:
     // Runs one frame of `app` in which the pointer goes down at `screen` (pixels, origin top
-    // left).
+    // left); the platform `app` had is back afterwards.
     static void TapFrame(engine::App& app, engine::Vec2 screen);
 
     bool PollEvents() override;

@@ -64,9 +64,6 @@ int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istr
     int status = 0;
     for (std::string line; std::getline(script, line) && !driver.App().QuitRequested();) {
         ScriptDriver::Json result = driver.Execute(line);
-        // A command may run frames on a platform of its own (a scripted tap); the window
-        // comes back for the next frames.
-        driver.App().SetPlatform(&platform);
         if (result.is_null())
             continue;
         std::cout << result.dump(-1, ' ', false, ScriptDriver::Json::error_handler_t::replace)

@@ -33,6 +33,7 @@ class App {
     static App* Current();
 
     void SetPlatform(Platform* platform) { platform_ = platform; }
+    Platform* GetPlatform() const { return platform_; }
     // One frame. False once the platform asked to quit.
     bool Step();
     // Frames for `seconds` of game time.
