@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/CheckLevelsCommand.h"
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowMode.h"
@@ -10,6 +11,7 @@ int Usage() {
     std::fputs(
         "usage: tapstack [script] [--data-dir DIR] [--resources DIR] [--seed N] [--now "
         "YYYY-MM-DDTHH:MM:SS]\n"
+        "       tapstack check-levels [DIR]\n"
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] (the game window)\n",
         stderr);
     return 2;
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
         return RunWindowMode(cl);
     if (mode == "script")
         return RunScriptMode(cl);
+    if (mode == "check-levels")
+        return RunCheckLevelsMode(cl);
     if (mode == "help" || mode == "--help")
         return Usage();
     std::fprintf(stderr, "tapstack: unknown mode \"%s\"\n", mode.c_str());
