@@ -4,6 +4,7 @@
 #include "app/CheckLevelsCommand.h"
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
+#include "app/SimCommand.h"
 #include "app/WindowMode.h"
 
 namespace {
@@ -11,6 +12,8 @@ int Usage() {
     std::fputs(
         "usage: tapstack [script] [--data-dir DIR] [--resources DIR] [--seed N] [--now "
         "YYYY-MM-DDTHH:MM:SS]\n"
+        "       tapstack sim (--level N | --levels A-B) [--plays K] [--seed S] [--bot B] "
+        "[--threads T] [--json]\n"
         "       tapstack check-levels [DIR]\n"
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] (the game window)\n",
         stderr);
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         return RunWindowMode(cl);
     if (mode == "script")
         return RunScriptMode(cl);
+    if (mode == "sim")
+        return RunSimMode(CommandLine(argc, argv, {"json"}));
     if (mode == "check-levels")
         return RunCheckLevelsMode(cl);
     if (mode == "help" || mode == "--help")

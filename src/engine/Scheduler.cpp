@@ -104,6 +104,14 @@ bool Scheduler::Running(uint64_t taskId) const {
     return false;
 }
 
+int Scheduler::CountOwnedBy(uint64_t owner) const {
+    int n = 0;
+    for (const auto& r : runners_)
+        if (r->owner == owner && !r->stopped)
+            ++n;
+    return n;
+}
+
 void Scheduler::StopOwnedBy(uint64_t owner) {
     for (auto& r : runners_)
         if (r->owner == owner && !r->stopped) {

@@ -23,6 +23,8 @@ class Scheduler {
     void Stop(uint64_t taskId);
     bool Running(uint64_t taskId) const;
     void StopOwnedBy(uint64_t owner);
+    // The number of tasks of that owner that have not finished or been stopped.
+    int CountOwnedBy(uint64_t owner) const;
     void StopAll();
     // Sets the game time of the frame that begins, so that waits started before the tick (from
     // behaviours' Update) count from this frame's time.

@@ -197,3 +197,19 @@ TEST(Task, StoppingTheOwnerFromInsideTheTaskEndsItAtItsNextWait) {
     EXPECT_EQ(log, (std::vector<std::string>{"before", "still running until it waits"}));
     EXPECT_EQ(Scheduler::Get().Count(), 0u);
 }
+
+TEST(Task, CountOwnedByCountsOnlyLiveTasksOfThatOwner) {
+    App app;
+    std::vector<std::string> log;
+    GameObject* o1 = World::Get().Create("o1");
+    GameObject* o2 = World::Get().Create("o2");
+    o1->StartTask(Steps(&log));
+    TaskHandle stopped = o1->StartTask(Steps(&log));
+    o2->StartTask(Steps(&log));
+    stopped.Stop();
+    EXPECT_EQ(Scheduler::Get().CountOwnedBy(o1->Id()), 1);
+    EXPECT_EQ(Scheduler::Get().CountOwnedBy(o2->Id()), 1);
+    app.RunFor(1);  // every task ran to its end
+    EXPECT_EQ(Scheduler::Get().CountOwnedBy(o1->Id()), 0);
+    EXPECT_EQ(Scheduler::Get().CountOwnedBy(o2->Id()), 0);
+}

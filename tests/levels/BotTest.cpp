@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "puzzle/BoardHarness.h"
+#include "levels/BoardView.h"
+#include "levels/Bot.h"
+
+using levels::BoardView;
+
+namespace {
+
+// A board whose moves are known: a 2-group of 1s, a 4-group of 2s, an iced pair of 3s (the
+// ice on both cells makes it untappable), a lone 3, stones and one booster.
+LevelSpec Board() {
+    LevelSpec spec;
+    spec.rows = {
+        "1 1 2 2 S",
+        "3* 3* 2 2 S",
+        "4 5 6 3 H",
+    };
+    spec.colors = {1, 2, 3, 4, 5, 6};
+    spec.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                                         {"blockType", "Stone"},
+                                         {"amount", 2}}});
+    return spec;
+}
+
+size_t Choice(const std::string& bot, const BoardView& board, const puzzle::GameScene& scene) {
+    std::mt19937_64 random(3);
+    return levels::Bot::Make(bot)->Choose(board, scene, random);
+}
+
+}  // namespace
+
+TEST(BoardViewTest, FindsTappableGroupsAndBoosters) {
+    BoardHarness h;
+    const BoardView board(h.Start(Board()));
+    ASSERT_EQ(board.moves.size(), 3u);
+    EXPECT_EQ(board.moves[0].members.size(), 2u);  // the 1s
+    EXPECT_EQ(board.moves[1].members.size(), 4u);  // the 2s
+    EXPECT_TRUE(board.moves[2].booster);
+    EXPECT_EQ(board.moves[2].cell, 14);
+    EXPECT_EQ(board.moves[2].boosterType, puzzle::BoosterType::HorizontalBomb);
+}
+
+TEST(BotTest, EachBotPicksItsMove) {
+    BoardHarness h;
+    const puzzle::GameScene& scene = h.Start(Board());
+    const BoardView board(scene);
+    // Greedy sets off the booster first.
+    EXPECT_EQ(Choice("greedy", board, scene), 2u);
+    // Goal wants the stones: the 2s touch both of them.
+    EXPECT_EQ(Choice("goal", board, scene), 1u);
+    EXPECT_LT(Choice("random", board, scene), board.moves.size());
+    EXPECT_EQ(levels::Bot::Make("clever"), nullptr);
+}
+
+TEST(BotTest, GreedyTakesTheLargestGroupWithoutBoosters) {
+    BoardHarness h;
+    LevelSpec spec = Board();
+    spec.rows[2] = "4 5 6 3 4";
+    const puzzle::GameScene& scene = h.Start(spec);
+    const BoardView board(scene);
+    ASSERT_EQ(board.moves.size(), 2u);
+    EXPECT_EQ(Choice("greedy", board, scene), 1u);
+}
