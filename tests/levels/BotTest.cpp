@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "puzzle/BoardHarness.h"
 #include "levels/BoardView.h"
 #include "levels/Bot.h"
+#include "puzzle/BoardHarness.h"
 
 using levels::BoardView;
 
@@ -12,8 +12,8 @@ namespace {
 
 // A board whose moves are known: a 2-group of 1s, a 4-group of 2s, an iced pair of 3s (the
 // ice on both cells makes it untappable), a lone 3, stones and one booster.
-LevelSpec Board() {
-    LevelSpec spec;
+TestLevel Board() {
+    TestLevel spec;
     spec.rows = {
         "1 1 2 2 S",
         "3* 3* 2 2 S",
@@ -58,7 +58,7 @@ TEST(BotTest, EachBotPicksItsMove) {
 
 TEST(BotTest, GreedyTakesTheLargestGroupWithoutBoosters) {
     BoardHarness h;
-    LevelSpec spec = Board();
+    TestLevel spec = Board();
     spec.rows[2] = "4 5 6 3 4";
     const puzzle::GameScene& scene = h.Start(spec);
     const BoardView board(scene);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
@@ -132,6 +135,7 @@ TEST_F(LevelSceneTest, AnExistingLevelOpensItsPreviewAndPlayStartsIt) {
 }
 
 TEST_F(LevelSceneTest, ALevelWithoutAResourceOpensAnAlert) {
+    std::filesystem::remove(std::filesystem::path(engine::Resources::Root()) / "Levels/29.json");
     LevelScene* map = LoadMap();
     Press(map, 29);
     ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/AlertPopup"});

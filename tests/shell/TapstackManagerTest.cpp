@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "shell/CoinsSystem.h"
@@ -171,6 +174,7 @@ TEST(TapstackManager, ALevelWithoutAResourceShowsTheLevelMapInstead) {
     ShellTestEnvironment env;
     App app;
     LogCapture log;
+    std::filesystem::remove(std::filesystem::path(engine::Resources::Root()) / "Levels/77.json");
     Prefs::SetInt("next_level", 77);
     TapstackManager* manager = CreateManager();
     app.RunFor(0.6);
