@@ -6,4 +6,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterShellDriverCommands(driver);
     RegisterPuzzleDriverCommands(driver);
     RegisterPostDriverCommands(driver);
+    RegisterAdsDriverCommands(driver);
 }

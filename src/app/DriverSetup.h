@@ -12,6 +12,7 @@ void RegisterSdkDriverCommands(ScriptDriver& driver);
 void RegisterShellDriverCommands(ScriptDriver& driver);
 void RegisterPuzzleDriverCommands(ScriptDriver& driver);
 void RegisterPostDriverCommands(ScriptDriver& driver);
+void RegisterAdsDriverCommands(ScriptDriver& driver);
 
 namespace engine {
 class Animator;

@@ -2,6 +2,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/PostContent.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "Vantro/Scripts/VantroContent.h"
 #include "cash/CashContent.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/PuzzleContent.h"
@@ -12,6 +13,7 @@ void RegisterAllContent() {
     RegisterPuzzleContent();
     RegisterPostContent();
     RegisterCashContent();
+    RegisterVantroContent();
 }
 
 void InstallGameHooks() {

@@ -15,6 +15,7 @@ class SilentAudio : public AudioBackend {
 thread_local SilentAudio silent;
 thread_local AudioBackend* backend = nullptr;
 thread_local Audio::Listener listener;
+thread_local bool paused = false;
 }  // namespace
 
 AudioBackend& Audio::Backend() {
@@ -30,6 +31,13 @@ int Audio::Play(const AudioClip& clip, bool loop, bool muted) {
     if (listener)
         listener(clip, loop, muted);
     return Backend().Play(clip, loop, muted);
+}
+void Audio::SetPaused(bool p) {
+    paused = p;
+    Backend().SetPaused(p);
+}
+bool Audio::Paused() {
+    return paused;
 }
 
 }  // namespace engine

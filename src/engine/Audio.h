@@ -18,6 +18,8 @@ class AudioBackend {
     virtual int Play(const AudioClip& clip, bool loop, bool muted) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetMuted(int voice, bool muted) = 0;
+    // Pauses or resumes every voice (a full-screen advert takes the sound over).
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 // The audio backend of this thread's app, and a listener told about every clip started.
@@ -28,6 +30,9 @@ class Audio {
     static void SetBackend(AudioBackend* backend);  // nullptr: the silent one
     static void SetListener(Listener listener);
     static int Play(const AudioClip& clip, bool loop, bool muted);
+    // Pauses or resumes all sound of the app.
+    static void SetPaused(bool paused);
+    static bool Paused();
 };
 
 }  // namespace engine

@@ -16,5 +16,8 @@ void Device::SetScreenSize(int width, int height) {
     info.screenWidth = width;
     info.screenHeight = height;
 }
+void Device::SetNetworkReachable(bool reachable) {
+    info.networkReachable = reachable;
+}
 
 }  // namespace engine

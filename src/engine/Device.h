@@ -11,6 +11,8 @@ struct DeviceInfo {
     int versionCode = 1;
     int screenWidth = 720;
     int screenHeight = 1280;
+    // Whether the network can be reached now.
+    bool networkReachable = true;
 };
 
 class Device {
@@ -18,6 +20,7 @@ class Device {
     static const DeviceInfo& Get();
     static void Set(const DeviceInfo& info);
     static void SetScreenSize(int width, int height);
+    static void SetNetworkReachable(bool reachable);
 };
 
 }  // namespace engine

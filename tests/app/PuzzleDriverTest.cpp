@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -51,6 +53,10 @@ class DriverRun {
     explicit DriverRun(const std::string& seed = "5", TestLevel layout = BoardLevel()) {
         resources_.Write("Levels/1", BoardHarness::LevelJson(layout, 1));
         resources_.Write("game_configuration", BoardHarness::kConfiguration);
+        // The shipped strings: without them the SDK layer's start-up warns with the data path.
+        std::ifstream strings(TAPSTACK_RESOURCES_DIR "/VanTroJSON/StringKey_Android.json");
+        resources_.Write("VanTroJSON/StringKey_Android",
+                         std::string(std::istreambuf_iterator<char>(strings), {}));
         std::random_device entropy;
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tapstack-driver-" + std::to_string(entropy()));

@@ -5,54 +5,101 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
+#include "Vantro/Scripts/AdsTestRun.h"
+#include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/EventLog.h"
+
+using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The bridge calls that one "anas" value produces, as "method args…".
-std::vector<std::string> CallsFor(const char* anas) {
-    engine::EventLog::SetRecording(true);
+// The ReYun and Volcano Engine calls that one "anas" value produces, as "method args…"; the
+// device members of ReYun events are left out (checked on their own below).
+std::vector<std::string> CallsFor(const nlohmann::json& anas) {
     engine::EventLog::Take();
-    VolcanicEngineManager::ReportEventMap(nlohmann::json::parse(anas));
+    VolcanicEngineManager::ReportEventMap(anas);
     std::vector<std::string> calls;
     for (const auto& e : engine::EventLog::Take()) {
-        if (!e.contains("sdk"))
+        if (!e.contains("sdk") || e["sdk"] == "getFinderDeviceInfo")
             continue;
         std::string call = e["sdk"];
-        for (const auto& a : e["args"])
-            call += " " + a.get<std::string>();
+        for (const auto& a : e["args"]) {
+            Json parsed = Json::parse(a.get<std::string>(), nullptr, false);
+            if (parsed.is_object())
+                for (const char* key : {"ver", "dtu", "ssid", "bd_did", "a_uuid"})
+                    parsed.erase(key);
+            call += " " + (parsed.is_object() ? parsed.dump() : a.get<std::string>());
+        }
         calls.push_back(call);
     }
-    engine::EventLog::SetRecording(false);
     return calls;
 }
 
-TEST(VolcanicEngineManagerTest, ServerEventsGoToReYunAndVolcanoEngineByName) {
-    engine::App app;
+}  // namespace
+
+TEST(VolcanicEngineManager, ServerEventsGoToReYunAndVolcanoEngineByName) {
+    AdsTestRun run;
     struct Case {
         const char* anas;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
         {R"([{"event":"server_add_coin","values":{"n":1}}])",
-         {R"(reyunKeyEvent event_13 {"n":1})",
+         {R"(reyunKeyEvent event_13 {"n":1,"ryattrs":"{\"n\":1}"})",
           R"(reportRangersAppLogEventMap [{"eventname":"server_add_coin","values":{"n":1}}])"}},
         {R"([{"event":"server_withdraw_create","values":{}}])",
-         {"reyunKeyEvent event_14 {}",
+         {R"(reyunKeyEvent event_14 {"ryattrs":"{}"})",
           R"(reportRangersAppLogEventMap [{"eventname":"server_withdraw_create","values":{}}])"}},
-        {R"([{"event":"event_7","values":{"a":"b"}}])", {R"(reyunKeyEvent event_7 {"a":"b"})"}},
+        {R"([{"event":"event_7","values":{"a":"b"}}])",
+         {R"(reyunKeyEvent event_7 {"a":"b","ryattrs":"{\"a\":\"b\"}"})"}},
         {R"([{"event":"level_up","values":{"l":3}}])",
          {R"(reportRangersAppLogEventMap [{"eventname":"level_up","values":{"l":3}}])"}},
-        {R"([{"values":{}}, 5, {"event":"event_1"}])", {"reyunKeyEvent event_1 {}"}},
+        // The list as the server may send it: a text holding escaped JSON.
+        {R"("[{\"event\":\"event_2\",\"values\":{\"k\":\"冲\"}}]")",
+         {R"(reyunKeyEvent event_2 {"k":"冲","ryattrs":"{\"k\":\"冲\"}"})"}},
+        {R"({"list":[{"event":"event_3","values":{}}],"more":1})",
+         {R"(reyunKeyEvent event_3 {"ryattrs":"{}"})"}},
+        // A list that does not read as events stops the whole reply's events.
+        {R"([{"values":{}}, 5, {"event":"event_1"}])", {}},
         {"[]", {}},
         {"null", {}},
+        {R"("")", {}},
         {R"({"event":"event_1"})", {}},
+        {R"("[{\"event\":")", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.anas);
-        EXPECT_EQ(CallsFor(c.anas), c.calls);
+        EXPECT_EQ(CallsFor(nlohmann::json::parse(c.anas)), c.calls);
     }
+    EXPECT_TRUE(run.HasLine("anas:空"));
 }
 
-}  // namespace
+TEST(VolcanicEngineManager, AnEventElementCarriesRyattrsAndTheDeviceMembers) {
+    AdsTestRun run;
+    Json device = Json::parse(VanTroCurrentcyAdSingle().getFinderDeviceInfo());
+    engine::EventLog::Take();
+    VolcanicEngineManager::ReportEventMap(
+        nlohmann::json::parse(R"([{"event":"event_9","values":{"coin":12,"ver":"server"}}])"));
+    Json sent;
+    int volcano = 0;
+    for (const auto& e : engine::EventLog::Take()) {
+        if (e.contains("sdk") && e["sdk"] == "reyunKeyEvent") {
+            EXPECT_EQ(e["args"][0], "event_9");
+            sent = Json::parse(e["args"][1].get<std::string>());
+        }
+        volcano += e.contains("sdk") && e["sdk"] == "reportRangersAppLogEventMap";
+    }
+    EXPECT_EQ(volcano, 0);
+    EXPECT_EQ(sent["coin"], 12);
+    EXPECT_EQ(sent["ryattrs"], R"({"coin":12,"ver":"server"})");
+    // Device members replace members of the same name.
+    for (const char* key : {"ver", "dtu", "ssid", "bd_did", "a_uuid"})
+        EXPECT_EQ(sent[key], device[key]) << key;
+}
+
+TEST(VolcanicEngineManager, UnescapeUndoesTheEscapes) {
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(a\"b\\c\/d\ne\u51b2\u00e9\x)"),
+              "a\"b\\c/d\ne冲éx");
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\u12)"), R"(\u12)");
+    EXPECT_EQ(VolcanicEngineManager::Unescape("end\\"), "end\\");
+}

@@ -1,5 +1,7 @@
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,8 @@
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "engine/Device.h"
 #include "engine/MainThread.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -23,16 +27,11 @@ constexpr const char* kIdentityFile = "sim-sdk.json";
 constexpr const char* kEventsFile = "sdk-events.jsonl";
 
 // Calls that only report something to the maker's services: the simulation just records them.
-const std::set<std::string> kReports = {"finderAppLog",
-                                        "reyunSetLoginSuccessBusiness",
-                                        "reyunSetRegisterWithAccountID",
-                                        "reyunKeyEvent",
-                                        "reportRangersAppLogEventMap",
-                                        "report_ad_show",
-                                        "report_ad_click",
-                                        "vantroEventLog",
-                                        "ReceiveAdJustData",
-                                        "showAgreementPermissionPop"};
+const std::set<std::string> kReports = {
+    "finderAppLog",      "reyunSetLoginSuccessBusiness", "reyunSetRegisterWithAccountID",
+    "reyunKeyEvent",     "reportRangersAppLogEventMap",  "report_ad_show",
+    "report_ad_click",   "showReportAdInfo2Finder",      "vantroEventLog",
+    "ReceiveAdJustData", "showAgreementPermissionPop"};
 
 struct KindInfo {
     const char* name;
@@ -74,6 +73,9 @@ SimulatedSdk::SimulatedSdk(SimulatedSdkOptions options)
 
 SimulatedSdk::~SimulatedSdk() {
     *self_ = nullptr;
+    // The simulated network outage ends with the simulation.
+    if (adsMode_ == "nonet")
+        engine::Device::SetNetworkReachable(true);
 }
 
 SimulatedSdk* SimulatedSdk::Current() {
@@ -186,7 +188,7 @@ std::string SimulatedSdk::Answer(const std::string& method, const std::vector<st
         if (method == std::string("isReady") + suffix)
             return Ready(kind);
         if (method == std::string("show") + suffix) {
-            Show(kind);
+            Show(kind, args);
             return {};
         }
         if (method == std::string("hide") + suffix) {
@@ -244,7 +246,7 @@ std::string SimulatedSdk::Ready(AdKind kind) const {
     return units_[Index(kind)].loaded ? "true" : "false";
 }
 
-void SimulatedSdk::Show(AdKind kind) {
+void SimulatedSdk::Show(AdKind kind, const std::vector<std::string>& args) {
     Unit& unit = units_[Index(kind)];
     if (!unit.loaded) {
         LogTool::Error(std::string("simulated SDK: no ") + kKinds[Index(kind)].name +
@@ -263,41 +265,106 @@ void SimulatedSdk::Show(AdKind kind) {
                 SdkMessages::Send(names::kRewardPlayFailed, "playback failed");
                 return;
             }
-            PlayOut(kind, names::kRewardStarted, names::kRewardClosed,
-                    rewardOutcome_ == RewardOutcome::Watch ? "1" : "0");
+            PlayOut(kind, kRewardSeconds, rewardOutcome_ == RewardOutcome::Skip);
             return;
         case AdKind::Interstitial:
             unit.loaded = false;
-            PlayOut(kind, names::kInterShown, names::kInterClosed, "");
+            PlayOut(kind, kInterstitialSeconds, false);
             return;
         case AdKind::Banner:
             unit.showing = true;
             SdkMessages::Send(names::kBannerOpened, Impression(kind));
             return;
-        case AdKind::Native:
+        case AdKind::Native: {
             unit.loaded = false;
             unit.showing = true;
+            int* fields[] = {&nativeRect_.x, &nativeRect_.y, &nativeRect_.width,
+                             &nativeRect_.height};
+            for (size_t i = 0; i < 4; ++i)
+                *fields[i] = i < args.size() ? std::atoi(args[i].c_str()) : 0;
             SdkMessages::Send(names::kNativeOpened, Impression(kind));
             return;
+        }
     }
 }
 
-void SimulatedSdk::PlayOut(AdKind kind, const char* opened, const char* closed,
-                           std::string closedArg) {
+void SimulatedSdk::PlayOut(AdKind kind, double seconds, bool closeEarly) {
+    if (screenKind_) {
+        // One full-screen advert at a time: the one on screen is closed first, unrewarded.
+        LogTool::Error("simulated SDK: an advert is already on screen; closing it");
+        CloseOnScreen(false);
+    }
     units_[Index(kind)].showing = true;
-    // Opened next frame, closed the frame after; the advert stops showing as it closes (if
-    // this SDK is still the one installed by then).
-    std::shared_ptr<SimulatedSdk*> self = self_;
-    size_t index = Index(kind);
-    engine::MainThread::Post([self, index, opened, closed, openedArg = Impression(kind),
-                              closedArg = std::move(closedArg)] {
-        SdkMessages::Deliver(opened, openedArg);
-        engine::MainThread::Post([self, index, closed, closedArg] {
-            if (*self)
-                (*self)->units_[index].showing = false;
-            SdkMessages::Deliver(closed, closedArg);
-        });
-    });
+    screenKind_ = kind;
+    screenShow_ += 1;
+    screenEnd_ = engine::Time::Now() + seconds;
+    const char* opened = kind == AdKind::Reward ? names::kRewardStarted : names::kInterShown;
+    SdkMessages::Send(opened, kind == AdKind::Reward ? Impression(kind) : std::string());
+    if (closeEarly) {
+        CloseOnScreen(false);
+        return;
+    }
+    engine::Scheduler::Get().Start(Countdown(self_, screenShow_, seconds), 0);
+}
+
+engine::Task SimulatedSdk::Countdown(std::shared_ptr<SimulatedSdk*> self, uint64_t show,
+                                     double seconds) {
+    co_await engine::Wait(seconds);
+    // Left alone to the end: watched. Nothing when this SDK or this show is gone by now.
+    if (*self && (*self)->screenKind_ && (*self)->screenShow_ == show)
+        (*self)->CloseOnScreen(true);
+}
+
+bool SimulatedSdk::CloseOnScreen(bool watched) {
+    if (!screenKind_)
+        return false;
+    AdKind kind = *screenKind_;
+    screenKind_.reset();
+    units_[Index(kind)].showing = false;
+    if (kind == AdKind::Reward)
+        SdkMessages::Send(names::kRewardClosed, watched ? "1" : "0");
+    else
+        SdkMessages::Send(names::kInterClosed, "");
+    return true;
+}
+
+bool SimulatedSdk::FinishAd() {
+    return CloseOnScreen(true);
+}
+
+bool SimulatedSdk::SkipAd() {
+    return CloseOnScreen(false);
+}
+
+std::optional<SimulatedSdk::AdOnScreen> SimulatedSdk::OnScreen() const {
+    if (!screenKind_)
+        return std::nullopt;
+    double left = std::max(0.0, screenEnd_ - engine::Time::Now());
+    return AdOnScreen{*screenKind_, left, true};
+}
+
+std::string SimulatedSdk::SetAdsMode(const std::string& mode) {
+    bool fill = true, reachable = true;
+    RewardOutcome outcome = RewardOutcome::Watch;
+    if (mode == "noready") {
+        fill = false;
+    } else if (mode == "nonet") {
+        fill = false;
+        reachable = false;
+    } else if (mode == "fail") {
+        outcome = RewardOutcome::Fail;
+    } else if (mode != "fill") {
+        return "ads mode needs fill|noready|nonet|fail, got \"" + mode + "\"";
+    }
+    adsMode_ = mode;
+    fill_ = fill;
+    rewardOutcome_ = outcome;
+    engine::Device::SetNetworkReachable(reachable);
+    // Without fill nothing stays loaded either.
+    if (!fill)
+        for (Unit& unit : units_)
+            unit.loaded = false;
+    return {};
 }
 
 void SimulatedSdk::Hide(AdKind kind) {

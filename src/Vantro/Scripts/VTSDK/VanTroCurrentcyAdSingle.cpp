@@ -64,6 +64,9 @@ void VanTroCurrentcyAdSingle::report_ad_click(const std::string& come, const std
                                               const std::string& from) {
     Call("report_ad_click", {come, adType, adSourceId, from});
 }
+void VanTroCurrentcyAdSingle::showReportAdInfo2Finder(const std::string& impressionJson) {
+    Call("showReportAdInfo2Finder", {impressionJson});
+}
 void VanTroCurrentcyAdSingle::vantroEventLog(const std::string& sort, const std::string& type,
                                              const std::string& position,
                                              const std::string& extra) {

@@ -31,6 +31,8 @@ class VanTroCurrentcyAdSingle {
                         const std::string& currency);
     void report_ad_click(const std::string& come, const std::string& adType,
                          const std::string& adSourceId, const std::string& from);
+    // Passes an advert impression record (JSON) on to the Volcano Engine reports.
+    void showReportAdInfo2Finder(const std::string& impressionJson);
     // The maker's own event log.
     void vantroEventLog(const std::string& sort, const std::string& type,
                         const std::string& position, const std::string& extra);

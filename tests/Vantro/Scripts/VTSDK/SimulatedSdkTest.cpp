@@ -180,7 +180,7 @@ TEST_F(SimulatedSdkTest, BadOnlineParameterFilesAreReported) {
     }
 }
 
-TEST_F(SimulatedSdkTest, RewardedVideoPlaysOutOverTheNextFrames) {
+TEST_F(SimulatedSdkTest, RewardedVideoPlaysOutOverItsCountdown) {
     SimulatedSdk& sim = InstallSim({dir.Str(), ""});
     InitUnits(bridge);
     Inbox inbox{names::kRewardLoaded, names::kRewardStarted, names::kRewardClosed,
@@ -202,8 +202,7 @@ TEST_F(SimulatedSdkTest, RewardedVideoPlaysOutOverTheNextFrames) {
         inbox.got.clear();
         bridge.showReward("pos");
         EXPECT_FALSE(bridge.isReadyReward());
-        app.Step();
-        app.Step();
+        app.RunFor(SimulatedSdk::kRewardSeconds + 0.1);
         std::vector<std::string> shortNames;
         for (const std::string& m : inbox.got) {
             if (m.rfind(started, 0) == 0) {

@@ -1,0 +1,11 @@
+#include "Vantro/Scripts/Ad/BannerButton.h"
+
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+
+void BannerButton::ShowAd() {
+    VantroAdManager::Instance()->ShowBanner();
+}
+
+void BannerButton::HideAd() {
+    VantroAdManager::Instance()->HideBanner();
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "Vantro/Scripts/Ad/ToggleAdButton.h"
+
+// Test button: shows and hides the scene's native advert ("Native" / "HideNative").
+class NativeButton : public ToggleAdButton {
+  protected:
+    void ShowAd() override;
+    void HideAd() override;
+    const char* ShowLabel() const override { return "Native"; }
+    const char* HideLabel() const override { return "HideNative"; }
+};

@@ -1,0 +1,11 @@
+#include "Vantro/Scripts/Ad/RewardVideoButton.h"
+
+#include "Vantro/Scripts/Ad/PopupView.h"
+#include "Vantro/Scripts/Ad/TermTranslations.h"
+#include "Vantro/Scripts/Ad/VTRewardAd.h"
+
+void RewardVideoButton::OnClick() {
+    VTRewardAd::ShowRV(
+        "test", [] { PopupView::Show(nullptr, true, TermTranslations::Get("AD/REWARDED"), true); },
+        nullptr, true);
+}

@@ -1,0 +1,12 @@
+#include "Vantro/Scripts/Ad/VTButton.h"
+
+#include "engine/GameObject.h"
+#include "shell/AnimatedButton.h"
+
+void VTButton::Start() {
+    button = gameObject->GetComponent<AnimatedButton>();
+    if (!button)
+        button = gameObject->AddComponent<AnimatedButton>();
+    button->onClick.clear();
+    button->onClick.push_back([this] { OnClick(); });
+}

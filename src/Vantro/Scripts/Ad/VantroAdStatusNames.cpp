@@ -1,0 +1,13 @@
+#include "Vantro/Scripts/Ad/VantroIntersitialStatus.h"
+#include "Vantro/Scripts/Ad/VantroVideoStatus.h"
+
+const char* VantroVideoStatusName(VantroVideoStatus status) {
+    static constexpr const char* kNames[] = {"NONET",  "NOREADY", "SUCCESS", "FAIL",
+                                             "CANCEL", "SHOW",    "CLOSE"};
+    return kNames[static_cast<int>(status)];
+}
+
+const char* VantroIntersitialStatusName(VantroIntersitialStatus status) {
+    static constexpr const char* kNames[] = {"SHOW", "FAIL", "CLOSE"};
+    return kNames[static_cast<int>(status)];
+}

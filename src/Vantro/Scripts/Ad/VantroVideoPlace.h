@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// Where a rewarded video was asked for, shown and rewarded.
+struct VantroVideoPlace {
+    std::string ClickPlace;
+    std::string ShowPlace;
+    std::string RewardPlace;
+};

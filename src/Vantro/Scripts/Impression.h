@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+// A scene element whose every showing is reported as the design event
+// sort:"Impression":position.
+class Impression : public engine::Behaviour {
+  public:
+    std::string sort;
+    std::string position;
+
+    void OnEnable() override;
+};

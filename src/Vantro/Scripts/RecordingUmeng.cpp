@@ -1,0 +1,11 @@
+#include "Vantro/Scripts/RecordingUmeng.h"
+
+#include "Vantro/Scripts/AnalyticsRecord.h"
+
+void RecordingUmeng::InitOnlineConfig() {
+    AnalyticsRecord::Write({{"service", "Umeng"}, {"call", "uMenginitOnlineConfig"}});
+}
+
+void RecordingUmeng::Event(const std::string& name, const std::string& label) {
+    AnalyticsRecord::Write({{"service", "Umeng"}, {"event", name}, {"label", label}});
+}

@@ -1,0 +1,70 @@
+#include "Vantro/Scripts/VantroContent.h"
+
+#include "Vantro/Scripts/Ad/InterTipPopup.h"
+#include "Vantro/Scripts/Ad/PopupView.h"
+#include "Vantro/Scripts/Ad/TermTranslations.h"
+#include "Vantro/Scripts/VantroManager.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "shell/AnimatedButton.h"
+
+using namespace engine;
+
+namespace {
+
+const Vec2 kPopupSize{560, 360};
+const Vec2 kButtonSize{200, 80};
+
+GameObject* AddButton(GameObject* parent, const char* name, const char* label, Vec3 at,
+                      std::function<void()> onClick) {
+    GameObject* button = parent->CreateChild(name);
+    button->localPosition = at;
+    button->AddComponent<RectTransform>(kButtonSize);
+    button->AddComponent<Image>();
+    button->AddComponent<AnimatedButton>()->onClick.push_back(std::move(onClick));
+    button->CreateChild("Label")->AddComponent<Text>(label, 30);
+    return button;
+}
+
+std::unique_ptr<GameObject> BuildPopupView() {
+    auto obj = std::make_unique<GameObject>("PopupView");
+    obj->AddComponent<RectTransform>(kPopupSize);
+    obj->AddComponent<Image>();
+    auto* view = obj->AddComponent<PopupView>();
+    GameObject* description = obj->CreateChild("descriptionText");
+    description->localPosition = {0, 60, 0};
+    description->AddComponent<RectTransform>(Vec2{500, 160});
+    view->descriptionText = description->AddComponent<Text>("", 32);
+    view->closeButton =
+        AddButton(obj.get(), "closeButton", "X", {240, 140, 0}, [view] { view->OnClose(); });
+    view->yesBtn01 = AddButton(obj.get(), "yesBtn01", "OK", {0, -110, 0}, [view] { view->OnOK(); });
+    view->yesBtn02 =
+        AddButton(obj.get(), "yesBtn02", "OK", {-120, -110, 0}, [view] { view->OnOK(); });
+    view->cancelBtn02 =
+        AddButton(obj.get(), "cancelBtn02", "Cancel", {120, -110, 0}, [view] { view->OnClose(); });
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildInterTip() {
+    auto obj = std::make_unique<GameObject>("InterTipPopup");
+    obj->AddComponent<RectTransform>(Vec2{480, 160});
+    obj->AddComponent<Image>();
+    obj->AddComponent<InterTipPopup>();
+    obj->CreateChild("Text")->AddComponent<Text>(TermTranslations::Get("AD/INTERTIP"), 32);
+    return obj;
+}
+
+}  // namespace
+
+void RegisterVantroContent() {
+    Templates::Register(VantroManager::kTemplate, [] {
+        auto obj = std::make_unique<GameObject>(VantroManager::kObjectName);
+        obj->AddComponent<VantroManager>();
+        return obj;
+    });
+    Templates::Register(PopupView::kTemplate, BuildPopupView);
+    Templates::Register(InterTipPopup::kTemplate, BuildInterTip);
+}
