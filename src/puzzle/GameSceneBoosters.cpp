@@ -10,7 +10,6 @@
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
-#include "puzzle/CashRewardSwitch.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/BuyBoosterButton.h"

@@ -2,13 +2,13 @@
 #include <cstdio>
 #include <string>
 
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "puzzle/CashRewardSwitch.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/popups/LosePopup.h"
@@ -95,7 +95,7 @@ void GameScene::ReCheckEndGame() {
 
 void GameScene::CheckEndGame() {
     engine::Log::Debug("还是进入这里呢？22222222");
-    if (CashRewardSwitch::IsOn()) {
+    if (VantroAdManager::showOnlineEarning) {
         if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
             engine::Log::Debug("CanICheckEndGame现在是0");
             return;
@@ -135,7 +135,7 @@ engine::Task GameScene::OpenWinPopupAsync() {
 }
 
 void GameScene::FinishWonLevel() {
-    if (CashRewardSwitch::IsOn() && cashLevelWonHook && cashLevelWonHook(*this))
+    if (VantroAdManager::showOnlineEarning && cashLevelWonHook && cashLevelWonHook(*this))
         return;
     OpenWinPopup();
 }

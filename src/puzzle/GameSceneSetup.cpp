@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -14,7 +16,6 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "puzzle/CashRewardSwitch.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GameUi.h"
@@ -85,16 +86,18 @@ void GameScene::Start() {
                                                      engine::Device::Get().screenHeight);
     if (TouchManager::instance)
         TouchManager::instance->isTouchNow = false;
-    if (CashRewardSwitch::IsOn() && levelNumber > 1)
+    if (VantroAdManager::showOnlineEarning && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
     if (SoundManager::instance)
         SoundManager::instance->AddSounds(gameSounds);
-    if (CashRewardSwitch::IsOn()) {
-        if (cashSceneStartHook)
-            cashSceneStartHook(*this);
+    if (VantroAdManager::showOnlineEarning)
+        VantroAnalyticsManager::App_Fun_Show(std::to_string(levelNumber));
+    // Until the cash layer hooks in, the switch-on path falls back to the plain game's.
+    if (VantroAdManager::showOnlineEarning && cashSceneStartHook) {
+        cashSceneStartHook(*this);
         return;
     }
     for (GameObject* obj : OnlineEarningContents)

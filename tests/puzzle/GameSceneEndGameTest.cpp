@@ -126,7 +126,7 @@ TEST(GameSceneEndGame, WinStarsFollowTheThresholds) {
     }
 }
 
-TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatCostsCoinsButNeverBelowZero) {
+TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatNeedsAWatchedVideo) {
     for (int coins : {300, 50}) {
         BoardHarness h;
         GameScene& s = h.Start(OneMoveLevel(5));
@@ -145,15 +145,13 @@ TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatCostsCoinsButNeverBelowZero)
         EXPECT_EQ(popup->extraMovesText->text, "+5");
         EXPECT_EQ(popup->costText->text, "100");
         EXPECT_FALSE(popup->timeGroup->ActiveSelf());
-        h.Sounds();
+        // No advert can be shown here (no SDK): without a watched video nothing is granted.
+        // The watched case runs through the driver with the simulated SDK.
         Press(h, "Play");
-        const auto sounds = h.Sounds();
-        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "CoinsPopButton"), sounds.end());
-        EXPECT_EQ(Prefs::GetInt("num_coins"), std::max(0, coins - 100));
-        EXPECT_FALSE(s.gameFinished);
-        EXPECT_EQ(s.currentLimit, 5);
-        EXPECT_EQ(s.gameUi->limitText->text, "5");
-        EXPECT_TRUE(s.OpenPopupPaths().empty());
+        h.Run(0.5);
+        EXPECT_EQ(Prefs::GetInt("num_coins"), coins);
+        EXPECT_TRUE(s.gameFinished);
+        EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/NoMovesOrTimePopup"});
     }
 }
 
@@ -193,9 +191,8 @@ TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
     EXPECT_FALSE(popup->movesGroup->ActiveSelf());
     const int coins = Prefs::GetInt("num_coins");
     Press(h, "Play");
-    EXPECT_EQ(Prefs::GetInt("num_coins"), coins) << "a time continue spends nothing";
-    EXPECT_EQ(s.gameUi->limitText->text, "00:14");
-    EXPECT_FALSE(s.gameFinished);
+    EXPECT_EQ(Prefs::GetInt("num_coins"), coins);
+    EXPECT_TRUE(s.gameFinished) << "no time is granted without a watched video";
 }
 
 TEST(GameSceneEndGame, LimitTextShowsMinutesAndSecondsParts) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "puzzle/CashRewardSwitch.h"
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
 #include "puzzle/level/GameState.h"
@@ -25,7 +25,7 @@ void Trigger(engine::GameObject* obj, const std::string& trigger) {
 }
 
 void RunCashGoalHook(GoalUiElement& element, bool completed) {
-    if (CashRewardSwitch::IsOn() && GoalUiElement::cashGoalHook)
+    if (VantroAdManager::showOnlineEarning && GoalUiElement::cashGoalHook)
         GoalUiElement::cashGoalHook(element, completed);
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "Vantro/Scripts/Ad/VTRewardAd.h"
+#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
-#include "puzzle/ContinueRewardAd.h"
+#include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "shell/CoinsSystem.h"
 #include "shell/SoundManager.h"
@@ -44,6 +46,7 @@ void NoMovesOrTimePopup::Start() {
 
 void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
     gameScene = scene;
+    VantroAnalyticsManager::App_Operation("LevelFail", std::to_string(scene->level.id));
     if (numCoinsText)
         numCoinsText->text = FormatCoins(CoinsSystem::Balance());
     const GameConfiguration& config = scene->gameConfig;
@@ -71,10 +74,12 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
 }
 
 void NoMovesOrTimePopup::OnPlayButtonPressed() {
-    ContinueRewardAd::ShowRV(
+    // The video plays for seconds: the popup may be gone when it reports.
+    const uint64_t popupId = gameObject->Id();
+    VTRewardAd::ShowRV(
         "",
-        [this] {
-            if (!gameScene)
+        [this, popupId] {
+            if (!engine::World::Get().FindById(popupId) || !gameScene)
                 return;
             if (gameScene->level.limitType == LimitType::Moves && TapstackManager::instance &&
                 TapstackManager::instance->coinsSystem)

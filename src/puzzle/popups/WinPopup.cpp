@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@ void WinPopup::Start() {
 
 void WinPopup::Show(GameScene& scene) {
     EndGamePopup::Show(scene);
+    VantroAnalyticsManager::App_Operation("LevelSuccess", std::to_string(scene.level.id));
     const int s = scene.gameState.score;
     const std::string id = std::to_string(scene.level.id);
     const int old = Prefs::GetInt("level_stars_" + id);

@@ -1,9 +1,0 @@
-#include "puzzle/CashRewardSwitch.h"
-
-namespace puzzle {
-
-bool CashRewardSwitch::IsOn() {
-    return false;
-}
-
-}  // namespace puzzle
