@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 
+#include "Vantro/Scripts/VTSDK/SimulatedAdvertView.h"
 #include "app/AppSetup.h"
 #include "app/GameContent.h"
 #include "app/GameStart.h"
@@ -59,6 +60,7 @@ bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::str
 int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istream& script,
                 const std::optional<std::string>& screenshot) {
     ScriptDriver driver(cl);
+    engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
     driver.App().SetPlatform(&platform);
     platform.SetPaced(false);
     int status = 0;
@@ -92,6 +94,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
         return Fail(error);
     app.SetPlatform(&platform);
     StartGame();
+    engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
     while (app.Step()) {
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
