@@ -13,17 +13,17 @@ namespace {
 // A board whose moves are known: a 2-group of 1s, a 4-group of 2s, an iced pair of 3s (the
 // ice on both cells makes it untappable), a lone 3, stones and one booster.
 TestLevel Board() {
-    TestLevel spec;
-    spec.rows = {
+    TestLevel layout;
+    layout.rows = {
         "1 1 2 2 S",
         "3* 3* 2 2 S",
         "4 5 6 3 H",
     };
-    spec.colors = {1, 2, 3, 4, 5, 6};
-    spec.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+    layout.colors = {1, 2, 3, 4, 5, 6};
+    layout.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
                                          {"blockType", "Stone"},
                                          {"amount", 2}}});
-    return spec;
+    return layout;
 }
 
 size_t Choice(const std::string& bot, const BoardView& board, const puzzle::GameScene& scene) {
@@ -58,9 +58,9 @@ TEST(BotTest, EachBotPicksItsMove) {
 
 TEST(BotTest, GreedyTakesTheLargestGroupWithoutBoosters) {
     BoardHarness h;
-    TestLevel spec = Board();
-    spec.rows[2] = "4 5 6 3 4";
-    const puzzle::GameScene& scene = h.Start(spec);
+    TestLevel layout = Board();
+    layout.rows[2] = "4 5 6 3 4";
+    const puzzle::GameScene& scene = h.Start(layout);
     const BoardView board(scene);
     ASSERT_EQ(board.moves.size(), 2u);
     EXPECT_EQ(Choice("greedy", board, scene), 1u);
