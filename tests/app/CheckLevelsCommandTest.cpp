@@ -6,6 +6,7 @@
 
 #include "engine/Resources.h"
 #include "puzzle/level/TempResources.h"
+#include "support/RunProgram.h"
 
 using nlohmann::json;
 
@@ -16,22 +17,10 @@ std::string ShippedLevelText() {
     return engine::Resources::ReadText("Levels/1").value();
 }
 
-// Runs the program and gives its exit status and standard output.
-std::pair<int, std::string> RunProgram(const std::string& args) {
-    const std::string command = std::string(TAPSTACK_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 }  // namespace
 
 TEST(CheckLevelsCommandTest, ShippedLevelsPass) {
-    const auto [status, out] = RunProgram("check-levels");
+    const auto [status, out] = RunProgram("check-levels", "2>&1");
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("is sound"), std::string::npos) << out;
 }
@@ -43,7 +32,7 @@ TEST(CheckLevelsCommandTest, ABrokenFolderFailsWithItsProblems) {
     resources.Write("Levels/1", level.dump());
     for (const std::string& dir :
          {engine::Resources::Root(), engine::Resources::Root() + "/Levels"}) {
-        const auto [status, out] = RunProgram("check-levels " + dir);
+        const auto [status, out] = RunProgram("check-levels " + dir, "2>&1");
         EXPECT_EQ(status, 1) << out;
         EXPECT_NE(out.find("Levels/1: score3: " + std::to_string(level["score3"].get<int>()) +
                            " does not exceed score2 " + std::to_string(level["score2"].get<int>()) +

@@ -6,22 +6,7 @@
 
 #include "app/Simulator.h"
 #include "levels/SimReport.h"
-
-namespace {
-
-// Runs the program; gives its exit status and standard output (standard error apart).
-std::pair<int, std::string> RunProgram(const std::string& args) {
-    const std::string command = std::string(TAPSTACK_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        out.append(buf, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-}  // namespace
+#include "support/RunProgram.h"
 
 TEST(SimulatorTest, TheReportDoesNotDependOnTheThreadCount) {
     Simulator::Options options;
@@ -59,8 +44,8 @@ TEST(SimCommandTest, SameSeedSameReportAcrossThreadsAndBots) {
     for (const char* bot : {"random", "greedy", "goal"}) {
         const std::string args =
             std::string("sim --levels 2-3 --plays 4 --seed 7 --json --bot ") + bot;
-        const auto [status1, one] = RunProgram(args + " --threads 1");
-        const auto [status4, four] = RunProgram(args + " --threads 4");
+        const auto [status1, one] = RunProgram(args + " --threads 1", "2>/dev/null");
+        const auto [status4, four] = RunProgram(args + " --threads 4", "2>/dev/null");
         EXPECT_EQ(status1, 0);
         EXPECT_EQ(status4, 0);
         EXPECT_EQ(one, four) << bot;
@@ -84,14 +69,14 @@ TEST(SimCommandTest, BadOptionsStopWithUsage) {
         "sim --level 999",
     };
     for (const char* args : cases) {
-        const auto [status, out] = RunProgram(args);
+        const auto [status, out] = RunProgram(args, "2>/dev/null");
         EXPECT_EQ(status, 2) << args;
         EXPECT_EQ(out, "") << args;
     }
 }
 
 TEST(SimCommandTest, MarkdownReportHasOneRowPerLevel) {
-    const auto [status, out] = RunProgram("sim --levels 1-2 --plays 2 --threads 2");
+    const auto [status, out] = RunProgram("sim --levels 1-2 --plays 2 --threads 2", "2>/dev/null");
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("| 1 | "), std::string::npos) << out;
     EXPECT_NE(out.find("| 2 | "), std::string::npos) << out;
