@@ -8,6 +8,7 @@
 
 #include "engine/Resources.h"
 #include "puzzle/level/TempResources.h"
+#include "support/LevelJson.h"
 
 using levels::LevelChecker;
 using nlohmann::json;
@@ -15,49 +16,27 @@ using nlohmann::json;
 namespace {
 
 json Tile(const char* type, const char* blocker = "None") {
-    return json{
-        {"$type", "Brickfall.Game.Common.BlockTile"}, {"blockerType", blocker}, {"type", type}};
+    return BlockTileJson(type, blocker);
 }
 
 // A sound 3×3 level: random blocks, two stones, one iced block, one collectable.
 json GoodLevel(int id) {
-    return json{
-        {"id", id},
-        {"width", 3},
-        {"height", 3},
-        {"tiles",
-         {Tile("RandomBlock"), Tile("RandomBlock"), Tile("RandomBlock"), Tile("Stone"),
-          Tile("Block1", "Ice"), Tile("Stone"), Tile("RandomBlock"), Tile("Collectable"),
-          Tile("RandomBlock")}},
-        {"limitType", "Moves"},
-        {"limit", 20},
-        {"penalty", 0},
-        {"goals",
-         {{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-           {"blockType", "Block2"},
-           {"amount", 10}},
-          {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-           {"blockType", "Stone"},
-           {"amount", 2}},
-          {{"$type", "Brickfall.Game.Common.CollectBlockerGoal"},
-           {"blockerType", "Ice"},
-           {"amount", 1}},
-          {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-           {"blockType", "Collectable"},
-           {"amount", 1}}}},
-        {"availableColors", {"ColorBlock1", "ColorBlock2", "ColorBlock3"}},
-        {"score1", 100},
-        {"score2", 300},
-        {"score3", 500},
-        {"awardBoostersWithRemainingMoves", false},
-        {"awardedBoosterType", "HorizontalBomb"},
-        {"collectableChance", 0},
-        {"availableBoosters",
-         {{"HorizontalBomb", true},
-          {"VerticalBomb", true},
-          {"Dynamite", true},
-          {"ColorBomb", true}}},
-    };
+    return LevelJson(id, 3, 3,
+                     {Tile("RandomBlock"), Tile("RandomBlock"), Tile("RandomBlock"), Tile("Stone"),
+                      Tile("Block1", "Ice"), Tile("Stone"), Tile("RandomBlock"),
+                      Tile("Collectable"), Tile("RandomBlock")},
+                     {{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                       {"blockType", "Block2"},
+                       {"amount", 10}},
+                      {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                       {"blockType", "Stone"},
+                       {"amount", 2}},
+                      {{"$type", "Brickfall.Game.Common.CollectBlockerGoal"},
+                       {"blockerType", "Ice"},
+                       {"amount", 1}},
+                      {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                       {"blockType", "Collectable"},
+                       {"amount", 1}}});
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "puzzle/level/TempResources.h"
+#include "support/LevelJson.h"
 
 using namespace puzzle;
 using nlohmann::json;
@@ -15,38 +16,14 @@ namespace {
 
 // A sound 3×2 level that each case spoils in one place.
 json GoodLevel() {
-    auto tile = [](const char* type) {
-        return json{
-            {"$type", "Brickfall.Game.Common.BlockTile"}, {"blockerType", "None"}, {"type", type}};
-    };
-    return json{
-        {"id", 7},
-        {"width", 3},
-        {"height", 2},
-        {"tiles",
-         {tile("Block1"), tile("Block2"), tile("Block3"), tile("RandomBlock"), tile("Stone"),
-          tile("Block1")}},
-        {"limitType", "Moves"},
-        {"limit", 20},
-        {"penalty", 0},
-        {"goals",
-         {{{"$type", "Brickfall.Game.Common.ReachScoreGoal"}, {"score", 500}},
-          {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-           {"blockType", "Block1"},
-           {"amount", 5}}}},
-        {"availableColors", {"ColorBlock1", "ColorBlock2", "ColorBlock3"}},
-        {"score1", 100},
-        {"score2", 300},
-        {"score3", 500},
-        {"awardBoostersWithRemainingMoves", false},
-        {"awardedBoosterType", "HorizontalBomb"},
-        {"collectableChance", 0},
-        {"availableBoosters",
-         {{"HorizontalBomb", true},
-          {"VerticalBomb", true},
-          {"Dynamite", true},
-          {"ColorBomb", true}}},
-    };
+    return LevelJson(
+        7, 3, 2,
+        {BlockTileJson("Block1"), BlockTileJson("Block2"), BlockTileJson("Block3"),
+         BlockTileJson("RandomBlock"), BlockTileJson("Stone"), BlockTileJson("Block1")},
+        {{{"$type", "Brickfall.Game.Common.ReachScoreGoal"}, {"score", 500}},
+         {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+          {"blockType", "Block1"},
+          {"amount", 5}}});
 }
 
 json GoodConfiguration() {
