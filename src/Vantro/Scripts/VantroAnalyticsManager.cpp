@@ -3,6 +3,7 @@
 #include "Vantro/Scripts/AnalyticsClients.h"
 #include "Vantro/Scripts/AnalyticsRecord.h"
 #include "Vantro/Scripts/Tool/LogTool.h"
+#include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -83,7 +84,10 @@ void VantroAnalyticsManager::DesignEvent(const std::string& sort, const std::str
             LogTool::Error("Error sort=" + sort + " type=" + type + " position=" + position);
             return;
         }
-        VanTroCurrentcyAdSingle().vantroEventLog(sort, type, position, extra);
+        if (NativeSdk::Present())
+            VanTroCurrentcyAdSingle().vantroEventLog(sort, type, position, extra);
+        else
+            LogTool::Error("Error:_currAdSigle==null 无法上报打点");
     }
     if ((logType & VantroLogType::Umeng) && !name.empty()) {
         if (CodePoints(name) < kUmengNameLimit)

@@ -37,25 +37,30 @@ void Milestone(const VantroOnlineParam& param, bool reached, const std::string& 
 void VTADEvent::RewardVideoShown() {
     VantroAnalyticsManager::AdjustLogEventToken(ConstStringKey::VIDEO_SHOW_COUNT_TOKEN());
     Add(kVideoCount);
-    CheckMilestones();
+    CheckMilestones(true);
 }
 
 void VTADEvent::InterstitialShown() {
     VantroAnalyticsManager::AdjustLogEventToken(ConstStringKey::INTERSITIAL_SHOW_COUNT_TOKEN());
     Add(kInterCount);
-    CheckMilestones();
+    CheckMilestones(false);
 }
 
-void VTADEvent::CheckMilestones() {
+void VTADEvent::CheckMilestones(bool videoShown) {
     const int videos = CryptoPrefs::GetInt(kVideoCount, 0);
     const int total = videos + CryptoPrefs::GetInt(kInterCount, 0);
+    // Asked at every show, so that the window starts with the first advert shown; started only
+    // once a count had reached its threshold, it would always be open.
+    const bool firstDay = FirstDayWindowOpen();
     Milestone(StaticOnlineParams::Advrecovery, total >= StaticOnlineParams::Advrecovery.IntValue(),
               ConstStringKey::VIDEO_AND_INTERITIAL_COUNT_TOKEN());
     Milestone(StaticOnlineParams::InterAndVideo24,
-              total >= StaticOnlineParams::InterAndVideo24.IntValue() && FirstDayWindowOpen(),
+              total >= StaticOnlineParams::InterAndVideo24.IntValue() && firstDay,
               ConstStringKey::ADJUST_EVENT_RVIV24());
+    if (!videoShown)
+        return;
     Milestone(StaticOnlineParams::Video24,
-              videos >= StaticOnlineParams::Video24.IntValue() && FirstDayWindowOpen(),
+              videos >= StaticOnlineParams::Video24.IntValue() && firstDay,
               ConstStringKey::ADJUST_EVENT_RV24());
 }
 

@@ -24,6 +24,7 @@ class VTADEvent {
     static bool FirstDayWindowOpen();
 
   private:
-    static void CheckMilestones();
+    // The total and first-day milestones; the first-day video one only after a video.
+    static void CheckMilestones(bool videoShown);
     static std::string DayKey(int dayOfYear);
 };

@@ -13,6 +13,10 @@ NativeSdk& NativeSdk::Current() {
     return inert;
 }
 
+bool NativeSdk::Present() {
+    return installed != nullptr;
+}
+
 void NativeSdk::Use(std::unique_ptr<NativeSdk> sdk) {
     installed = std::move(sdk);
 }

@@ -19,6 +19,8 @@ class NativeSdk {
 
     // The SDK of this thread's app: the one installed with Use, else the inert one.
     static NativeSdk& Current();
+    // Whether a native side is installed for this thread (not the inert one).
+    static bool Present();
     // Installs the SDK for this thread; nullptr goes back to the inert one.
     static void Use(std::unique_ptr<NativeSdk> sdk);
 };
