@@ -1,16 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
-
-#include "app/CommandLine.h"
-#include "app/ScriptDriver.h"
-#include "engine/Resources.h"
-#include "puzzle/BoardHarness.h"
-#include "puzzle/level/TempResources.h"
+#include "app/LevelDriverRun.h"
 
 using Json = ScriptDriver::Json;
 
@@ -24,21 +14,6 @@ TestLevel BoardLevel() {
     return layout;
 }
 
-// One move left and a goal of `amount` Block1; the move takes two.
-TestLevel LastMoveLevel(int amount) {
-    TestLevel layout;
-    layout.rows = {"1 1 2", "3 4 5"};
-    layout.colors = {6};
-    layout.limit = 1;
-    layout.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-                                           {"blockType", "Block1"},
-                                           {"amount", amount}}});
-    layout.score1 = 10;
-    layout.score2 = 20;
-    layout.score3 = 40;
-    return layout;
-}
-
 bool HasEvent(const Json& events, const Json& wanted) {
     for (const auto& e : events)
         if (e == wanted)
@@ -46,48 +21,10 @@ bool HasEvent(const Json& events, const Json& wanted) {
     return false;
 }
 
-// A driver on a resources folder with one level (by default 4×3), its own data folder and a fixed
-// seed.
-class DriverRun {
-  public:
-    explicit DriverRun(const std::string& seed = "5", TestLevel layout = BoardLevel()) {
-        resources_.Write("Levels/1", BoardHarness::LevelJson(layout, 1));
-        resources_.Write("game_configuration", BoardHarness::kConfiguration);
-        // The shipped strings: without them the SDK layer's start-up warns with the data path.
-        std::ifstream strings(TAPSTACK_RESOURCES_DIR "/VanTroJSON/StringKey_Android.json");
-        resources_.Write("VanTroJSON/StringKey_Android",
-                         std::string(std::istreambuf_iterator<char>(strings), {}));
-        std::random_device entropy;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tapstack-driver-" + std::to_string(entropy()));
-        args_ = {"tapstack",   "script",          "--resources", engine::Resources::Root(),
-                 "--data-dir", dataDir_.string(), "--seed",      seed};
-        for (auto& a : args_)
-            argv_.push_back(a.data());
-        commandLine_ = std::make_unique<CommandLine>(static_cast<int>(argv_.size()), argv_.data());
-        driver_ = std::make_unique<ScriptDriver>(*commandLine_);
-    }
-    ~DriverRun() {
-        driver_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
-    Json Run(const std::string& line) { return driver_->Execute(line); }
-    const TempResources& Resources() const { return resources_; }
-
-  private:
-    TempResources resources_;
-    std::filesystem::path dataDir_;
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::unique_ptr<CommandLine> commandLine_;
-    std::unique_ptr<ScriptDriver> driver_;
-};
-
 }  // namespace
 
 TEST(PuzzleDriver, PlaysAMoveAndReportsTheBoard) {
-    DriverRun d;
+    LevelDriverRun d(BoardLevel());
     EXPECT_EQ(d.Run("level 1"), (Json{{"level", 1}, {"scene", "GameScene"}}));
     d.Run("advance 2.5");
     Json s = d.Run("state");
@@ -121,12 +58,12 @@ TEST(PuzzleDriver, SameSeedSameRun) {
                                              "tap 0 1", "advance 6",   "state",   "events"};
     std::vector<Json> first, second;
     {
-        DriverRun d("11");
+        LevelDriverRun d(BoardLevel(), {}, "11");
         for (const auto& line : script)
             first.push_back(d.Run(line));
     }
     {
-        DriverRun d("11");
+        LevelDriverRun d(BoardLevel(), {}, "11");
         for (const auto& line : script)
             second.push_back(d.Run(line));
     }
@@ -144,7 +81,7 @@ TEST(PuzzleDriver, SameSeedSameRun) {
 }
 
 TEST(PuzzleDriver, BadArgumentsAreReportedAndTheDriverGoesOn) {
-    DriverRun d;
+    LevelDriverRun d(BoardLevel());
     EXPECT_TRUE(d.Run("tap 0 0").contains("error")) << "no board yet";
     EXPECT_EQ(d.Run("level 99"), (Json{{"error", "no level 99"}}));
     EXPECT_TRUE(d.Run("level x").contains("error"));
@@ -156,7 +93,7 @@ TEST(PuzzleDriver, BadArgumentsAreReportedAndTheDriverGoesOn) {
 }
 
 TEST(PuzzleDriver, WinsALevelAndStoresItsResults) {
-    DriverRun d("5", LastMoveLevel(2));
+    LevelDriverRun d(LevelDriverRun::LastMoveLevel(2));
     d.Run("set-pref next_level int 20");
     d.Run("level 1");
     d.Run("advance 2.5");
@@ -182,7 +119,7 @@ TEST(PuzzleDriver, WinsALevelAndStoresItsResults) {
 }
 
 TEST(PuzzleDriver, LosesALevelAndContinuesAfterTheVideo) {
-    DriverRun d("5", LastMoveLevel(3));
+    LevelDriverRun d(LevelDriverRun::LastMoveLevel(3));
     d.Run("level 1");
     d.Run("set-pref num_coins int 250");
     d.Run("advance 2.5");
@@ -211,7 +148,7 @@ TEST(PuzzleDriver, LosesALevelAndContinuesAfterTheVideo) {
 }
 
 TEST(PuzzleDriver, AMalformedLevelNamesItsFileAndMember) {
-    DriverRun d;
+    LevelDriverRun d(BoardLevel());
     d.Resources().Write("Levels/2", R"({"id": 2, "width": 1, "height": 1, "tiles": [
         {"$type": "Brickfall.Game.Common.BlockTile", "type": "Block9"}]})");
     const Json reply = d.Run("level 2");
@@ -223,7 +160,7 @@ TEST(PuzzleDriver, AMalformedLevelNamesItsFileAndMember) {
 }
 
 TEST(PuzzleDriver, PlacesAnOwnedBoosterThroughItsButton) {
-    DriverRun d;
+    LevelDriverRun d(BoardLevel());
     d.Run("set-pref num_boosters_0 int 1");
     d.Run("level 1");
     d.Run("advance 2.5");
