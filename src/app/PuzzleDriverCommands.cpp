@@ -170,6 +170,17 @@ void RegisterPuzzleDriverCommands(ScriptDriver& d) {
         ScriptedPointer::TapFrame(d.App(), screen);
         return Json{{"tapped", Json::array({x, y})}};
     });
+    // Opens the lose popup the way a template bound to OpenLosePopup does (it costs a life);
+    // then one frame runs.
+    d.AddCommand("lose", "lose", [&d](const Args& a) {
+        ScriptDriver::ExpectArgs(a, 0, "lose");
+        GameScene* scene = GameScene::instance;
+        if (!scene || !scene->loadError.empty() || scene->tilePositions.empty())
+            throw ScriptDriver::Error("no board here; load one with level N");
+        scene->OpenLosePopup();
+        d.App().Step();
+        return Json{{"lost", scene->level.id}};
+    });
     d.AddButtons("GameScene", {"Settings", "Booster1", "Booster2", "Booster3", "Booster4"});
     d.AddButtons("Popups/WinPopup", {"Next", "Replay"});
     d.AddButtons("Popups/NoMovesOrTimePopup", {"Play", "Exit"});

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "Vantro/Scripts/VTSDK/SimulatedAdvertView.h"
+#include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 #include "app/AppSetup.h"
 #include "app/GameContent.h"
 #include "app/GameStart.h"
@@ -51,6 +52,12 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// The window's pictures of what the simulated SDK shows over the game.
+void AddSimulatedSdkViews() {
+    engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
+    engine::World::Get().Create("SimulatedWeChatLogin")->AddComponent<SimulatedWeChatLoginView>();
+}
+
 bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::string>& path) {
     if (!path)
         return true;
@@ -60,7 +67,7 @@ bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::str
 int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istream& script,
                 const std::optional<std::string>& screenshot) {
     ScriptDriver driver(cl);
-    engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
+    AddSimulatedSdkViews();
     driver.App().SetPlatform(&platform);
     platform.SetPaced(false);
     int status = 0;
@@ -94,7 +101,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
         return Fail(error);
     app.SetPlatform(&platform);
     StartGame();
-    engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
+    AddSimulatedSdkViews();
     while (app.Step()) {
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;

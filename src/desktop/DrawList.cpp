@@ -75,6 +75,7 @@ void DrawList::Build(const World& world, int width, int height, double now) {
     items_.clear();
     targets_.clear();
     pending_.clear();
+    modal_ = nullptr;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     now_ = now;
@@ -166,6 +167,8 @@ void DrawList::AddWorldObject(GameObject& obj) {
 
 void DrawList::AddCanvas(GameObject& obj) {
     const auto* canvas = obj.GetComponent<Canvas>();
+    if (canvas->modal)
+        modal_ = &obj;
     const float s = canvas->ScaleFactor(width_, height_);
     UiNode view;
     view.centre = {static_cast<float>(width_) / 2, static_cast<float>(height_) / 2};

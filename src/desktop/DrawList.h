@@ -26,6 +26,8 @@ class DrawList {
     const std::vector<DrawItem>& Items() const { return items_; }
     const std::vector<HitTarget>& Targets() const { return targets_; }
     engine::Color Background() const { return background_; }
+    // The topmost modal canvas drawn (engine::Canvas::modal), or nullptr.
+    const engine::GameObject* Modal() const { return modal_; }
 
   private:
     // Maps canvas pixels through the animations of the ancestors: p' = s·p + t.
@@ -59,6 +61,7 @@ class DrawList {
     std::unordered_map<uint64_t, double> openedAt_;
     std::unordered_map<uint64_t, double> seenOpened_;
     engine::Color background_;
+    const engine::GameObject* modal_ = nullptr;
     int width_ = 0, height_ = 0;
     double now_ = 0;
     float pixelsPerUnit_ = 1;

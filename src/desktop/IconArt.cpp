@@ -100,10 +100,30 @@ void PaintHeartOff(PixelCanvas& c) {
     c.Stroke(heart, s * 0.04f, Hex(0x6B717D));
 }
 
+// A white cog with eight teeth and a hole, over a soft shadow: the settings button.
+void PaintGear(PixelCanvas& c) {
+    const float s = static_cast<float>(std::min(c.Width(), c.Height()));
+    const float cx = static_cast<float>(c.Width()) / 2, cy = static_cast<float>(c.Height()) / 2;
+    auto gear = [s](float x0, float y0) {
+        Shape shape = PixelCanvas::Circle(x0, y0, s * 0.27f);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4;
+            shape = PixelCanvas::Union(
+                shape, PixelCanvas::Segment(
+                           x0 + std::cos(a) * s * 0.2f, y0 + std::sin(a) * s * 0.2f,
+                           x0 + std::cos(a) * s * 0.34f, y0 + std::sin(a) * s * 0.34f, s * 0.07f));
+        }
+        return PixelCanvas::Subtract(shape, PixelCanvas::Circle(x0, y0, s * 0.11f));
+    };
+    c.Fill(gear(cx, cy + s * 0.03f), Color(0, 0, 0, 0.3f));
+    c.Fill(gear(cx, cy), Color(1, 1, 1, 1));
+}
+
 using Painter = std::function<void(PixelCanvas&)>;
 const std::map<std::string, Painter, std::less<>>& Catalogue() {
     static const std::map<std::string, Painter, std::less<>> art = {
         {"Clock", PaintClock},
+        {"Gear", PaintGear},
         {"HeartOff", PaintHeartOff},
         {"SoundOn", [](PixelCanvas& c) { PaintSwitch(c, Speaker, true); }},
         {"SoundOff", [](PixelCanvas& c) { PaintSwitch(c, Speaker, false); }},

@@ -42,7 +42,8 @@ const GameObject* TopPopup(const World& world) {
 
 AnimatedButton* PointerRouter::ButtonAt(const DrawList& layout, const World& world, Vec2 point,
                                         bool* blocked) {
-    const GameObject* popup = TopPopup(world);
+    // A modal canvas above everything takes the pointer first, then the top popup.
+    const GameObject* popup = layout.Modal() ? layout.Modal() : TopPopup(world);
     if (blocked)
         *blocked = popup != nullptr;
     const auto& targets = layout.Targets();

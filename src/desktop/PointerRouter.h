@@ -14,8 +14,9 @@ namespace desktop {
 // Sends the pointer of the game view either to a UI button or to the game. A press on the
 // topmost active AnimatedButton under the pointer is held by that button and clicks it when the
 // pointer is released over it. While a popup is open, only the buttons of the top popup take
-// the pointer and everything else falls on the dark panel under it; a subtree under a canvas
-// group that does not block raycasts takes nothing. Any other press goes to engine::Input.
+// the pointer and everything else falls on the dark panel under it; a modal canvas (a
+// full-screen dialog) does the same above every popup. A subtree under a canvas group that does
+// not block raycasts takes nothing. Any other press goes to engine::Input.
 class PointerRouter {
   public:
     enum class Outcome { Game, Button, Blocked };

@@ -15,6 +15,9 @@ class Canvas : public Component {
     std::string sortingLayer = "UI";
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // A full-screen dialog: while it is shown, the pointer reaches only its own buttons and
+    // every other press falls on it.
+    bool modal = false;
 
     // Screen pixels per canvas unit for a screen size.
     float ScaleFactor(int screenWidth, int screenHeight) const;

@@ -155,7 +155,7 @@ void GameSceneBuilder::Build() {
     backgroundCanvas->overrideSorting = true;
     backgroundCanvas->sortingOrder = kBackgroundCanvasOrder;
     GameObject* settings = UiFactory::Box(background, "SettingsButton", {90, 90}, {310, 590});
-    UiFactory::Button(
+    AnimatedButton* settingsButton = UiFactory::Button(
         settings, "Settings", "", {90, 90}, {0, 0},
         [scene] {
             if (scene->HasOpenPopups())
@@ -164,6 +164,7 @@ void GameSceneBuilder::Build() {
                 scene->OpenPopup("Popups/InGameSettingsPopup");
         },
         false);
+    UiFactory::Picture(settingsButton->gameObject, "Icon", "Gear", {64, 64}, {0, 0});
     scene->buyBooster1Button = BuildBoosterButton(canvas, scene, 1);
     scene->buyBooster2Button = BuildBoosterButton(canvas, scene, 2);
     scene->buyBooster3Button = BuildBoosterButton(canvas, scene, 3);

@@ -112,7 +112,7 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     auto obj = PopupRoot("NoMovesOrTimePopup", {640, 760});
     GameObject* root = obj.get();
     auto* popup = AddPopup<NoMovesOrTimePopup>(root);
-    popup->titleText = UiFactory::Label(root, "Title", "", {560, 70}, {0, 290}, 46);
+    popup->titleText = UiFactory::Label(root, "Title", "", {560, 70}, {0, 268}, 46);
     popup->subtitleText = UiFactory::Label(root, "Subtitle", "", {560, 60}, {0, 200}, 30);
     popup->movesGroup = UiFactory::Box(root, "MovesGroup", {200, 120}, {0, 60});
     popup->extraMovesText =
@@ -121,8 +121,8 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     UiFactory::Picture(popup->timeGroup, "Clock", "Clock", {100, 100}, {0, 0});
     UiFactory::Picture(root, "CostCoin", "Coin", {50, 50}, {-60, -70});
     popup->costText = UiFactory::Label(root, "Cost", "", {150, 50}, {30, -70}, 36);
-    UiFactory::Picture(root, "CoinsIcon", "Coin", {40, 40}, {-230, 330});
-    popup->numCoinsText = UiFactory::Label(root, "Coins", "", {160, 40}, {-130, 330}, 28);
+    UiFactory::Picture(root, "CoinsIcon", "Coin", {40, 40}, {-250, 338});
+    popup->numCoinsText = UiFactory::Label(root, "Coins", "", {160, 40}, {-160, 338}, 28);
     popup->coinParticles = root->CreateChild("CoinParticles")
                                ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
     UiFactory::Button(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/LevelDriverRun.h"
 
 using Json = ScriptDriver::Json;
@@ -181,4 +183,26 @@ TEST(PuzzleDriver, PlacesAnOwnedBoosterThroughItsButton) {
     EXPECT_EQ(s["cells"][11], nullptr);
     Json events = d.Run("events")["events"];
     EXPECT_TRUE(HasEvent(events, {{"sound", "Bomb"}}));
+}
+
+TEST(PuzzleDriver, LoseOpensTheLosePopupWithTheLevelAndScore) {
+    LevelDriverRun d(BoardLevel());
+    EXPECT_EQ(d.Run("lose"), (Json{{"error", "no board here; load one with level N"}}));
+    EXPECT_EQ(d.Run("lose now"), (Json{{"error", "usage: lose"}}));
+    d.Run("set-pref num_lives int 5");
+    d.Run("level 1");
+    d.Run("advance 2.5");
+    d.Run("tap 0 0");
+    d.Run("advance 1");
+    EXPECT_EQ(d.Run("lose"), (Json{{"lost", 1}}));
+    Json s = d.Run("state");
+    EXPECT_EQ(s["popups"], (Json{"Popups/LosePopup"}));
+    EXPECT_EQ(s["score"], 20);
+    EXPECT_EQ(d.Run("prefs")["prefs"]["num_lives"], 4) << "losing costs a life";
+    Json help = d.Run("help");
+    EXPECT_NE(std::find(help["commands"].begin(), help["commands"].end(), "lose"),
+              help["commands"].end());
+    EXPECT_EQ(d.Run("press Replay")["taken"], true);
+    d.Run("advance 0.3");
+    EXPECT_EQ(d.Run("state")["popups"], (Json{"Popups/LevelGoalsPopup"}));
 }

@@ -4,14 +4,18 @@
 
 #include "desktop/DemoScene.h"
 #include "engine/App.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Device.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "shell/AnimatedButton.h"
 #include "shell/BaseScene.h"
 #include "shell/Popup.h"
+#include "shell/UiFactory.h"
 
 using namespace engine;
 using desktop::PointerRouter;
@@ -110,6 +114,40 @@ TEST_F(PointerRouterTest, InactiveOrNonInteractableButtonsTakeNothing) {
     demo.hudButton->gameObject->SetActive(false);
     Frame();
     EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Game);
+}
+
+// A shown modal canvas over an open popup: only its own button takes the pointer; the
+// popup's button, the HUD and the board lie under it. Hidden again, the popup has it back.
+TEST_F(PointerRouterTest, AModalCanvasTakesThePointerAboveThePopup) {
+    demo.OpenPopup();
+    app.RunFor(0.5);
+    GameObject* dialog = World::Get().Create("Dialog");
+    auto* canvas = dialog->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 1000;
+    canvas->modal = true;
+    dialog->AddComponent<RectTransform>(Vec2{0, 0}, true);
+    dialog->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+    int answers = 0;
+    UiFactory::Button(dialog, "Answer", "", {200, 100}, {0, 300}, [&answers] { ++answers; });
+    Frame();
+    ASSERT_EQ(layout.Modal(), dialog);
+    EXPECT_EQ(PointerRouter::ButtonAt(layout, World::Get(), CanvasPoint(0, -150), nullptr), nullptr)
+        << "the popup's button lies under the dialog";
+    EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Blocked);
+    EXPECT_EQ(Tap({200, 400}), Outcome::Blocked);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Tap(CanvasPoint(0, 300)), Outcome::Button);
+    app.RunFor(0.2);
+    EXPECT_EQ(answers, 1);
+
+    dialog->SetActive(false);
+    Frame();
+    EXPECT_EQ(layout.Modal(), nullptr);
+    AnimatedButton* ok =
+        PointerRouter::ButtonAt(layout, World::Get(), CanvasPoint(0, -150), nullptr);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->gameObject->name, "Ok");
 }
 
 }  // namespace

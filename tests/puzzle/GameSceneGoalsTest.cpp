@@ -128,6 +128,26 @@ TEST(GameSceneGoals, AScoreOnlyLevelShowsTheScoreHeadlineAndNoElements) {
     EXPECT_EQ(s.gameUi->scoreGoalAmountText->text, "100000");
 }
 
+// Each collect goal has its own place in the HUD row, the row centred on the group.
+TEST(GameSceneGoals, SeveralCollectGoalsSitSideBySideInTheHud) {
+    const std::vector<std::vector<float>> rows = {{0}, {-55, 55}, {-110, 0, 110}};
+    for (size_t n = 1; n <= rows.size(); ++n) {
+        BoardHarness h;
+        TestLevel layout;
+        layout.rows = {"1 1 2", "3 4 5"};
+        const char* types[] = {"Block1", "Block2", "Block3"};
+        layout.goals = json::array();
+        for (size_t i = 0; i < n; ++i)
+            layout.goals.push_back(Goal("block", types[i], 5));
+        GameScene& s = h.Start(layout);
+        auto elements = s.gameUi->goalUi->Elements();
+        ASSERT_EQ(elements.size(), n);
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_FLOAT_EQ(elements[i]->gameObject->localPosition.x, rows[n - 1][i])
+                << n << " goals, element " << i;
+    }
+}
+
 TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
     struct Case {
         int score;

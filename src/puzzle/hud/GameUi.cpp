@@ -33,6 +33,12 @@ void GameUi::SetGoals(const std::vector<std::unique_ptr<Goal>>& goals,
         if (auto* element = obj->GetComponent<GoalUiElement>())
             element->Fill(*goal);
     }
+    if (goalUi) {
+        const auto elements = goalUi->Elements();
+        for (size_t i = 0; i < elements.size(); ++i)
+            elements[i]->gameObject->localPosition = {GoalUiElement::RowX(i, elements.size()), 0,
+                                                      0};
+    }
     if (scoreGoal) {
         if (goalHeadline)
             goalHeadline->SetActive(false);

@@ -15,6 +15,10 @@
 
 namespace puzzle {
 
+float GoalUiElement::RowX(size_t index, size_t count) {
+    return kRowSpacing * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
+}
+
 namespace {
 
 void Trigger(engine::GameObject* obj, const std::string& trigger) {

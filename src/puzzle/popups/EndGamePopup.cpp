@@ -13,10 +13,6 @@
 
 namespace puzzle {
 
-namespace {
-constexpr float kGoalSpacing = 110;
-}
-
 void EndGamePopup::Show(GameScene& scene) {
     gameScene = &scene;
     if (levelText)
@@ -30,12 +26,11 @@ void EndGamePopup::Show(GameScene& scene) {
         if (dynamic_cast<const CollectBlockGoal*>(goal.get()) ||
             dynamic_cast<const CollectBlockerGoal*>(goal.get()))
             collectGoals.push_back(goal.get());
-    float x = -kGoalSpacing * static_cast<float>(collectGoals.size() - 1) / 2;
-    for (const Goal* goal : collectGoals) {
+    for (size_t i = 0; i < collectGoals.size(); ++i) {
+        const Goal* goal = collectGoals[i];
         engine::GameObject* obj =
             engine::World::Get().Adopt(scene.goalUiElementTemplate(), goalGroup);
-        obj->localPosition = {x, 0, 0};
-        x += kGoalSpacing;
+        obj->localPosition = {GoalUiElement::RowX(i, collectGoals.size()), 0, 0};
         if (auto* element = obj->GetComponent<GoalUiElement>()) {
             element->Fill(*goal);
             element->SetCompletedTick(goal->IsComplete(scene.gameState));

@@ -21,10 +21,12 @@ constexpr int kSortingOrder = 1000;
 
 void SimulatedAdvertView::Awake() {
     World::Get().DontDestroyOnLoad(gameObject);
-    auto* canvas = gameObject->AddComponent<Canvas>();
+    // The panel is its own canvas, so that it takes the pointer only while it is shown.
+    panel_ = gameObject->CreateChild("Advert");
+    auto* canvas = panel_->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kSortingOrder;
-    panel_ = gameObject->CreateChild("Advert");
+    canvas->modal = true;
     panel_->AddComponent<RectTransform>(Vec2{0, 0}, true);
     panel_->AddComponent<Image>()->color = Color(0.04f, 0.03f, 0.08f, 0.94f);
     title_ = UiFactory::Label(panel_, "Title", "", {640, 120}, {0, 120}, 48);

@@ -8,7 +8,7 @@ class Text;
 
 // The window's picture of the simulated SDK's full-screen advert: while a rewarded video or an
 // interstitial is on screen, an honest "simulated advert" panel with its countdown covers the
-// game. Kept across scene loads.
+// game and takes every press. Kept across scene loads.
 class SimulatedAdvertView : public engine::Behaviour {
   public:
     void Awake() override;
