@@ -1,5 +1,7 @@
 #include "Vantro/Scripts/Ad/PopupView.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
+#include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
 #include "Vantro/Scripts/VantroManager.h"
 #include "app/DriverSetup.h"
@@ -43,10 +45,23 @@ Json AdState() {
         {"kind", KindName(ad->kind)}, {"secondsLeft", ad->secondsLeft}, {"closable", ad->closable}};
 }
 
+// With --online-params the run starts as a later launch would: the SDK has started and its
+// delivery has reached the switches before the first command, so that a level loaded at once
+// already follows them (a first launch plays its first frames on the defaults).
+void RunUntilOnlineParams(ScriptDriver& d) {
+    constexpr int kStartFrames = 10;
+    bool delivered = false;
+    SdkMessages::Subscription subscription = SdkMessages::Subscribe(
+        SdkMessageNames::kReceiveExtraData, [&delivered](const std::string&) { delivered = true; });
+    for (int frame = 0; frame < kStartFrames && !delivered; ++frame)
+        d.App().Step();
+}
+
 }  // namespace
 
 // Options: --ads fill|noready|nonet|fail (the simulated SDK's advert behaviour, default fill).
-// The SDK start object is created as the app loads, so --online-params reach the switches.
+// The SDK start object is created as the app loads; with --online-params its first frames run
+// until the parameters have reached the switches.
 // Commands: ads MODE, ad finish|skip (the full-screen advert on screen), message ok|close (the
 // common message popup). State: "ad" (the full-screen advert or null), "banner", "native",
 // "message" (the message popup's text or null) and the two switches.
@@ -59,6 +74,9 @@ void RegisterAdsDriverCommands(ScriptDriver& d) {
             d.FailSetup("--" + error);
     }
     VantroManager::CreateAtLoad();
+    if (d.Options().Get("online-params") && SimulatedSdk::Current() &&
+        SimulatedSdk::Current()->LoadError().empty())
+        RunUntilOnlineParams(d);
 
     d.AddStateProvider([](Json& s) {
         s["ad"] = AdState();

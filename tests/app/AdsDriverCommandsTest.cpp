@@ -42,8 +42,7 @@ Strings Members(const Json& object) {
     return names;
 }
 
-// A driver on the one-move level with the online parameters `params` (none when empty), run
-// until their delivery has reached the switches (a frame after the SDK started).
+// A driver on the one-move level with the online parameters `params` (none when empty).
 std::unique_ptr<LevelDriverRun> Driver(const ScratchDir& dir, int goalAmount,
                                        const std::string& params) {
     std::vector<std::string> options;
@@ -51,17 +50,15 @@ std::unique_ptr<LevelDriverRun> Driver(const ScratchDir& dir, int goalAmount,
         std::ofstream(dir.File("params.json")) << params;
         options = {"--online-params", dir.File("params.json")};
     }
-    auto d = std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(goalAmount), options);
-    d->Run("advance 0.1");
-    return d;
+    return std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(goalAmount), options);
 }
 
 }  // namespace
 
-// With "OnlineEarning" other than "on" the game is the plain puzzle game: no cash-layer report
-// at the start and no end-of-level hold. With it on (or no parameters at all) the switch is on;
-// the cash layer's hand-overs fall back to the plain path, so the win popup still opens unless
-// the cash layer holds the end check.
+// With "OnlineEarning" other than "on" the game is the plain puzzle game from the first level
+// loaded on: no cash-layer report at the start and no end-of-level hold. With it on (or no
+// parameters at all) the switch is on; the cash layer's hand-overs fall back to the plain path, so
+// the win popup still opens unless the cash layer holds the end check.
 TEST(AdsDriverCommands, TheCashSwitchFollowsTheOnlineParameters) {
     struct Case {
         const char* params;
@@ -156,6 +153,7 @@ TEST(AdsDriverCommands, TheContinueGrantsTheExtraMovesOnlyOnSuccess) {
 TEST(AdsDriverCommands, EveryAnalyticsEventCarriesItsNameAndMembers) {
     ScratchDir dir;
     auto d = Driver(dir, 3, "");
+    d->Run("advance 0.1");
     Json events = d->Events();
     EXPECT_FALSE(Analytics(events, "design", "Basic:Pre_start:Pre_start").is_null());
     bool makerLog = false;

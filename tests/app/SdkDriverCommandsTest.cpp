@@ -86,16 +86,15 @@ TEST(SdkDriverCommands, WeChatDenySendsNoToken) {
     EXPECT_EQ(tokens, 0);
 }
 
+// The delivery has reached the switches before the first command.
 TEST(SdkDriverCommands, OnlineParametersComeFromTheGivenFile) {
     ScratchDir dir;
     std::ofstream(dir.File("params.json")) << R"({"OnlineEarning":"off"})";
     DriverRun run(dir, {"--online-params", dir.File("params.json")});
-    std::string params;
-    auto sub =
-        SdkMessages::Subscribe("ReceiveExtraData", [&](const std::string& p) { params = p; });
-    VanTroCurrentcyAdSingle().init("app", "0", "");
-    run.driver->Execute("advance 0.1");
-    EXPECT_EQ(params, R"({"OnlineEarning":"off"})");
+    Json events = run.driver->Execute("events");
+    EXPECT_TRUE(HasEvent(
+        events, Json{{"sdkMessage", "ReceiveExtraData"}, {"arg", R"({"OnlineEarning":"off"})"}}));
+    EXPECT_EQ(run.driver->Execute("state")["showOnlineEarning"], false);
 }
 
 TEST(SdkDriverCommands, BadSdkOptionsStopTheRunWithAnError) {

@@ -229,6 +229,24 @@ TEST(VantroAdManager, InterstitialsShowAndCountAndReloadWhenUnready) {
     EXPECT_EQ(run.Ads().boolInterReadyCheck, 2);
 }
 
+TEST(VantroAdManager, RepeatedInterstitialStatusesAreDroppedWithTheirErrorLine) {
+    AdsStarted run;
+    Strings inter;
+    run.Ads().ShowInterstitial(
+        [&](VantroIntersitialStatus s) { inter.push_back(VantroIntersitialStatusName(s)); },
+        "tapstack_IV", "test1");
+    run.Sim().FinishAd();
+    run.App().Step();
+    ASSERT_EQ(inter, (Strings{"SHOW", "CLOSE"}));
+    engine::EventLog::Take();
+    for (const char* message : {names::kInterShown, names::kInterClosed, names::kInterClosed})
+        SdkMessages::Deliver(message, "");
+    EXPECT_EQ(inter, (Strings{"SHOW", "CLOSE"}));
+    EXPECT_EQ(run.CountErrors("VantroVideo:禁止多次回调！"), 3u);
+    EXPECT_EQ(CryptoPrefs::GetInt("Vantro_IntersitialShowCount"), 1);
+    EXPECT_EQ(CallsOf(engine::EventLog::Take(), "loadInterstitial"), 0);
+}
+
 TEST(VantroAdManager, WithInterTipOnTheTipShowsBeforeTheInterstitial) {
     AdsStarted run;
     VantroOnlineParam::Store(R"({"InterTip":"on"})");
