@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "engine/EventLog.h"
 #include "engine/World.h"
+#include "shell/DynamicStringsKey.h"
 #include "support/ScratchDir.h"
 
 using Json = nlohmann::ordered_json;
@@ -184,11 +185,15 @@ TEST(VantroAnalyticsManager, InitStartsTheThreeServicesWithoutShowingSecrets) {
     engine::EventLog::Take();
     VantroAnalyticsManager::Instance()->Init();
     run.App().Step();
+    const DynamicStringsKey* strings = DynamicStringsKey::Instance();
+    ASSERT_NE(strings, nullptr);
+    const std::string secret = strings->GA_secretKey;
+    ASSERT_FALSE(secret.empty());
     Strings services;
     bool attribution = false;
     for (const auto& r : engine::EventLog::Take()) {
         std::string text = r.dump();
-        EXPECT_EQ(text.find("8f3a1c6e9b2d4f7a0c5e8b1d3f6a9c2e4b7d0f13"), std::string::npos);
+        EXPECT_EQ(text.find(secret), std::string::npos);
         if (r.contains("analytics") && r["analytics"].contains("service"))
             services.push_back(r["analytics"]["service"]);
         attribution |= r.contains("sdk") && r["sdk"] == "ReceiveAdJustData";

@@ -78,6 +78,13 @@ TEST(VTButton, TheNativeButtonUsesTheScenesNativeElement) {
     Click(run, native);
     EXPECT_FALSE(element->ActiveSelf());
     EXPECT_FALSE(run.Sim().Showing(SimulatedSdk::AdKind::Native));
+    // The scene's banner goes through the same placement.
+    controller->playBanner();
+    run.App().Step();
+    EXPECT_TRUE(run.Sim().Showing(SimulatedSdk::AdKind::Banner));
+    controller->hideBanner();
+    EXPECT_FALSE(run.Sim().Showing(SimulatedSdk::AdKind::Banner));
+    EXPECT_TRUE(run.HasLine("调用了NativeAndBannerManager hideBanner()"));
 }
 
 TEST(VTButton, TheRewardButtonConfirmsAWatchedVideo) {
