@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/RunProgram.h"
+#include "support/ScratchDir.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::filesystem::path kDocs = std::filesystem::path(TAPSTACK_TESTS_DIR) / ".." / "docs";
+
+// What the last frame of each screenshot shows, as fields of the driver's state.
+const std::map<std::string, Json>& Expected() {
+    static const std::map<std::string, Json> expected = {
+        {"alert",
+         {{"scene", "HomeScene"}, {"popups", {"Popups/SettingsPopup", "Popups/AlertPopup"}}}},
+        {"board", {{"scene", "GameScene"}, {"popups", Json::array()}, {"score", 20}}},
+        {"boosteraward", {{"popups", {"Popups/BoosterAwardPopup"}}}},
+        {"buycoins", {{"scene", "LevelScene"}, {"popups", {"Popups/BuyCoinsPopup"}}}},
+        {"buylives", {{"scene", "LevelScene"}, {"popups", {"Popups/BuyLivesPopup"}}}},
+        {"continue", {{"popups", {"Popups/NoMovesOrTimePopup"}}, {"limit", 0}}},
+        {"exit", {{"popups", {"Popups/ExitGamePopup"}}}},
+        {"goals", {{"popups", {"Popups/LevelGoalsPopup"}}}},
+        {"guid", {{"scene", "GameScene"}, {"level", 1}, {"gameStarted", true}}},
+        {"home", {{"scene", "HomeScene"}, {"popups", Json::array()}}},
+        {"homesettings", {{"scene", "HomeScene"}, {"popups", {"Popups/SettingsPopup"}}}},
+        {"lose", {{"level", 51}, {"popups", {"Popups/LosePopup"}}}},
+        {"map", {{"scene", "LevelScene"}, {"popups", Json::array()}}},
+        {"nomoves", {{"popups", {"Popups/NoMovesOrTimePopup"}}, {"limit", 0}, {"ad", nullptr}}},
+        {"regen", {{"popups", {"Popups/RegenLevelPopup"}}}},
+        {"settings", {{"popups", {"Popups/InGameSettingsPopup"}}}},
+        {"soundoff", {{"popups", {"Popups/InGameSettingsPopup"}}}},
+        {"start", {{"scene", "LevelScene"}, {"popups", {"Popups/StartGamePopup"}}}},
+        {"wechat", {{"popups", Json::array()}, {"wechatLoginPending", true}}},
+        {"win", {{"popups", {"Popups/WinPopup"}}, {"stars", 3}}},
+    };
+    return expected;
+}
+
+// The scripts that play a level of their own take its resources folder.
+std::string ResourcesOf(const std::string& name) {
+    const auto fixture = kDocs / "screenshots" / "fixtures" / name;
+    return std::filesystem::is_directory(fixture) ? " --resources " + fixture.string() : "";
+}
+
+}  // namespace
+
+// Every screenshot script runs through the driver without an error and ends on what its
+// picture shows, with the seed the pictures are taken with.
+TEST(ScreenshotScripts, EachScriptEndsOnWhatItsScreenshotShows) {
+    ScratchDir dir;
+    size_t seen = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(kDocs / "screenshots" / "scripts")) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        auto it = Expected().find(name);
+        ASSERT_NE(it, Expected().end()) << "no expectation for the script " << name;
+        ++seen;
+        EXPECT_TRUE(std::filesystem::exists(kDocs / "screenshots" / (name + ".png")));
+        std::ifstream in(entry.path());
+        std::ofstream(dir.File(name + ".txt")) << in.rdbuf() << "\nstate\n";
+        const std::filesystem::path data = dir.Path() / name;
+        std::filesystem::create_directories(data);
+        const auto [status, out] =
+            RunProgram("script --seed 3 --data-dir " + data.string() + ResourcesOf(name) + " < " +
+                           dir.File(name + ".txt"),
+                       "2>/dev/null");
+        EXPECT_EQ(status, 0);
+        std::istringstream lines(out);
+        Json last;
+        for (std::string line; std::getline(lines, line);) {
+            last = Json::parse(line, nullptr, false);
+            ASSERT_FALSE(last.is_discarded()) << line;
+            EXPECT_FALSE(last.contains("error")) << line;
+        }
+        for (const auto& [key, value] : it->second.items())
+            EXPECT_EQ(last.value(key, Json()), value) << key;
+    }
+    EXPECT_EQ(seen, Expected().size()) << "a screenshot script is missing";
+}
