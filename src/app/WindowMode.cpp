@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "Vantro/Scripts/VTSDK/SimulatedAdvertView.h"
+#include "Vantro/Scripts/VTSDK/SimulatedPlacementsView.h"
 #include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 #include "app/AppSetup.h"
 #include "app/GameContent.h"
@@ -55,6 +56,7 @@ int Fail(const std::string& message) {
 // The window's pictures of what the simulated SDK shows over the game.
 void AddSimulatedSdkViews() {
     engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
+    engine::World::Get().Create("SimulatedPlacements")->AddComponent<SimulatedPlacementsView>();
     engine::World::Get().Create("SimulatedWeChatLogin")->AddComponent<SimulatedWeChatLoginView>();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "shell/AnimatedButton.h"
 #include "shell/UiFactory.h"
 
 using namespace engine;
@@ -31,6 +32,10 @@ void SimulatedAdvertView::Awake() {
     panel_->AddComponent<Image>()->color = Color(0.04f, 0.03f, 0.08f, 0.94f);
     title_ = UiFactory::Label(panel_, "Title", "", {640, 120}, {0, 120}, 48);
     countdown_ = UiFactory::Label(panel_, "Countdown", "", {640, 90}, {0, -40}, 40);
+    close_ = UiFactory::Button(panel_, "Close", "关闭 Close", {200, 80}, {230, 560}, [] {
+                 if (SimulatedSdk* sdk = SimulatedSdk::Current())
+                     sdk->SkipAd();
+             })->gameObject;
     panel_->SetActive(false);
 }
 
@@ -44,4 +49,5 @@ void SimulatedAdvertView::Update() {
     title_->text =
         video ? "模拟激励视频\nSimulated rewarded video" : "模拟插屏广告\nSimulated interstitial";
     countdown_->text = std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))) + " s";
+    close_->SetActive(ad->closable);
 }

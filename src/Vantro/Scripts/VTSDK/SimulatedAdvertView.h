@@ -8,7 +8,8 @@ class Text;
 
 // The window's picture of the simulated SDK's full-screen advert: while a rewarded video or an
 // interstitial is on screen, an honest "simulated advert" panel with its countdown covers the
-// game and takes every press. Kept across scene loads.
+// game and takes every press. Its close button ends the advert early (a rewarded video closed
+// before the end earns nothing). Kept across scene loads.
 class SimulatedAdvertView : public engine::Behaviour {
   public:
     void Awake() override;
@@ -18,4 +19,5 @@ class SimulatedAdvertView : public engine::Behaviour {
     engine::GameObject* panel_ = nullptr;
     engine::Text* title_ = nullptr;
     engine::Text* countdown_ = nullptr;
+    engine::GameObject* close_ = nullptr;
 };

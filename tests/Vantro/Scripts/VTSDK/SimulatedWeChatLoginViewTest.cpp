@@ -9,20 +9,16 @@
 #include "Vantro/Scripts/AdsTestRun.h"
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
-#include "desktop/DrawList.h"
-#include "desktop/PointerRouter.h"
-#include "engine/Device.h"
+#include "Vantro/Scripts/VTSDK/WindowClicks.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 
-using desktop::PointerRouter;
-using Outcome = PointerRouter::Outcome;
+using Outcome = WindowClicks::Outcome;
 
 namespace {
 
-constexpr int kWidth = 360, kHeight = 640;
+constexpr int kWidth = WindowClicks::kWidth;
 
 // The view in a run of the simulated SDK, drawn and clicked the way the window does it.
 class SimulatedWeChatLoginViewTest : public ::testing::Test {
@@ -31,38 +27,24 @@ class SimulatedWeChatLoginViewTest : public ::testing::Test {
         : tokens(
               SdkMessages::Subscribe(SdkMessageNames::kReceiveWXToken,
                                      [this](const std::string& token) { got.push_back(token); })) {
-        engine::Device::SetScreenSize(kWidth, kHeight);
         view = engine::World::Get()
                    .Create("SimulatedWeChatLogin")
                    ->AddComponent<SimulatedWeChatLoginView>();
         dialog = view->gameObject->Find("WeChatLogin");
         Frame();
     }
-    void Frame() {
-        run.App().Step();
-        layout.Build(engine::World::Get(), kWidth, kHeight, engine::Time::Now());
-    }
-    // The centre of the drawn button of that name, if it is on screen.
+    void Frame() { clicks.Frame(run.App()); }
     std::optional<engine::Vec2> ButtonCentre(const std::string& name) const {
-        for (const auto& t : layout.Targets())
-            if (t.object->name == name && t.object->ActiveInHierarchy())
-                return t.centre;
-        return std::nullopt;
+        return clicks.ButtonCentre(name);
     }
-    Outcome Tap(engine::Vec2 p) {
-        engine::Input::BeginFrame();
-        Outcome o = router.Down(layout, engine::World::Get(), p);
-        router.Up(layout, engine::World::Get(), p);
-        return o;
-    }
+    Outcome Tap(engine::Vec2 p) { return clicks.Tap(p); }
 
     AdsTestRun run;
     std::vector<std::string> got;
     SdkMessages::Subscription tokens;
     SimulatedWeChatLoginView* view = nullptr;
     engine::GameObject* dialog = nullptr;
-    desktop::DrawList layout;
-    PointerRouter router;
+    WindowClicks clicks;
 };
 
 TEST_F(SimulatedWeChatLoginViewTest, ShownOnlyWhileALoginWaitsAndSaysItIsSimulated) {
@@ -72,7 +54,7 @@ TEST_F(SimulatedWeChatLoginViewTest, ShownOnlyWhileALoginWaitsAndSaysItIsSimulat
     run.Sim().Call("loginWX", {});
     Frame();
     ASSERT_TRUE(dialog->ActiveSelf());
-    EXPECT_EQ(layout.Modal(), dialog);
+    EXPECT_EQ(clicks.layout.Modal(), dialog);
     const std::string title = dialog->Find("Title")->GetComponent<engine::Text>()->text;
     EXPECT_NE(title.find("Simulated WeChat login"), std::string::npos);
     EXPECT_NE(title.find("模拟微信登录"), std::string::npos);
