@@ -21,6 +21,9 @@ thread_local App* current = nullptr;
 App::App(const AppOptions& options) : options_(options) {
     current = this;
     Time::Reset();
+    // A pointer held in an earlier app of this thread (e.g. the previous simulated play) is
+    // not this app's press.
+    Input::Reset();
     if (options.seeded)
         Random::Seed(options.seed);
     else

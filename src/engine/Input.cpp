@@ -39,5 +39,8 @@ void Input::PointerUp(Vec2 s) {
 void Input::PointerMove(Vec2 s) {
     pointer.position = s;
 }
+void Input::Reset() {
+    pointer = PointerState{};
+}
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Input {
     static void PointerDown(Vec2 screen);
     static void PointerUp(Vec2 screen);
     static void PointerMove(Vec2 screen);
+    // No pointer down, at the origin: the state a new app starts from.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -38,3 +38,16 @@ TEST(Input, APressFedBetweenFramesIsSeenByTheNextFrameOnly) {
     EXPECT_EQ(Input::MousePosition(), (Vec2{110, 210}));
     EXPECT_FALSE(Input::GetMouseButtonDown(1));  // only the primary pointer
 }
+
+TEST(Input, ANewAppStartsWithThePointerUp) {
+    {
+        App earlier;
+        Input::PointerDown({5, 5});
+        earlier.Step();
+    }
+    App app;
+    auto* probe = World::Get().Create("probe")->AddComponent<PointerProbe>();
+    app.Step();
+    EXPECT_EQ(probe->held, (std::vector<bool>{false}));
+    EXPECT_EQ(probe->downs, (std::vector<bool>{false}));
+}
