@@ -1,8 +1,10 @@
 // Writes the generated levels 11–100 into a Levels folder from a fixed seed: board size,
 // colours, obstacles and goals follow the level's place on the difficulty curve (a slow rise,
-// a hard level every tenth, a relief level after each hard one). The limit of a level comes
-// from the tuning table when it lists the level (tuned with `tapstack sim`), else from the
-// generator's first estimate.
+// a hard level every tenth, a relief level after each hard one). The tuning table
+// (tools/level_tuning.json, tuned with `tapstack sim`) may give a level its limit ("limits",
+// else the generator's first estimate), the percentage of the drawn goal amounts it asks for
+// ("goals", default 100) and its number of colours ("colors"), for levels that no limit alone
+// brings onto the curve.
 //
 //   GenerateLevels LEVELS_DIR [TUNING_JSON]
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -134,7 +137,7 @@ int EstimateMoves(int n) {
     return IsRelief(n) ? base + 5 : base;
 }
 
-Draft Generate(int n) {
+Draft Generate(int n, int goalPercent, int colors) {
     Dice dice(n);
     Draft d;
     d.id = n;
@@ -147,11 +150,18 @@ Draft Generate(int n) {
         d.colors = std::min(6, d.colors + 1);
     if (IsRelief(n))
         d.colors = 4;
+    if (colors > 0)
+        d.colors = colors;
     ShapeCorners(d, dice);
 
     const int scale =
-        100 + static_cast<int>(p * 60) + (IsHard(n) ? 30 : 0) - (IsRelief(n) ? 30 : 0);
+        (100 + static_cast<int>(p * 60) + (IsHard(n) ? 30 : 0) - (IsRelief(n) ? 30 : 0)) *
+        goalPercent / 100;
     auto scaled = [scale](int amount) { return std::max(1, amount * scale / 100); };
+    // A larger goal percentage also lifts the cap of what one board holds.
+    auto capped = [&](int amount, int cap) {
+        return std::min(scaled(amount), cap * std::max(100, goalPercent) / 100);
+    };
     const Theme theme = PickTheme(n, dice);
     const int lowTop = d.height / 2;
     const int bottom = d.height - 1;
@@ -166,26 +176,25 @@ Draft Generate(int n) {
             break;
         }
         case Theme::Stones: {
-            const int stones =
-                Scatter(d, dice, "Stone", std::min(scaled(7), d.width * 2), lowTop, bottom);
+            const int stones = Scatter(d, dice, "Stone", capped(7, d.width * 2), lowTop, bottom);
             d.goals.push_back(BlockGoal("Stone", stones));
             break;
         }
         case Theme::Ice: {
-            const int ice = Freeze(d, dice, std::min(scaled(9), d.width * 3), lowTop - 1, bottom);
+            const int ice = Freeze(d, dice, capped(9, d.width * 3), lowTop - 1, bottom);
             d.goals.push_back({{"$type", "Brickfall.Game.Common.CollectBlockerGoal"},
                                {"blockerType", "Ice"},
                                {"amount", ice}});
             break;
         }
         case Theme::Balls: {
-            const int balls = Scatter(d, dice, "Ball", std::min(scaled(5), d.width), 1, bottom);
+            const int balls = Scatter(d, dice, "Ball", capped(5, d.width), 1, bottom);
             d.goals.push_back(BlockGoal("Ball", balls));
             break;
         }
         case Theme::Collectables: {
             Scatter(d, dice, "Collectable", 1, 0, 2);
-            d.goals.push_back(BlockGoal("Collectable", std::min(6, scaled(2) + 1)));
+            d.goals.push_back(BlockGoal("Collectable", capped(2, 5) + 1));
             d.collectableChance = 15 + dice.Between(0, 10);
             break;
         }
@@ -207,7 +216,7 @@ Draft Generate(int n) {
         d.limit = d.limit * 2;
     }
     d.penalty = (p > 0.3 && dice.Chance(25)) ? 1 : 0;
-    const int target = 120 * d.limit;
+    const int target = 120 * d.limit * goalPercent / 100;
     if (theme == Theme::Score)
         d.goals.push_back({{"$type", "Brickfall.Game.Common.ReachScoreGoal"}, {"score", target}});
     d.award = d.limitType == "Moves";
@@ -277,15 +286,44 @@ std::string Write(const Draft& d, int limit) {
     return out.str();
 }
 
-std::map<int, int> ReadTuning(const std::string& path) {
+// The per-level numbers of the tuning table.
+struct Tuning {
     std::map<int, int> limits;
+    std::map<int, int> goals;
+    std::map<int, int> colors;
+};
+
+// Reads the table `member` ({"level": number}) of the tuning file; absent: empty.
+std::map<int, int> ReadTable(const nlohmann::json& tuning, const std::string& member) {
+    std::map<int, int> table;
+    if (!tuning.contains(member))
+        return table;
+    for (const auto& [level, value] : tuning.at(member).items()) {
+        const int number = value.get<int>();
+        if (number < 1)
+            throw std::runtime_error(member + "." + level + ": must be positive, is " +
+                                     std::to_string(number));
+        table[std::stoi(level)] = number;
+    }
+    return table;
+}
+
+Tuning ReadTuning(const std::string& path) {
     std::ifstream in(path);
     if (!in)
-        return limits;
-    const auto table = nlohmann::json::parse(in);
-    for (const auto& [level, limit] : table.at("limits").items())
-        limits[std::stoi(level)] = limit.get<int>();
-    return limits;
+        throw std::runtime_error("cannot read the file");
+    const auto tuning = nlohmann::json::parse(in);
+    Tuning t{ReadTable(tuning, "limits"), ReadTable(tuning, "goals"), ReadTable(tuning, "colors")};
+    for (const auto& [level, colors] : t.colors)
+        if (colors < 2 || colors > 6)
+            throw std::runtime_error("colors." + std::to_string(level) + ": must be 2 to 6, is " +
+                                     std::to_string(colors));
+    return t;
+}
+
+int Lookup(const std::map<int, int>& table, int level, int otherwise) {
+    const auto it = table.find(level);
+    return it != table.end() ? it->second : otherwise;
 }
 
 }  // namespace
@@ -296,7 +334,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    std::map<int, int> tuned;
+    Tuning tuned;
     try {
         if (argc == 3)
             tuned = ReadTuning(argv[2]);
@@ -305,9 +343,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int n = kFirst; n <= kLast; ++n) {
-        const Draft d = Generate(n);
-        const auto it = tuned.find(n);
-        const int limit = it != tuned.end() ? it->second : d.limit;
+        const Draft d = Generate(n, Lookup(tuned.goals, n, 100), Lookup(tuned.colors, n, 0));
+        const int limit = Lookup(tuned.limits, n, d.limit);
         const std::string path = dir + "/" + std::to_string(n) + ".json";
         std::ofstream out(path);
         out << Write(d, limit);

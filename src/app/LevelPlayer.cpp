@@ -116,6 +116,7 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
     result.stalled = !scene->gameFinished;
     result.won = scene->gameFinished && AllGoalsComplete(*scene);
     result.left = scene->currentLimit;
+    result.used = result.won ? scene->level.limit - scene->currentLimit : 0;
     result.score = scene->gameState.score;
     result.stars = result.won ? Stars(*scene) : 0;
     return result;

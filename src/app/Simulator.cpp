@@ -7,6 +7,7 @@
 
 #include "app/AppSetup.h"
 #include "app/LevelPlayer.h"
+#include "engine/Log.h"
 #include "levels/Bot.h"
 
 namespace {
@@ -33,6 +34,8 @@ std::vector<levels::LevelStats> Simulator::Run(const Options& options, const Pro
     std::atomic<long> next{0};
     std::atomic<long> done{0};
     auto work = [&] {
+        // Thousands of plays' debug lines are noise on standard error and a locked write each.
+        engine::Log::SetDebugEnabled(false);
         const auto bot = levels::Bot::Make(options.bot);
         LevelPlayer player(options.resources, *bot);
         for (long i; (i = next.fetch_add(1)) < total;) {

@@ -19,6 +19,10 @@ LevelStats::LevelStats(int levelNumber, const std::vector<PlayResult>& results)
         if (r.won) {
             ++wins;
             left.push_back(r.left);
+            const auto k = static_cast<size_t>(std::max(0, r.used));
+            if (usedOnWins.size() <= k)
+                usedOnWins.resize(k + 1, 0);
+            ++usedOnWins[k];
         }
         stalled += r.stalled ? 1 : 0;
         ++stars[static_cast<size_t>(std::clamp(r.stars, 0, 3))];

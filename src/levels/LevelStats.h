@@ -28,6 +28,9 @@ class LevelStats {
     double boostersMade = 0;
     double boostersUsed = 0;
     double reshuffles = 0;
+    // Wins by moves or seconds used: entry k counts the wins that used k. Its running sum over
+    // the plays is the win rate the level would have with each smaller limit.
+    std::vector<int> usedOnWins;
 };
 
 }  // namespace levels

@@ -16,6 +16,8 @@ struct PlayResult {
     int reshuffles = 0;
     // The play hit the simulator's cap on game time or moves without ending.
     bool stalled = false;
+    // On a win, the moves or seconds the play used: it wins with any limit of at least this.
+    int used = 0;
 };
 
 }  // namespace levels

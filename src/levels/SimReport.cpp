@@ -65,7 +65,8 @@ nlohmann::ordered_json SimReport::Json(const std::vector<LevelStats>& levels,
                         {"boostersMade", Round(s.boostersMade, 3)},
                         {"boostersUsed", Round(s.boostersUsed, 3)},
                         {"reshuffles", Round(s.reshuffles, 3)},
-                        {"stalled", s.stalled}});
+                        {"stalled", s.stalled},
+                        {"usedOnWins", s.usedOnWins}});
     return {{"bot", bot}, {"plays", plays}, {"seed", seed}, {"levels", rows}};
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Simulator.h"
+#include "engine/Resources.h"
 #include "levels/SimReport.h"
+#include "puzzle/level/TempResources.h"
 #include "support/RunProgram.h"
 
 TEST(SimulatorTest, TheReportDoesNotDependOnTheThreadCount) {
@@ -31,6 +34,46 @@ TEST(SimulatorTest, TheReportDoesNotDependOnTheThreadCount) {
     EXPECT_EQ(stats[0].wins, 6);
     EXPECT_EQ(stats[0].stalled, 0);
     EXPECT_GT(stats[0].meanScore, 0);
+}
+
+// A play that wins after using k moves wins with any limit of at least k and loses below it, so
+// the wins with a smaller limit are the running sum of the wins by moves used.
+TEST(SimulatorTest, WinsWithASmallerLimitFollowFromTheMovesUsed) {
+    Simulator::Options options;
+    options.levels = {3};
+    options.plays = 12;
+    options.seed = 9;
+    options.bot = "goal";
+    options.threads = 4;
+    const std::string shipped = engine::Resources::Root();
+    auto level = nlohmann::json::parse(engine::Resources::ReadText("Levels/3").value());
+    const auto open = Simulator::Run(options)[0];
+    ASSERT_GT(open.wins, 0);
+    int used = 0;
+    for (int n : open.usedOnWins)
+        used += n;
+    EXPECT_EQ(used, open.wins);
+    EXPECT_LE(static_cast<int>(open.usedOnWins.size()), level["limit"].get<int>() + 1);
+
+    TempResources resources;
+    std::filesystem::copy(shipped, engine::Resources::Root(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    options.resources = engine::Resources::Root();
+    const int size = static_cast<int>(open.usedOnWins.size());
+    for (int limit : {size - 1, size - 3, size / 2}) {
+        level["limit"] = limit;
+        resources.Write("Levels/3", level.dump());
+        std::vector<int> expected(open.usedOnWins.begin(), open.usedOnWins.begin() + limit + 1);
+        while (!expected.empty() && expected.back() == 0)
+            expected.pop_back();
+        int wins = 0;
+        for (int n : expected)
+            wins += n;
+        const auto cut = Simulator::Run(options)[0];
+        EXPECT_EQ(cut.wins, wins) << "limit " << limit;
+        EXPECT_EQ(cut.usedOnWins, expected) << "limit " << limit;
+    }
 }
 
 TEST(SimulatorTest, PlaySeedsDifferByLevelPlayAndSeed) {

@@ -52,6 +52,20 @@ TEST(LevelStatsTest, LeftOnWinsMeanAndTenthPercentile) {
     EXPECT_EQ(s.stars[1] + s.stars[2] + s.stars[3], 20);
 }
 
+TEST(LevelStatsTest, WinsCountedByMovesUsed) {
+    std::vector<PlayResult> plays(6);
+    const int used[] = {4, 2, 4, 7};
+    for (size_t i = 0; i < 4; ++i) {
+        plays[i].won = true;
+        plays[i].used = used[i];
+    }
+    // A loss carries no moves used.
+    plays[4].used = 9;
+    const LevelStats s(1, plays);
+    EXPECT_EQ(s.usedOnWins, (std::vector<int>{0, 0, 1, 0, 2, 0, 0, 1}));
+    EXPECT_TRUE(LevelStats(1, Plays(0, 3)).usedOnWins.empty());
+}
+
 TEST(LevelStatsTest, NoPlaysNoFigures) {
     const LevelStats s(1, {});
     EXPECT_EQ(s.plays, 0);
