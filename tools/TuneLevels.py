@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Tunes the limits of levels 1-100 to the goal bot's win-rate curve of docs/levels.md.
 
-A play that wins after using k moves (or seconds) wins with every limit of at least k and loses
-with every smaller one: nothing in the rules or the bots looks at the limit before it runs out.
-So one run with open limits gives, per level, the win rate of every limit at once. The tuner
-plays each level with its limit opened wide, picks the limit whose win rate is nearest the
-curve's target, writes the generated levels' limits to tools/level_tuning.json and regenerates
-them; hand-made levels 1-10 are edited in place (1-9 only ever get more moves). With the same
-seed and plays, `tapstack sim` then reports exactly the predicted win rates on move levels.
+A play that wins after using k moves wins with every limit of at least k and loses with every
+smaller one: nothing in the rules or the bots looks at the limit before it runs out. So one run
+with open limits gives, per level, the win rate of every limit at once. The tuner plays each
+level with its limit opened wide, picks the limit whose win rate is nearest the curve's target,
+writes the generated levels' limits to tools/level_tuning.json and regenerates them; hand-made
+levels 1-10 are edited in place (1-9 only ever get more moves). With the same seed and plays,
+`tapstack sim` then reports exactly the predicted win rates on move levels. Seconds used
+predict a time level only roughly, so time levels are measured at the fitted limit and its
+neighbours, and the nearest is kept.
 
 Levels whose target no limit reaches (one more move jumps over it, or even the open limit
 falls short) are listed: they need other goals, colours or blockers in the generator.
@@ -92,6 +94,30 @@ def simulate(build, resources, first, last, plays, seed, threads):
     return {row["level"]: row for row in json.loads(out)["levels"]}
 
 
+def measure(args, n, limit):
+    """The win rate of level n with this limit, played as the report plays it."""
+    with tempfile.TemporaryDirectory(prefix="tapstack-tune-") as tmp:
+        resources = Path(tmp) / "resources"
+        shutil.copytree(RESOURCES, resources)
+        set_limit(resources / "Levels" / f"{n}.json", limit)
+        row = simulate(args.build, resources, n, n, args.plays, args.seed, args.threads)[n]
+    return row["winRate"]
+
+
+def settle_time_limit(args, n, limit):
+    """The limit of time level n among the fitted one and its neighbours, measured.
+
+    A move that settles in the last second ends the level, so a play whose goals complete in
+    that second may still lose: seconds used predict a time level's win rate only roughly."""
+    measured = {k: measure(args, n, k) for k in (limit - 1, limit, limit + 1)}
+    if n < 10:
+        reach = [k for k in sorted(measured) if measured[k] >= target(n)]
+        best = reach[0] if reach else limit + 1
+    else:
+        best = min(measured, key=lambda k: (abs(measured[k] - target(n)), -k))
+    return best, measured[best]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path)
@@ -121,6 +147,8 @@ def main():
         level = read_level(n)
         rates = win_rates(rows[n]["usedOnWins"], rows[n]["plays"], tops[n])
         limit, rate = choose(n, level, rates)
+        if level["limitType"] == "Time":
+            limit, rate = settle_time_limit(args, n, limit)
         miss = rate - target(n)
         mark = ""
         if abs(miss) > TOLERANCE and not (n < 10 and miss > 0):
