@@ -4,10 +4,12 @@
 // (tools/level_tuning.json, tuned with `tapstack sim`) may give a level its limit ("limits",
 // else the generator's first estimate), the percentage of the drawn goal amounts it asks for
 // ("goals", default 100) and its number of colours ("colors"), for levels that no limit alone
-// brings onto the curve.
+// brings onto the curve, and its three star thresholds ("stars", [score1, score2, score3],
+// placed on the scores of winning plays by tools/TuneStars.py).
 //
 //   GenerateLevels LEVELS_DIR [TUNING_JSON]
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -244,17 +246,24 @@ std::string TileLine(const Cell& c) {
     return out;
 }
 
-// The level text in the shipped files' layout: one tile per line.
-std::string Write(const Draft& d, int limit) {
-    // Star marks follow the level's scoring pace; a score goal sits on the second star.
+using Stars = std::array<int, 3>;
+
+// First star marks before the level's plays were measured: they follow its scoring pace, and
+// a score goal sits on the second star.
+Stars EstimateStars(const Draft& d, int limit) {
     const int pace = 60 * limit;
-    int score1 = pace, score2 = pace * 3 / 2, score3 = pace * 2;
+    Stars stars{pace, pace * 3 / 2, pace * 2};
     for (const auto& g : d.goals)
         if (g.contains("score")) {
-            score2 = g["score"].get<int>();
-            score1 = score2 * 2 / 3;
-            score3 = score2 * 3 / 2;
+            const int score = g["score"].get<int>();
+            stars = {score * 2 / 3, score, score * 3 / 2};
         }
+    return stars;
+}
+
+// The level text in the shipped files' layout: one tile per line.
+std::string Write(const Draft& d, int limit, const Stars& stars) {
+    const auto [score1, score2, score3] = stars;
     ordered_json colors = ordered_json::array();
     for (int c = 1; c <= d.colors; ++c)
         colors.push_back("ColorBlock" + std::to_string(c));
@@ -291,6 +300,7 @@ struct Tuning {
     std::map<int, int> limits;
     std::map<int, int> goals;
     std::map<int, int> colors;
+    std::map<int, Stars> stars;
 };
 
 // Reads the table `member` ({"level": number}) of the tuning file; absent: empty.
@@ -308,12 +318,27 @@ std::map<int, int> ReadTable(const nlohmann::json& tuning, const std::string& me
     return table;
 }
 
+// Reads the star table ({"level": [score1, score2, score3]}, rising); absent: empty.
+std::map<int, Stars> ReadStars(const nlohmann::json& tuning) {
+    std::map<int, Stars> table;
+    if (!tuning.contains("stars"))
+        return table;
+    for (const auto& [level, value] : tuning.at("stars").items()) {
+        const auto marks = value.get<std::vector<int>>();
+        if (marks.size() != 3 || marks[0] < 1 || marks[0] >= marks[1] || marks[1] >= marks[2])
+            throw std::runtime_error("stars." + level + ": must be three rising positive scores");
+        table[std::stoi(level)] = {marks[0], marks[1], marks[2]};
+    }
+    return table;
+}
+
 Tuning ReadTuning(const std::string& path) {
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error("cannot read the file");
     const auto tuning = nlohmann::json::parse(in);
-    Tuning t{ReadTable(tuning, "limits"), ReadTable(tuning, "goals"), ReadTable(tuning, "colors")};
+    Tuning t{ReadTable(tuning, "limits"), ReadTable(tuning, "goals"), ReadTable(tuning, "colors"),
+             ReadStars(tuning)};
     for (const auto& [level, colors] : t.colors)
         if (colors < 2 || colors > 6)
             throw std::runtime_error("colors." + std::to_string(level) + ": must be 2 to 6, is " +
@@ -347,7 +372,9 @@ int main(int argc, char** argv) {
         const int limit = Lookup(tuned.limits, n, d.limit);
         const std::string path = dir + "/" + std::to_string(n) + ".json";
         std::ofstream out(path);
-        out << Write(d, limit);
+        const auto stars = tuned.stars.find(n);
+        out << Write(d, limit,
+                     stars != tuned.stars.end() ? stars->second : EstimateStars(d, limit));
         if (!out) {
             std::fprintf(stderr, "GenerateLevels: cannot write %s\n", path.c_str());
             return 1;

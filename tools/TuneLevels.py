@@ -118,8 +118,10 @@ def settle_time_limit(args, n, limit):
     return best, measured[best]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def parse_arguments(doc):
+    """The command line of the tuners: BUILD_DIR [PLAYS] [--seed S] [--threads T]
+    [--levels A-B] [--dry-run]; gives the arguments and the first and last level."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("build", type=Path)
     parser.add_argument("plays", type=int, nargs="?", default=1000)
     parser.add_argument("--seed", type=int, default=1)
@@ -128,6 +130,11 @@ def main():
     parser.add_argument("--dry-run", action="store_true", help="report, change nothing")
     args = parser.parse_args()
     first, last = (int(v) for v in args.levels.split("-"))
+    return args, first, last
+
+
+def main():
+    args, first, last = parse_arguments(__doc__)
 
     with tempfile.TemporaryDirectory(prefix="tapstack-tune-") as tmp:
         resources = Path(tmp) / "resources"

@@ -9,16 +9,24 @@ namespace {
 
 constexpr double kZ95 = 1.959963984540054;
 
+// The nearest-rank percentile `p` of sorted values (not empty).
+int NearestRank(const std::vector<int>& sorted, int p) {
+    const auto rank =
+        static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
+    return sorted[std::max<size_t>(rank, 1) - 1];
+}
+
 }  // namespace
 
 LevelStats::LevelStats(int levelNumber, const std::vector<PlayResult>& results)
     : level(levelNumber), plays(static_cast<int>(results.size())) {
-    std::vector<int> left;
+    std::vector<int> left, wonScores;
     double score = 0, made = 0, used = 0, shuffles = 0;
     for (const PlayResult& r : results) {
         if (r.won) {
             ++wins;
             left.push_back(r.left);
+            wonScores.push_back(r.score);
             const auto k = static_cast<size_t>(std::max(0, r.used));
             if (usedOnWins.size() <= k)
                 usedOnWins.resize(k + 1, 0);
@@ -51,9 +59,10 @@ LevelStats::LevelStats(int levelNumber, const std::vector<PlayResult>& results)
         for (int l : left)
             sum += l;
         leftMean = sum / static_cast<double>(left.size());
-        // The nearest-rank 10th percentile.
-        const auto rank = static_cast<size_t>(std::ceil(0.1 * static_cast<double>(left.size())));
-        leftP10 = left[std::max<size_t>(rank, 1) - 1];
+        leftP10 = NearestRank(left, 10);
+        std::sort(wonScores.begin(), wonScores.end());
+        for (size_t i = 0; i < winScores.size(); ++i)
+            winScores[i] = NearestRank(wonScores, kWinScorePercentiles[i]);
     }
 }
 

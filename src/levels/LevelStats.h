@@ -25,6 +25,10 @@ class LevelStats {
     double leftMean = 0;
     int leftP10 = 0;
     double meanScore = 0;
+    // Scores on wins at the percentiles of kWinScorePercentiles (nearest rank): where the star
+    // thresholds of the level fall for players who win it.
+    static constexpr std::array<int, 5> kWinScorePercentiles{5, 25, 50, 75, 90};
+    std::array<int, 5> winScores{};
     double boostersMade = 0;
     double boostersUsed = 0;
     double reshuffles = 0;

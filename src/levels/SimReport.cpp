@@ -27,6 +27,14 @@ double Round(double v, int digits) {
     return std::round(v * f) / f;
 }
 
+// {"5": score, "25": score, …}: scores on wins by percentile.
+nlohmann::ordered_json WinScores(const LevelStats& s) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < s.winScores.size(); ++i)
+        out[std::to_string(LevelStats::kWinScorePercentiles[i])] = s.winScores[i];
+    return out;
+}
+
 }  // namespace
 
 std::string SimReport::Markdown(const std::vector<LevelStats>& levels, const std::string& bot,
@@ -62,6 +70,7 @@ nlohmann::ordered_json SimReport::Json(const std::vector<LevelStats>& levels,
                         {"leftMean", Round(s.leftMean, 2)},
                         {"leftP10", s.leftP10},
                         {"meanScore", Round(s.meanScore, 1)},
+                        {"winScores", WinScores(s)},
                         {"boostersMade", Round(s.boostersMade, 3)},
                         {"boostersUsed", Round(s.boostersUsed, 3)},
                         {"reshuffles", Round(s.reshuffles, 3)},

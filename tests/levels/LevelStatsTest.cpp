@@ -72,3 +72,21 @@ TEST(LevelStatsTest, NoPlaysNoFigures) {
     EXPECT_EQ(s.winRate, 0);
     EXPECT_EQ(s.leftP10, 0);
 }
+
+TEST(LevelStatsTest, ScoresOnWinsByPercentileIgnoreLosses) {
+    // Twenty wins scoring 10, 20, …, 200 in shuffled order, and high-scoring losses.
+    std::vector<PlayResult> plays;
+    for (int i = 0; i < 20; ++i) {
+        plays.push_back({});
+        plays.back().won = true;
+        plays.back().score = 10 * (1 + (i * 7) % 20);
+    }
+    for (int i = 0; i < 5; ++i) {
+        plays.push_back({});
+        plays.back().score = 1000;
+    }
+    const LevelStats s(1, plays);
+    // Nearest rank of 20 values at 5, 25, 50, 75 and 90%: the 1st, 5th, 10th, 15th, 18th.
+    EXPECT_EQ(s.winScores, (std::array<int, 5>{10, 50, 100, 150, 180}));
+    EXPECT_EQ(LevelStats(1, Plays(0, 3)).winScores, (std::array<int, 5>{}));
+}

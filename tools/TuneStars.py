@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Places the star thresholds of levels 1-100 on the scores of the goal bot's winning plays.
+
+A win should earn at least one star, half of the wins two, the best quarter three. The tuner
+plays every level with its shipped limit, reads the scores on wins by percentile from
+`tapstack sim --json` ("winScores") and sets score1 to the 5th percentile, score2 to the
+median and score3 to the 75th percentile, rounded to a round number and kept rising. Star
+thresholds do not change whether a play wins, so the win-rate curve stays as it was. The
+generated levels' thresholds go to "stars" in tools/level_tuning.json (and the levels are
+regenerated); hand-made levels 1-10 are edited in place.
+
+  tools/TuneStars.py BUILD_DIR [PLAYS] [--seed S] [--threads T] [--levels A-B] [--dry-run]
+"""
+import json
+import re
+import subprocess
+
+from TuneLevels import (FIRST_GENERATED, LEVELS, RESOURCES, TUNING, parse_arguments, read_level,
+                        simulate)
+
+# The winning-play percentiles of one, two and three stars.
+STAR_PERCENTILES = ("5", "50", "75")
+
+
+def step(score):
+    """The round number thresholds of this size are rounded to."""
+    return 10 if score < 1000 else 50 if score < 5000 else 100
+
+
+def thresholds(win_scores):
+    """Rising star thresholds at the winning-play percentiles, on round numbers."""
+    marks = []
+    for p in STAR_PERCENTILES:
+        s = win_scores[p]
+        # The first star rounds down, so that the plays it is placed on still earn it.
+        mark = s // step(s) * step(s) if not marks else round(s / step(s)) * step(s)
+        if marks and mark <= marks[-1]:
+            mark = marks[-1] + step(marks[-1])
+        marks.append(max(mark, step(0)))
+    return marks
+
+
+def starless_wins(row):
+    """The share of winning plays that earned no star."""
+    return (row["stars"][0] - (row["plays"] - row["wins"])) / row["wins"]
+
+
+def set_stars(path, marks):
+    text = path.read_text()
+    for i, mark in enumerate(marks, start=1):
+        text = re.sub(rf'"score{i}": \d+', f'"score{i}": {mark}', text, count=1)
+    path.write_text(text)
+
+
+def main():
+    args, first, last = parse_arguments(__doc__)
+
+    rows = simulate(args.build, RESOURCES, first, last, args.plays, args.seed, args.threads)
+    tuning = json.loads(TUNING.read_text()) if TUNING.exists() else {}
+    stars = tuning.get("stars", {})
+    print("level  wins  stars before -> after                 wins without a star before")
+    for n in range(first, last + 1):
+        row = rows[n]
+        level = read_level(n)
+        before = [level[f"score{i}"] for i in (1, 2, 3)]
+        if row["wins"] == 0:
+            print(f"{n:5}  {row['wins']:4}  {before}: no wins, left as it is")
+            continue
+        after = thresholds(row["winScores"])
+        print(f"{n:5}  {row['wins']:4}  {str(before):19} -> {str(after):19} "
+              f"{starless_wins(row):5.0%}")
+        if args.dry_run:
+            continue
+        if n < FIRST_GENERATED:
+            set_stars(LEVELS / f"{n}.json", after)
+        else:
+            stars[str(n)] = after
+    if args.dry_run:
+        return
+    tuning["stars"] = dict(sorted(stars.items(), key=lambda kv: int(kv[0])))
+    TUNING.write_text(json.dumps(tuning, indent=2) + "\n")
+    subprocess.run([str(args.build / "GenerateLevels"), str(LEVELS), str(TUNING)], check=True)
+
+
+if __name__ == "__main__":
+    main()
