@@ -3,8 +3,9 @@
 
 A win should earn at least one star, half of the wins two, the best quarter three. The tuner
 plays every level with its shipped limit, reads the scores on wins by percentile from
-`tapstack sim --json` ("winScores") and sets score1 to the 5th percentile, score2 to the
-median and score3 to the 75th percentile, rounded to a round number and kept rising. Star
+`tapstack sim --json` ("winScores") and sets score3 to the 75th percentile, score2 to the
+median and score1 to the 5th percentile, on round numbers; score1 and score2 stay at most
+70% and 85% of score3, so that the progress bar shows the three stars apart. Star
 thresholds do not change whether a play wins, so the win-rate curve stays as it was. The
 generated levels' thresholds go to "stars" in tools/level_tuning.json (and the levels are
 regenerated); hand-made levels 1-10 are edited in place.
@@ -20,6 +21,8 @@ from TuneLevels import (FIRST_GENERATED, LEVELS, RESOURCES, TUNING, parse_argume
 
 # The winning-play percentiles of one, two and three stars.
 STAR_PERCENTILES = ("5", "50", "75")
+# The progress bar puts each star at its share of score3; closer than this they overlap.
+MAX_SHARE = (0.70, 0.85)
 
 
 def step(score):
@@ -27,17 +30,23 @@ def step(score):
     return 10 if score < 1000 else 50 if score < 5000 else 100
 
 
+def down(score):
+    return max(score // step(score) * step(score), step(0))
+
+
 def thresholds(win_scores):
-    """Rising star thresholds at the winning-play percentiles, on round numbers."""
-    marks = []
-    for p in STAR_PERCENTILES:
-        s = win_scores[p]
-        # The first star rounds down, so that the plays it is placed on still earn it.
-        mark = s // step(s) * step(s) if not marks else round(s / step(s)) * step(s)
-        if marks and mark <= marks[-1]:
-            mark = marks[-1] + step(marks[-1])
-        marks.append(max(mark, step(0)))
-    return marks
+    """Rising star thresholds at the winning-play percentiles, on round numbers. The first two
+    round down (the plays they are placed on still earn them) and stay far enough below the
+    third for the bar to show three stars apart, which only makes them easier."""
+    p1, p2, p3 = (win_scores[p] for p in STAR_PERCENTILES)
+    score3 = max(round(p3 / step(p3)) * step(p3), 3 * step(0))
+    score2 = down(min(p2, MAX_SHARE[1] * score3))
+    score1 = down(min(p1, MAX_SHARE[0] * score3))
+    if score2 >= score3:
+        score2 = score3 - step(0)
+    if score1 >= score2:
+        score1 = score2 - step(0)
+    return [int(score1), int(score2), int(score3)]
 
 
 def starless_wins(row):
