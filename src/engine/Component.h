@@ -3,11 +3,15 @@
 namespace engine {
 
 class GameObject;
+class Behaviour;
 
 // Something attached to a scene object. Components are owned by their object.
 class Component {
   public:
     virtual ~Component() = default;
+    // This component as a behaviour, or null. The frame loop asks of every component each
+    // frame; a virtual call is far cheaper there than a dynamic_cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
     GameObject* gameObject = nullptr;
 };
 
@@ -17,6 +21,7 @@ class Component {
 // object is destroyed; OnApplicationQuit and OnApplicationPause from the app.
 class Behaviour : public Component {
   public:
+    Behaviour* AsBehaviour() final { return this; }
     bool enabled = true;
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -28,6 +28,9 @@ GameObject* GameObject::Child(size_t index) const {
 
 namespace {
 Vec3 RotateZ(Vec3 v, Quaternion q) {
+    // Most objects are not rotated: skip the trigonometry, whose result would be v.
+    if (q == Quaternion{})
+        return v;
     float a = q.EulerAngles().z * 3.14159265358979f / 180.f;
     float c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
@@ -64,7 +67,12 @@ Vec3 GameObject::LossyScale() const {
 Quaternion GameObject::Rotation() const {
     if (!parent_)
         return localRotation;
-    Vec3 e = parent_->Rotation().EulerAngles() + localRotation.EulerAngles();
+    const Quaternion parent = parent_->Rotation();
+    // An unrotated object below unrotated parents, the common case, stays unrotated without
+    // the round trip through Euler angles.
+    if (parent == Quaternion{} && localRotation == Quaternion{})
+        return localRotation;
+    Vec3 e = parent.EulerAngles() + localRotation.EulerAngles();
     return Quaternion::Euler(e);
 }
 
@@ -88,6 +96,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool before = ActiveInHierarchy();
     active_ = active;
+    World::Get().TreeChanged();
     bool after = ActiveInHierarchy();
     if (before != after)
         PropagateActive(after);
@@ -100,7 +109,7 @@ void GameObject::PropagateActive(bool nowActive) {
     // the tree then hears nothing of the state that no longer holds. Callbacks may also add
     // components or children, so both lists are walked by index.
     for (size_t i = 0; i < components_.size() && ActiveInHierarchy() == nowActive; ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()))
+        if (auto* b = components_[i]->AsBehaviour())
             b->NotifyActive(nowActive);
     for (size_t i = 0; i < children_.size() && ActiveInHierarchy() == nowActive; ++i)
         if (children_[i]->active_)
@@ -145,6 +154,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     if (it == list.end())
         return;  // not placed in the tree (built or released)
     index = std::min(index, list.size() - 1);
+    World::Get().TreeChanged();
     auto self = std::move(*it);
     list.erase(it);
     list.insert(list.begin() + static_cast<long>(index), std::move(self));
@@ -169,7 +179,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    World::Get().TreeChanged();
+    if (auto* b = raw->AsBehaviour()) {
         b->Awake();
         if (ActiveInHierarchy())
             b->NotifyActive(true);

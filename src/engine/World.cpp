@@ -20,7 +20,7 @@ void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviou
     if (!obj->ActiveSelf())
         return;
     for (auto& c : obj->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+        if (auto* b = c->AsBehaviour())
             out.emplace_back(obj->Id(), b);
     for (auto& ch : obj->Children())
         CollectBehaviours(ch.get(), out);
@@ -31,7 +31,7 @@ void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviou
 // and a child that left the tree is spared.
 void TeardownTree(GameObject* obj) {
     for (size_t i = 0; i < obj->Components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(obj->Components()[i].get())) {
+        if (auto* b = obj->Components()[i]->AsBehaviour()) {
             b->NotifyActive(false);
             b->OnDestroy();
         }
@@ -86,9 +86,11 @@ World& World::Get() {
 
 void World::Register(GameObject* obj) {
     live_[obj->Id()] = obj;
+    TreeChanged();
 }
 void World::Unregister(GameObject* obj) {
     live_.erase(obj->Id());
+    TreeChanged();
 }
 
 GameObject* World::Create(const std::string& name) {
@@ -107,6 +109,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
 
 GameObject* World::Insert(std::unique_ptr<GameObject> obj, GameObject* parent) {
     GameObject* raw = obj.get();
+    TreeChanged();
     raw->parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(obj));
@@ -120,6 +123,7 @@ std::unique_ptr<GameObject> World::Release(GameObject* obj) {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == obj; });
     if (it == list.end())
         return nullptr;
+    TreeChanged();
     auto self = std::move(*it);
     list.erase(it);
     obj->parent_ = nullptr;
@@ -218,10 +222,17 @@ GameObject* World::Raycast(Vec2 p) const {
 }
 
 void World::UpdateBehaviours() {
-    std::vector<std::pair<uint64_t, Behaviour*>> list;
-    for (auto& r : roots_)
-        CollectBehaviours(r.get(), list);
-    for (auto& [id, b] : list) {
+    if (behavioursVersion_ != treeVersion_) {
+        behaviours_.clear();
+        for (auto& r : roots_)
+            CollectBehaviours(r.get(), behaviours_);
+        behavioursVersion_ = treeVersion_;
+    }
+    // Changes made by Start and Update count from the next frame on, as if the list had been
+    // gathered at the start of this one; walked by index so that nothing here invalidates it.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        const auto [id, b] = behaviours_[i];
         GameObject* obj = FindById(id);
         if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
             continue;
@@ -230,7 +241,8 @@ void World::UpdateBehaviours() {
             b->Start();
         }
     }
-    for (auto& [id, b] : list) {
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+        const auto [id, b] = behaviours_[i];
         GameObject* obj = FindById(id);
         if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
             continue;

@@ -75,6 +75,8 @@ class World {
     GameObject* Insert(std::unique_ptr<GameObject> obj, GameObject* parent);
     void RemoveRoot(GameObject* obj, std::vector<std::unique_ptr<GameObject>>& out);
     void ApplySceneLoad();
+    // Called on every change of the tree's shape, activity or components.
+    void TreeChanged() { ++treeVersion_; }
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<uint64_t> persistent_;
@@ -84,6 +86,11 @@ class World {
     std::string pendingScene_;
     uint64_t nextId_ = 1;
     double now_ = 0;
+    // The behaviours of the active tree in frame order, gathered again after the tree changed:
+    // most frames only move things.
+    std::vector<std::pair<uint64_t, Behaviour*>> behaviours_;
+    uint64_t treeVersion_ = 1;
+    uint64_t behavioursVersion_ = 0;
 };
 
 }  // namespace engine

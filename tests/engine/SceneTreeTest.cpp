@@ -107,6 +107,59 @@ TEST(SceneTree, InactiveObjectsGetNoUpdate) {
 }
 
 namespace {
+// Adds a recorder to `target` in its first Update.
+class AddsARecorder : public Behaviour {
+  public:
+    AddsARecorder(GameObject* target, Log* log) : target_(target), log_(log) {}
+    void Update() override {
+        if (!added)
+            added = target_->AddComponent<LifecycleRecorder>(log_);
+    }
+    LifecycleRecorder* added = nullptr;
+
+  private:
+    GameObject* target_;
+    Log* log_;
+};
+}  // namespace
+
+// The frame loop keeps its list of behaviours from frame to frame while the tree stays as it
+// is; every change of the tree's shape, activity or components shows from the next frame on.
+TEST(SceneTree, UpdatesFollowTheTreeFromFrameToFrame) {
+    Log log;
+    App app;
+    Tree t;
+    auto* first = t.leaf->AddComponent<LifecycleRecorder>(&log);
+    app.Step();
+    EXPECT_EQ(first->updates, 1);
+
+    GameObject* parked = World::Get().Create("parked");
+    parked->SetActive(false);
+    t.leaf->SetParent(parked);
+    app.Step();
+    EXPECT_EQ(first->updates, 1);
+    t.leaf->SetParent(t.shared);
+    app.Step();
+    EXPECT_EQ(first->updates, 2);
+
+    // A behaviour added during an Update starts and updates from the next frame.
+    auto* adder = t.a->AddComponent<AddsARecorder>(t.shared, &log);
+    app.Step();
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_EQ(adder->added->updates, 0);
+    app.Step();
+    EXPECT_EQ(adder->added->updates, 1);
+    EXPECT_EQ(first->updates, 4);
+
+    // A destroyed object's behaviours are gone from the next frame, without being touched.
+    World::Get().Destroy(t.shared);
+    app.Step();
+    app.Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "leaf.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "shared.OnDestroy"), 1);
+}
+
+namespace {
 // Closes itself as soon as it opens, as a popup that finds nothing to show does.
 class ClosesOnEnable : public Behaviour {
   public:
