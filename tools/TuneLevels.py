@@ -133,6 +133,13 @@ def parse_arguments(doc):
     return args, first, last
 
 
+def save_table(build, tuning, member, table):
+    """Writes one per-level table into the tuning file and regenerates the generated levels."""
+    tuning[member] = dict(sorted(table.items(), key=lambda kv: int(kv[0])))
+    TUNING.write_text(json.dumps(tuning, indent=2) + "\n")
+    subprocess.run([str(build / "GenerateLevels"), str(LEVELS), str(TUNING)], check=True)
+
+
 def main():
     args, first, last = parse_arguments(__doc__)
 
@@ -181,9 +188,7 @@ def main():
     print(f"{len(odd)} generated levels with a limit outside the usual range: {odd}")
     if args.dry_run:
         return
-    tuning["limits"] = dict(sorted(tuned.items(), key=lambda kv: int(kv[0])))
-    TUNING.write_text(json.dumps(tuning, indent=2) + "\n")
-    subprocess.run([str(args.build / "GenerateLevels"), str(LEVELS), str(TUNING)], check=True)
+    save_table(args.build, tuning, "limits", tuned)
 
 
 if __name__ == "__main__":

@@ -14,10 +14,9 @@ regenerated); hand-made levels 1-10 are edited in place.
 """
 import json
 import re
-import subprocess
 
 from TuneLevels import (FIRST_GENERATED, LEVELS, RESOURCES, TUNING, parse_arguments, read_level,
-                        simulate)
+                        save_table, simulate)
 
 # The winning-play percentiles of one, two and three stars.
 STAR_PERCENTILES = ("5", "50", "75")
@@ -86,9 +85,7 @@ def main():
             stars[str(n)] = after
     if args.dry_run:
         return
-    tuning["stars"] = dict(sorted(stars.items(), key=lambda kv: int(kv[0])))
-    TUNING.write_text(json.dumps(tuning, indent=2) + "\n")
-    subprocess.run([str(args.build / "GenerateLevels"), str(LEVELS), str(TUNING)], check=True)
+    save_table(args.build, tuning, "stars", stars)
 
 
 if __name__ == "__main__":

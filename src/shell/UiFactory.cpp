@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Animator.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -53,6 +54,18 @@ AnimatedButton* UiFactory::Button(GameObject* parent, const std::string& name,
     if (onClick)
         button->onClick.push_back(std::move(onClick));
     return button;
+}
+
+GameObject* UiFactory::ModalLayer(GameObject* parent, const std::string& name, int sortingOrder,
+                                  engine::Color shade) {
+    GameObject* layer = parent->CreateChild(name);
+    auto* canvas = layer->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    canvas->modal = true;
+    layer->AddComponent<engine::RectTransform>(Vec2{0, 0}, true);
+    layer->AddComponent<engine::Image>()->color = shade;
+    return layer;
 }
 
 SpriteSwapper* UiFactory::IconButton(GameObject* parent, const std::string& name,

@@ -42,6 +42,10 @@ class UiFactory {
                                      const std::string& caption, const std::string& onSprite,
                                      const std::string& offSprite, engine::Vec2 size,
                                      engine::Vec2 position, std::function<void()> onClick);
+    // A full-screen canvas of its own at `sortingOrder`, covered with `shade`: while it is
+    // shown, presses reach only its own buttons and every other press falls on it.
+    static engine::GameObject* ModalLayer(engine::GameObject* parent, const std::string& name,
+                                          int sortingOrder, engine::Color shade);
     // The root of a popup template: a "Panel" picture of `size` with a title text "Title".
     static std::unique_ptr<engine::GameObject> PopupRoot(const std::string& name, engine::Vec2 size,
                                                          const std::string& title);

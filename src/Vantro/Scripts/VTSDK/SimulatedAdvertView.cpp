@@ -4,10 +4,7 @@
 #include <string>
 
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AnimatedButton.h"
@@ -22,14 +19,8 @@ constexpr int kSortingOrder = 1000;
 
 void SimulatedAdvertView::Awake() {
     World::Get().DontDestroyOnLoad(gameObject);
-    // The panel is its own canvas, so that it takes the pointer only while it is shown.
-    panel_ = gameObject->CreateChild("Advert");
-    auto* canvas = panel_->AddComponent<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kSortingOrder;
-    canvas->modal = true;
-    panel_->AddComponent<RectTransform>(Vec2{0, 0}, true);
-    panel_->AddComponent<Image>()->color = Color(0.04f, 0.03f, 0.08f, 0.94f);
+    panel_ = UiFactory::ModalLayer(gameObject, "Advert", kSortingOrder,
+                                   Color(0.04f, 0.03f, 0.08f, 0.94f));
     title_ = UiFactory::Label(panel_, "Title", "", {640, 120}, {0, 120}, 48);
     countdown_ = UiFactory::Label(panel_, "Countdown", "", {640, 90}, {0, -40}, 40);
     close_ = UiFactory::Button(panel_, "Close", "关闭 Close", {200, 80}, {230, 560}, [] {

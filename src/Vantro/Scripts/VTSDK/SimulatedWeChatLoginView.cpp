@@ -1,10 +1,8 @@
 #include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AnimatedButton.h"
@@ -26,13 +24,8 @@ void Settle(bool allow) {
 
 void SimulatedWeChatLoginView::Awake() {
     World::Get().DontDestroyOnLoad(gameObject);
-    dialog_ = gameObject->CreateChild("WeChatLogin");
-    auto* canvas = dialog_->AddComponent<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kSortingOrder;
-    canvas->modal = true;
-    dialog_->AddComponent<RectTransform>(Vec2{0, 0}, true);
-    dialog_->AddComponent<Image>()->color = Color(0, 0, 0, 0.72f);
+    dialog_ =
+        UiFactory::ModalLayer(gameObject, "WeChatLogin", kSortingOrder, Color(0, 0, 0, 0.72f));
     GameObject* panel =
         UiFactory::Picture(dialog_, "Panel", "Panel", {620, 640}, {0, 0})->gameObject;
     UiFactory::Label(panel, "Title", "模拟微信登录\nSimulated WeChat login", {580, 130}, {0, 235},
