@@ -133,6 +133,14 @@ def parse_arguments(doc):
     return args, first, last
 
 
+def keep(n, value, set_in_file, table):
+    """Hand-made levels take a tuned value in their file, generated ones in the tuning table."""
+    if n < FIRST_GENERATED:
+        set_in_file(LEVELS / f"{n}.json", value)
+    else:
+        table[str(n)] = value
+
+
 def save_table(build, tuning, member, table):
     """Writes one per-level table into the tuning file and regenerates the generated levels."""
     tuning[member] = dict(sorted(table.items(), key=lambda kv: int(kv[0])))
@@ -180,10 +188,7 @@ def main():
               f"{target(n):6.1%}  {rate:9.1%}{mark}")
         if args.dry_run:
             continue
-        if n < FIRST_GENERATED:
-            set_limit(LEVELS / f"{n}.json", limit)
-        else:
-            tuned[str(n)] = limit
+        keep(n, limit, set_limit, tuned)
     print(f"{len(off)} levels off the curve: {off}")
     print(f"{len(odd)} generated levels with a limit outside the usual range: {odd}")
     if args.dry_run:

@@ -15,8 +15,8 @@ regenerated); hand-made levels 1-10 are edited in place.
 import json
 import re
 
-from TuneLevels import (FIRST_GENERATED, LEVELS, RESOURCES, TUNING, parse_arguments, read_level,
-                        save_table, simulate)
+from TuneLevels import (RESOURCES, TUNING, keep, parse_arguments, read_level, save_table,
+                        simulate)
 
 # The winning-play percentiles of one, two and three stars.
 STAR_PERCENTILES = ("5", "50", "75")
@@ -79,10 +79,7 @@ def main():
               f"{starless_wins(row):5.0%}")
         if args.dry_run:
             continue
-        if n < FIRST_GENERATED:
-            set_stars(LEVELS / f"{n}.json", after)
-        else:
-            stars[str(n)] = after
+        keep(n, after, set_stars, stars)
     if args.dry_run:
         return
     save_table(args.build, tuning, "stars", stars)
