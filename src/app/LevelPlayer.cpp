@@ -21,15 +21,6 @@ using puzzle::GameScene;
 
 namespace {
 
-int Stars(const GameScene& scene) {
-    const int s = scene.gameState.score;
-    if (s >= scene.level.score3)
-        return 3;
-    if (s >= scene.level.score2)
-        return 2;
-    return s >= scene.level.score1 ? 1 : 0;
-}
-
 // Whether the scene is still working on the last move: its tasks (falls, refill, collectables,
 // penalty, reshuffle) or a popup. The countdown of a time level always runs and does not count.
 bool Busy(const GameScene& scene) {
@@ -118,6 +109,6 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
     result.left = scene->currentLimit;
     result.used = result.won ? scene->level.limit - scene->currentLimit : 0;
     result.score = scene->gameState.score;
-    result.stars = result.won ? Stars(*scene) : 0;
+    result.stars = result.won ? scene->level.StarsFor(scene->gameState.score) : 0;
     return result;
 }

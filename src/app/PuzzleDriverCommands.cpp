@@ -39,15 +39,6 @@ Json CellName(const engine::GameObject* obj) {
     return nullptr;
 }
 
-int Stars(const GameScene& scene) {
-    const int s = scene.gameState.score;
-    if (s >= scene.level.score3)
-        return 3;
-    if (s >= scene.level.score2)
-        return 2;
-    return s >= scene.level.score1 ? 1 : 0;
-}
-
 Json GoalsOf(const GameScene& scene) {
     Json goals = Json::array();
     for (const auto& goal : scene.level.goals) {
@@ -91,7 +82,7 @@ void AddBoardState(Json& s) {
     s["limitType"] = std::string(puzzle::EnumName(scene->level.limitType));
     s["limit"] = scene->currentLimit;
     s["goals"] = GoalsOf(*scene);
-    s["stars"] = Stars(*scene);
+    s["stars"] = scene->level.StarsFor(scene->gameState.score);
     s["gameStarted"] = scene->gameStarted;
     s["gameFinished"] = scene->gameFinished;
     s["boosterMode"] = scene->boosterMode;

@@ -35,6 +35,10 @@ class Level {
     int32_t score1 = 0;
     int32_t score2 = 0;
     int32_t score3 = 0;
+    // Stars earned by a winning score: 0 below score1, then one for each threshold reached.
+    int StarsFor(int32_t score) const {
+        return score >= score3 ? 3 : score >= score2 ? 2 : score >= score1 ? 1 : 0;
+    }
     // A won moves level turns each remaining move into a booster of awardedBoosterType.
     bool awardBoostersWithRemainingMoves = false;
     BoosterType awardedBoosterType = BoosterType::HorizontalBomb;

@@ -25,19 +25,12 @@ void WinPopup::Show(GameScene& scene) {
     const int s = scene.gameState.score;
     const std::string id = std::to_string(scene.level.id);
     const int old = Prefs::GetInt("level_stars_" + id);
-    if (s >= scene.level.score3) {
-        Prefs::SetInt("level_stars_" + id, 3);
-    } else if (s >= scene.level.score2) {
-        SetStars(2);
-        if (old <= 2)
-            Prefs::SetInt("level_stars_" + id, 2);
-    } else if (s >= scene.level.score1) {
-        SetStars(1);
-        if (old <= 1)
-            Prefs::SetInt("level_stars_" + id, 1);
-    } else {
-        SetStars(0);
-    }
+    // Three stars keep the popup as it is made; fewer grey out the rest. A replay never
+    // lowers the stored stars, and a starless win stores none.
+    const int stars = scene.level.StarsFor(s);
+    SetStars(stars);
+    if (stars > 0 && old <= stars)
+        Prefs::SetInt("level_stars_" + id, stars);
     if (s > Prefs::GetInt("level_score_" + id))
         Prefs::SetInt("level_score_" + id, s);
 }
