@@ -16,6 +16,9 @@
 
 namespace {
 
+// Game time for a tapped group to burst, the board to fall and refill, and the scene to settle.
+constexpr double kSettleSeconds = 0.65;
+
 bool IsBooster(const std::string& type) {
     return type == "HorizontalBomb" || type == "VerticalBomb" || type == "Dynamite" ||
            type == "ColorBomb";
@@ -84,6 +87,20 @@ void BenchBoard::Tap(int x, int y) {
     puzzle::GameScene& s = Scene();
     const engine::Vec2 at = s.tilePositions[static_cast<size_t>(x + y * s.level.width)];
     ScriptedPointer::TapFrame(*app_, s.mainCamera->WorldToScreen({at.x, at.y, 0}));
+}
+
+void BenchBoard::TapAndSettle(int x, int y) {
+    Tap(x, y);
+    app_->RunFor(kSettleSeconds);
+}
+
+bool BenchBoard::PlayAMove() {
+    const int cell = CellOfAGroup();
+    if (cell < 0)
+        return false;
+    const int width = Scene().level.width;
+    TapAndSettle(cell % width, cell / width);
+    return true;
 }
 
 int BenchBoard::CellOfAGroup() {

@@ -22,6 +22,10 @@ class BenchBoard {
     int CellOfAGroup();
     // One frame with the pointer down on cell (x, y).
     void Tap(int x, int y);
+    // A tap on cell (x, y), then the frames until the board has settled and refilled.
+    void TapAndSettle(int x, int y);
+    // One whole move on the first cell of a group; false when no group is left.
+    bool PlayAMove();
 
   private:
     std::filesystem::path dir_;

@@ -15,13 +15,10 @@ void BM_WholeMoveOnFullBoard(benchmark::State& state) {
     int moves = 0;
     for (auto _ : state) {
         // The first cell that belongs to a group is tapped.
-        const int cell = board.CellOfAGroup();
-        if (cell < 0) {
+        if (!board.PlayAMove()) {
             state.SkipWithError("no group on the board");
             break;
         }
-        board.Tap(cell % 9, cell / 9);
-        board.App().RunFor(0.65);
         ++moves;
     }
     state.counters["moves"] = moves;

@@ -18,8 +18,7 @@ void RunChain(benchmark::State& state, const Rows& rows, int x, int y) {
         state.PauseTiming();
         BenchBoard board(rows);
         state.ResumeTiming();
-        board.Tap(x, y);
-        board.App().RunFor(0.65);
+        board.TapAndSettle(x, y);
         benchmark::DoNotOptimize(board.Scene().gameState.score);
     }
 }
@@ -50,13 +49,10 @@ void BM_WholeMoveWithGoalsAndEndCheck(benchmark::State& state) {
       {"$type": "Brickfall.Game.Common.CollectBlockerGoal", "blockerType": "Ice", "amount": 5},
       {"$type": "Brickfall.Game.Common.ReachScoreGoal", "score": 100000000}])");
     for (auto _ : state) {
-        const int cell = board.CellOfAGroup();
-        if (cell < 0) {
+        if (!board.PlayAMove()) {
             state.SkipWithError("no group on the board");
             break;
         }
-        board.Tap(cell % 9, cell / 9);
-        board.App().RunFor(0.65);
     }
 }
 BENCHMARK(BM_WholeMoveWithGoalsAndEndCheck)->Unit(benchmark::kMicrosecond);
