@@ -1,4 +1,8 @@
 #pragma once
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,13 +30,17 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Behaviours that do not override Update are left out of the frame loop after their first
+    // frame; an override must not call this one.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool started = false;
+    // False once the frame loop found that Update does nothing.
+    bool Updates() const { return updates_; }
 
     // Calls OnEnable or OnDisable unless the behaviour was last told that already, so that the
     // two stay paired even when a callback changes the activity of the tree it is told about.
@@ -48,6 +56,26 @@ class Behaviour : public Component {
 
   private:
     bool activeNotified_ = false;
+    bool updates_ = true;
 };
+
+// The component as a T, or null: what dynamic_cast answers, remembered per concrete class of
+// component. Scene code asks objects for their components many times a frame, and a
+// dynamic_cast walks the class tree comparing type names each time.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        thread_local std::vector<std::pair<const std::type_info*, bool>> answers;
+        const std::type_info* type = &typeid(*c);
+        for (const auto& [known, isT] : answers)
+            if (known == type)
+                return isT ? static_cast<T*>(c) : nullptr;
+        T* t = dynamic_cast<T*>(c);
+        answers.emplace_back(type, t != nullptr);
+        return t;
+    }
+}
 
 }  // namespace engine

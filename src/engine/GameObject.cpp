@@ -37,12 +37,27 @@ Vec3 RotateZ(Vec3 v, Quaternion q) {
 }
 }  // namespace
 
+GameObject::WorldTransform GameObject::InWorld() const {
+    return parent_ ? Below(parent_->InWorld())
+                   : WorldTransform{localPosition, localScale, localRotation};
+}
+
+GameObject::WorldTransform GameObject::Below(const WorldTransform& p) const {
+    WorldTransform w;
+    w.scale = {p.scale.x * localScale.x, p.scale.y * localScale.y, p.scale.z * localScale.z};
+    // An unrotated object below unrotated parents, the common case, stays unrotated without
+    // the round trip through Euler angles.
+    w.rotation = p.rotation == Quaternion{} && localRotation == Quaternion{}
+                     ? localRotation
+                     : Quaternion::Euler(p.rotation.EulerAngles() + localRotation.EulerAngles());
+    const Vec3 scaled{localPosition.x * p.scale.x, localPosition.y * p.scale.y,
+                      localPosition.z * p.scale.z};
+    w.position = p.position + RotateZ(scaled, p.rotation);
+    return w;
+}
+
 Vec3 GameObject::Position() const {
-    if (!parent_)
-        return localPosition;
-    Vec3 ps = parent_->LossyScale();
-    Vec3 scaled{localPosition.x * ps.x, localPosition.y * ps.y, localPosition.z * ps.z};
-    return parent_->Position() + RotateZ(scaled, parent_->Rotation());
+    return InWorld().position;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -50,30 +65,19 @@ void GameObject::SetPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    Quaternion pr = parent_->Rotation();
-    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
-    Vec3 d = RotateZ(world - parent_->Position(), inv);
-    Vec3 ps = parent_->LossyScale();
+    const WorldTransform p = parent_->InWorld();
+    Quaternion inv{-p.rotation.x, -p.rotation.y, -p.rotation.z, p.rotation.w};
+    Vec3 d = RotateZ(world - p.position, inv);
+    Vec3 ps = p.scale;
     localPosition = {ps.x ? d.x / ps.x : 0, ps.y ? d.y / ps.y : 0, ps.z ? d.z / ps.z : d.z};
 }
 
 Vec3 GameObject::LossyScale() const {
-    if (!parent_)
-        return localScale;
-    Vec3 p = parent_->LossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    return InWorld().scale;
 }
 
 Quaternion GameObject::Rotation() const {
-    if (!parent_)
-        return localRotation;
-    const Quaternion parent = parent_->Rotation();
-    // An unrotated object below unrotated parents, the common case, stays unrotated without
-    // the round trip through Euler angles.
-    if (parent == Quaternion{} && localRotation == Quaternion{})
-        return localRotation;
-    Vec3 e = parent.EulerAngles() + localRotation.EulerAngles();
-    return Quaternion::Euler(e);
+    return InWorld().rotation;
 }
 
 void GameObject::SetRotation(Quaternion world) {

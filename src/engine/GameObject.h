@@ -64,7 +64,7 @@ class GameObject {
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 return t;
         return nullptr;
     }
@@ -81,7 +81,7 @@ class GameObject {
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 out.push_back(t);
         for (auto& ch : children_)
             if (includeInactive || ch->active_)
@@ -94,6 +94,16 @@ class GameObject {
     void StopAllTasks();
 
     bool MarkedForDestroy() const { return markedForDestroy_; }
+
+    // Position, scale and rotation in the world, found in one walk up the parents; Below gives
+    // this object's from its parent's, for walks down the tree.
+    struct WorldTransform {
+        Vec3 position;
+        Vec3 scale;
+        Quaternion rotation;
+    };
+    WorldTransform InWorld() const;
+    WorldTransform Below(const WorldTransform& parentInWorld) const;
 
   private:
     friend class World;

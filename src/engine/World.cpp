@@ -16,14 +16,16 @@ std::map<std::string, World::SceneBuilder>& SceneRegistry() {
     return registry;
 }
 
-void CollectBehaviours(GameObject* obj, std::vector<std::pair<uint64_t, Behaviour*>>& out) {
+// The behaviours of the active tree in frame order; for the frame loop only those that still
+// need a Start or an Update.
+void CollectBehaviours(GameObject* obj, std::vector<World::FrameBehaviour>& out, bool frameLoop) {
     if (!obj->ActiveSelf())
         return;
     for (auto& c : obj->Components())
-        if (auto* b = c->AsBehaviour())
-            out.emplace_back(obj->Id(), b);
+        if (auto* b = c->AsBehaviour(); b && (!frameLoop || !b->started || b->Updates()))
+            out.push_back({obj->Id(), obj, b});
     for (auto& ch : obj->Children())
-        CollectBehaviours(ch.get(), out);
+        CollectBehaviours(ch.get(), out, frameLoop);
 }
 
 // OnDisable/OnDestroy of a tree about to be deleted. Callbacks may add components or children
@@ -56,19 +58,20 @@ GameObject* FindIn(GameObject* obj, const Match& match, bool includeInactive) {
     return nullptr;
 }
 
-void RaycastIn(GameObject* obj, Vec2 p, GameObject*& hit) {
+void RaycastIn(GameObject* obj, Vec2 p, const GameObject::WorldTransform& inWorld,
+               GameObject*& hit) {
     if (!obj->ActiveSelf())
         return;
     if (auto* box = obj->GetComponent<BoxCollider>(); box && box->enabled) {
-        Vec3 c = obj->Position();
-        Vec3 s = obj->LossyScale();
+        const Vec3 c = inWorld.position;
+        const Vec3 s = inWorld.scale;
         float hw = box->size.x * std::abs(s.x) / 2, hh = box->size.y * std::abs(s.y) / 2;
         float cx = c.x + box->offset.x * s.x, cy = c.y + box->offset.y * s.y;
         if (p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh)
             hit = obj;
     }
     for (auto& ch : obj->Children())
-        RaycastIn(ch.get(), p, hit);
+        RaycastIn(ch.get(), p, ch->Below(inWorld), hit);
 }
 }  // namespace
 
@@ -217,36 +220,38 @@ GameObject* World::FindById(uint64_t id) const {
 GameObject* World::Raycast(Vec2 p) const {
     GameObject* hit = nullptr;
     for (auto& r : roots_)
-        RaycastIn(r.get(), p, hit);
+        RaycastIn(r.get(), p, r->InWorld(), hit);
     return hit;
+}
+
+bool World::Runnable(const FrameBehaviour& entry) const {
+    if (behavioursVersion_ != treeVersion_ &&
+        (FindById(entry.id) != entry.object || !entry.object->ActiveInHierarchy()))
+        return false;
+    return !entry.object->MarkedForDestroy() && entry.behaviour->enabled;
 }
 
 void World::UpdateBehaviours() {
     if (behavioursVersion_ != treeVersion_) {
         behaviours_.clear();
         for (auto& r : roots_)
-            CollectBehaviours(r.get(), behaviours_);
+            CollectBehaviours(r.get(), behaviours_, true);
         behavioursVersion_ = treeVersion_;
     }
     // Changes made by Start and Update count from the next frame on, as if the list had been
     // gathered at the start of this one; walked by index so that nothing here invalidates it.
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        const auto [id, b] = behaviours_[i];
-        GameObject* obj = FindById(id);
-        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
-            continue;
-        if (!b->started) {
-            b->started = true;
-            b->Start();
+        const FrameBehaviour& entry = behaviours_[i];
+        if (Runnable(entry) && !entry.behaviour->started) {
+            entry.behaviour->started = true;
+            entry.behaviour->Start();
         }
     }
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        const auto [id, b] = behaviours_[i];
-        GameObject* obj = FindById(id);
-        if (!obj || obj->MarkedForDestroy() || !obj->ActiveInHierarchy() || !b->enabled)
-            continue;
-        b->Update();
+        const FrameBehaviour& entry = behaviours_[i];
+        if (Runnable(entry) && entry.behaviour->Updates())
+            entry.behaviour->Update();
     }
 }
 
@@ -261,22 +266,23 @@ void World::EndOfFrame(double now) {
     ApplySceneLoad();
 }
 
-void World::BroadcastQuit() {
-    std::vector<std::pair<uint64_t, Behaviour*>> list;
+std::vector<World::FrameBehaviour> World::AllBehaviours() const {
+    std::vector<FrameBehaviour> all;
     for (auto& r : roots_)
-        CollectBehaviours(r.get(), list);
-    for (auto& [id, b] : list)
-        if (FindById(id))
-            b->OnApplicationQuit();
+        CollectBehaviours(r.get(), all, false);
+    return all;
+}
+
+void World::BroadcastQuit() {
+    for (const FrameBehaviour& entry : AllBehaviours())
+        if (FindById(entry.id))
+            entry.behaviour->OnApplicationQuit();
 }
 
 void World::BroadcastPause(bool paused) {
-    std::vector<std::pair<uint64_t, Behaviour*>> list;
-    for (auto& r : roots_)
-        CollectBehaviours(r.get(), list);
-    for (auto& [id, b] : list)
-        if (FindById(id))
-            b->OnApplicationPause(paused);
+    for (const FrameBehaviour& entry : AllBehaviours())
+        if (FindById(entry.id))
+            entry.behaviour->OnApplicationPause(paused);
 }
 
 void World::Clear() {

@@ -63,6 +63,13 @@ class World {
     // Destroys every object at once (app shutdown).
     void Clear();
 
+    // A behaviour of the active tree and its object, as gathered for a frame.
+    struct FrameBehaviour {
+        uint64_t id;
+        GameObject* object;
+        Behaviour* behaviour;
+    };
+
     // Registry kept by GameObject.
     void Register(GameObject* obj);
     void Unregister(GameObject* obj);
@@ -77,6 +84,10 @@ class World {
     void ApplySceneLoad();
     // Called on every change of the tree's shape, activity or components.
     void TreeChanged() { ++treeVersion_; }
+    // Whether a gathered behaviour is still alive, active and enabled. While the tree is as it
+    // was gathered, its objects are known to be alive and active without looking them up.
+    bool Runnable(const FrameBehaviour& entry) const;
+    std::vector<FrameBehaviour> AllBehaviours() const;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<uint64_t> persistent_;
@@ -86,9 +97,9 @@ class World {
     std::string pendingScene_;
     uint64_t nextId_ = 1;
     double now_ = 0;
-    // The behaviours of the active tree in frame order, gathered again after the tree changed:
-    // most frames only move things.
-    std::vector<std::pair<uint64_t, Behaviour*>> behaviours_;
+    // The behaviours of the active tree in frame order that still need a Start or an Update,
+    // gathered again after the tree changed: most frames only move things.
+    std::vector<FrameBehaviour> behaviours_;
     uint64_t treeVersion_ = 1;
     uint64_t behavioursVersion_ = 0;
 };

@@ -160,6 +160,86 @@ TEST(SceneTree, UpdatesFollowTheTreeFromFrameToFrame) {
 }
 
 namespace {
+// In its first Update, deactivates one object and destroys another.
+class StopsOthers : public Behaviour {
+  public:
+    StopsOthers(GameObject* deactivate, GameObject* destroy)
+        : deactivate_(deactivate), destroy_(destroy) {}
+    void Update() override {
+        if (done_)
+            return;
+        done_ = true;
+        deactivate_->SetActive(false);
+        World::Get().Destroy(destroy_);
+    }
+
+  private:
+    GameObject* deactivate_;
+    GameObject* destroy_;
+    bool done_ = false;
+};
+
+// Counts its updates into a number that outlives it.
+class CountsUpdates : public Behaviour {
+  public:
+    explicit CountsUpdates(int* updates) : updates_(updates) {}
+    void Update() override { ++*updates_; }
+
+  private:
+    int* updates_;
+};
+
+// Only starts: the frame loop drops it after its first frame.
+class StartsOnly : public Behaviour {
+  public:
+    void Start() override { ++starts; }
+    int starts = 0;
+};
+}  // namespace
+
+// What an Update changes reaches the behaviours after it in the same frame.
+TEST(SceneTree, AnUpdateThatStopsLaterObjectsSparesThemThatFrame) {
+    Log log;
+    App app;
+    Tree t;
+    auto* startsOnly = t.root->AddComponent<StartsOnly>();
+    t.root->AddComponent<StopsOthers>(t.b, t.shared);
+    auto* inB = t.leaf->AddComponent<LifecycleRecorder>(&log);
+    int inShared = 0;
+    t.shared->AddComponent<CountsUpdates>(&inShared);
+    t.shared->AddComponent<LifecycleRecorder>(&log);
+    app.Step();
+    EXPECT_EQ(inB->updates, 0);
+    EXPECT_EQ(inShared, 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "shared.OnDestroy"), 1);
+    t.b->SetActive(true);
+    app.RunFor(0.1);
+    EXPECT_EQ(inB->updates, 6);
+    EXPECT_EQ(startsOnly->starts, 1);
+}
+
+// A component asked for by its own class, a base class or an unrelated class, on objects of
+// different component classes: each object answers for itself.
+TEST(SceneTree, GetComponentAnswersByClassAndBaseClass) {
+    Log log;
+    App app;
+    Tree t;
+    auto* recorder = t.a->AddComponent<LifecycleRecorder>(&log);
+    auto* startsOnly = t.b->AddComponent<StartsOnly>();
+    for (int round = 0; round < 2; ++round) {  // the second round asks again
+        EXPECT_EQ(t.a->GetComponent<LifecycleRecorder>(), recorder);
+        EXPECT_EQ(t.a->GetComponent<Behaviour>(), recorder);
+        EXPECT_EQ(t.a->GetComponent<StartsOnly>(), nullptr);
+        EXPECT_EQ(t.b->GetComponent<LifecycleRecorder>(), nullptr);
+        EXPECT_EQ(t.b->GetComponent<Behaviour>(), startsOnly);
+        EXPECT_EQ(t.leaf->GetComponent<Behaviour>(), nullptr);
+    }
+    std::vector<Behaviour*> all;
+    t.root->GetComponentsInChildren(all);
+    EXPECT_EQ(all, (std::vector<Behaviour*>{recorder, startsOnly}));
+}
+
+namespace {
 // Closes itself as soon as it opens, as a popup that finds nothing to show does.
 class ClosesOnEnable : public Behaviour {
   public:
