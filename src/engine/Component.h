@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +17,18 @@ class Component {
     // frame; a virtual call is far cheaper there than a dynamic_cast.
     virtual Behaviour* AsBehaviour() { return nullptr; }
     GameObject* gameObject = nullptr;
+
+    // A small number for the component's concrete class, the same for every component of that
+    // class on this thread; given the first time it is asked for.
+    int ClassIndex() {
+        if (classIndex_ < 0)
+            classIndex_ = IndexOfClass(typeid(*this));
+        return classIndex_;
+    }
+
+  private:
+    static int IndexOfClass(const std::type_info& type);
+    int classIndex_ = -1;
 };
 
 // A component with a life cycle, called by the frame loop like the platform's scripts:
@@ -67,14 +79,14 @@ T* ComponentCast(Component* c) {
     if constexpr (!std::is_base_of_v<Component, T>) {
         return dynamic_cast<T*>(c);
     } else {
-        thread_local std::vector<std::pair<const std::type_info*, bool>> answers;
-        const std::type_info* type = &typeid(*c);
-        for (const auto& [known, isT] : answers)
-            if (known == type)
-                return isT ? static_cast<T*>(c) : nullptr;
-        T* t = dynamic_cast<T*>(c);
-        answers.emplace_back(type, t != nullptr);
-        return t;
+        enum Answer : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
+        thread_local std::vector<Answer> answers;  // by class index
+        const auto index = static_cast<size_t>(c->ClassIndex());
+        if (index >= answers.size())
+            answers.resize(index + 1, kUnknown);
+        if (answers[index] == kUnknown)
+            answers[index] = dynamic_cast<T*>(c) ? kYes : kNo;
+        return answers[index] == kYes ? static_cast<T*>(c) : nullptr;
     }
 }
 

@@ -58,11 +58,20 @@ GameObject* FindIn(GameObject* obj, const Match& match, bool includeInactive) {
     return nullptr;
 }
 
-void RaycastIn(GameObject* obj, Vec2 p, const GameObject::WorldTransform& inWorld,
+// `parentInWorld` is the transform of the object's parent (unused for a root). Objects with
+// neither a box nor children are passed by without working out where they are.
+void RaycastIn(GameObject* obj, Vec2 p, const GameObject::WorldTransform& parentInWorld,
                GameObject*& hit) {
     if (!obj->ActiveSelf())
         return;
-    if (auto* box = obj->GetComponent<BoxCollider>(); box && box->enabled) {
+    auto* box = obj->GetComponent<BoxCollider>();
+    if (box && !box->enabled)
+        box = nullptr;
+    if (!box && obj->Children().empty())
+        return;
+    const GameObject::WorldTransform inWorld =
+        obj->Parent() ? obj->Below(parentInWorld) : obj->InWorld();
+    if (box) {
         const Vec3 c = inWorld.position;
         const Vec3 s = inWorld.scale;
         float hw = box->size.x * std::abs(s.x) / 2, hh = box->size.y * std::abs(s.y) / 2;
@@ -71,7 +80,7 @@ void RaycastIn(GameObject* obj, Vec2 p, const GameObject::WorldTransform& inWorl
             hit = obj;
     }
     for (auto& ch : obj->Children())
-        RaycastIn(ch.get(), p, ch->Below(inWorld), hit);
+        RaycastIn(ch.get(), p, inWorld, hit);
 }
 }  // namespace
 
@@ -220,7 +229,7 @@ GameObject* World::FindById(uint64_t id) const {
 GameObject* World::Raycast(Vec2 p) const {
     GameObject* hit = nullptr;
     for (auto& r : roots_)
-        RaycastIn(r.get(), p, r->InWorld(), hit);
+        RaycastIn(r.get(), p, {}, hit);
     return hit;
 }
 
