@@ -12,15 +12,21 @@ void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
     EXPECT_NEAR(actual.z, expected.z, 1e-4) << what;
 }
+
+// A root at (10, 0), turned 90° and scaled by 2.
+GameObject* TurnedBoard() {
+    GameObject* board = World::Get().Create("board");
+    board->localPosition = {10, 0, 0};
+    board->localScale = {2, 2, 1};
+    board->SetLocalEulerAngles({0, 0, 90});
+    return board;
+}
 }  // namespace
 
 // board (10, 0), turned 90°, scale 2 ── row (1, 0), scale 0.5 ── tile (2, 0), turned 30°
 TEST(Transform, ComposesPositionScaleAndRotationThroughTheParents) {
     App app;
-    GameObject* board = World::Get().Create("board");
-    board->localPosition = {10, 0, 0};
-    board->localScale = {2, 2, 1};
-    board->SetLocalEulerAngles({0, 0, 90});
+    GameObject* board = TurnedBoard();
     GameObject* row = board->CreateChild("row");
     row->localPosition = {1, 0, 0};
     row->localScale = {0.5f, 0.5f, 1};
@@ -41,10 +47,7 @@ TEST(Transform, ComposesPositionScaleAndRotationThroughTheParents) {
 
 TEST(Transform, RaycastFindsBoxesBelowTurnedAndScaledParents) {
     App app;
-    GameObject* board = World::Get().Create("board");
-    board->localPosition = {10, 0, 0};
-    board->localScale = {2, 2, 1};
-    board->SetLocalEulerAngles({0, 0, 90});
+    GameObject* board = TurnedBoard();
     GameObject* tile = board->CreateChild("tile");
     tile->localPosition = {1, 0, 0};  // world centre (10, 2), 2 x 2
     tile->AddComponent<BoxCollider>(Vec2{1, 1});
