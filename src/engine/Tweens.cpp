@@ -76,9 +76,13 @@ void Tweens::Tick(float dt) {
                       ? 1.f
                       : static_cast<float>(t.elapsed / t.duration);
         float v = t.from + (t.to - t.from) * Evaluate(t.ease, p);
-        auto update = t.onUpdate;  // the vector may grow inside the callback
-        if (update)
+        if (t.onUpdate) {
+            // Moved out for the call, as the vector may grow inside the callback; index i
+            // still names this tween afterwards, since tweens are only erased after the walk.
+            auto update = std::move(t.onUpdate);
             update(v);
+            tweens_[i].onUpdate = std::move(update);
+        }
         if (p >= 1 && !tweens_[i].dead) {
             tweens_[i].dead = true;
             auto done = std::move(tweens_[i].onComplete);

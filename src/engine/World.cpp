@@ -240,22 +240,32 @@ bool World::Runnable(const FrameBehaviour& entry) const {
     return !entry.object->MarkedForDestroy() && entry.behaviour->enabled;
 }
 
+bool World::AnyUnstarted() const {
+    return std::any_of(behaviours_.begin(), behaviours_.end(),
+                       [](const FrameBehaviour& e) { return !e.behaviour->started; });
+}
+
 void World::UpdateBehaviours() {
     if (behavioursVersion_ != treeVersion_) {
         behaviours_.clear();
         for (auto& r : roots_)
             CollectBehaviours(r.get(), behaviours_, true);
         behavioursVersion_ = treeVersion_;
+        unstarted_ = AnyUnstarted();
     }
     // Changes made by Start and Update count from the next frame on, as if the list had been
     // gathered at the start of this one; walked by index so that nothing here invalidates it.
     const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        const FrameBehaviour& entry = behaviours_[i];
-        if (Runnable(entry) && !entry.behaviour->started) {
-            entry.behaviour->started = true;
-            entry.behaviour->Start();
+    if (unstarted_) {
+        for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+            const FrameBehaviour& entry = behaviours_[i];
+            if (Runnable(entry) && !entry.behaviour->started) {
+                entry.behaviour->started = true;
+                entry.behaviour->Start();
+            }
         }
+        // Disabled behaviours are left to start later; a tree that changed is gathered anew.
+        unstarted_ = behavioursVersion_ != treeVersion_ || AnyUnstarted();
     }
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         const FrameBehaviour& entry = behaviours_[i];

@@ -88,6 +88,8 @@ class World {
     // was gathered, its objects are known to be alive and active without looking them up.
     bool Runnable(const FrameBehaviour& entry) const;
     std::vector<FrameBehaviour> AllBehaviours() const;
+    // Whether a behaviour of the gathered list has not started (the list must be current).
+    bool AnyUnstarted() const;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<uint64_t> persistent_;
@@ -102,6 +104,7 @@ class World {
     std::vector<FrameBehaviour> behaviours_;
     uint64_t treeVersion_ = 1;
     uint64_t behavioursVersion_ = 0;
+    bool unstarted_ = false;  // some gathered behaviour has not started yet
 };
 
 }  // namespace engine

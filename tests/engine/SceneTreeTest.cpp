@@ -218,6 +218,22 @@ TEST(SceneTree, AnUpdateThatStopsLaterObjectsSparesThemThatFrame) {
     EXPECT_EQ(startsOnly->starts, 1);
 }
 
+// A behaviour disabled before its first frame starts when it is enabled, however much later.
+TEST(SceneTree, ADisabledBehaviourStartsWhenEnabled) {
+    Log log;
+    App app;
+    Tree t;
+    auto* late = t.leaf->AddComponent<LifecycleRecorder>(&log);
+    late->enabled = false;
+    t.b->AddComponent<StartsOnly>();
+    app.RunFor(0.1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "leaf.Start"), 0);
+    late->enabled = true;
+    app.Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "leaf.Start"), 1);
+    EXPECT_EQ(late->updates, 1);
+}
+
 // A component asked for by its own class, a base class or an unrelated class, on objects of
 // different component classes: each object answers for itself.
 TEST(SceneTree, GetComponentAnswersByClassAndBaseClass) {
