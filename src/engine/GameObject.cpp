@@ -27,13 +27,16 @@ GameObject* GameObject::Child(size_t index) const {
 }
 
 namespace {
-Vec3 RotateZ(Vec3 v, Quaternion q) {
-    // Most objects are not rotated: skip the trigonometry, whose result would be v.
-    if (q == Quaternion{})
-        return v;
+Vec3 RotateZByAngle(Vec3 v, Quaternion q) {
     float a = q.EulerAngles().z * 3.14159265358979f / 180.f;
     float c = std::cos(a), s = std::sin(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// Most objects are not rotated: the check stays inline and the trigonometry, whose result
+// would be v, is skipped.
+inline Vec3 RotateZ(Vec3 v, Quaternion q) {
+    return q == Quaternion{} ? v : RotateZByAngle(v, q);
 }
 }  // namespace
 
