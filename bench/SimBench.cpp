@@ -64,7 +64,7 @@ void BM_SimGreedyPlays(benchmark::State& state) {
     options.threads = state.range(0) > 0
                           ? static_cast<int>(state.range(0))
                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    options.plays = 4 * options.threads;
+    options.plays = 16 * options.threads;
     long plays = 0;
     for (auto _ : state) {
         const auto stats = Simulator::Run(options);
