@@ -188,10 +188,16 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     World::Get().TreeChanged();
     if (auto* b = raw->AsBehaviour()) {
+        CountFrameLoopBehaviours(1);
         b->Awake();
         if (ActiveInHierarchy())
             b->NotifyActive(true);
     }
+}
+
+void GameObject::CountFrameLoopBehaviours(int delta) {
+    for (GameObject* o = this; o; o = o->parent_)
+        o->frameLoopBehaviours_ += delta;
 }
 
 TaskHandle GameObject::StartTask(Task task) {

@@ -94,6 +94,9 @@ class GameObject {
     void StopAllTasks();
 
     bool MarkedForDestroy() const { return markedForDestroy_; }
+    // The behaviours in this object's subtree that the frame loop still has to start or update:
+    // the loop passes by subtrees where there are none.
+    int FrameLoopBehaviours() const { return frameLoopBehaviours_; }
 
     // Position, scale and rotation in the world, found in one walk up the parents; Below gives
     // this object's from its parent's, for walks down the tree.
@@ -110,10 +113,13 @@ class GameObject {
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool nowActive);
     void StopTasksInTree();
+    // Adds to the count of this object and every parent.
+    void CountFrameLoopBehaviours(int delta);
 
     uint64_t id_;
     bool active_ = true;
     bool markedForDestroy_ = false;
+    int frameLoopBehaviours_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

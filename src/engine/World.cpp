@@ -18,11 +18,15 @@ std::map<std::string, World::SceneBuilder>& SceneRegistry() {
 
 // The behaviours of the active tree in frame order; for the frame loop only those that still
 // need a Start or an Update.
+bool InFrameLoop(const Behaviour* b) {
+    return !b->started || b->Updates();
+}
+
 void CollectBehaviours(GameObject* obj, std::vector<World::FrameBehaviour>& out, bool frameLoop) {
-    if (!obj->ActiveSelf())
+    if (!obj->ActiveSelf() || (frameLoop && obj->FrameLoopBehaviours() == 0))
         return;
     for (auto& c : obj->Components())
-        if (auto* b = c->AsBehaviour(); b && (!frameLoop || !b->started || b->Updates()))
+        if (auto* b = c->AsBehaviour(); b && (!frameLoop || InFrameLoop(b)))
             out.push_back({obj->Id(), obj, b});
     for (auto& ch : obj->Children())
         CollectBehaviours(ch.get(), out, frameLoop);
@@ -123,10 +127,12 @@ GameObject* World::Insert(std::unique_ptr<GameObject> obj, GameObject* parent) {
     GameObject* raw = obj.get();
     TreeChanged();
     raw->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(std::move(obj));
-    else
+        parent->CountFrameLoopBehaviours(raw->frameLoopBehaviours_);
+    } else {
         roots_.push_back(std::move(obj));
+    }
     return raw;
 }
 
@@ -138,6 +144,8 @@ std::unique_ptr<GameObject> World::Release(GameObject* obj) {
     TreeChanged();
     auto self = std::move(*it);
     list.erase(it);
+    if (obj->parent_)
+        obj->parent_->CountFrameLoopBehaviours(-obj->frameLoopBehaviours_);
     obj->parent_ = nullptr;
     return self;
 }
@@ -240,6 +248,14 @@ bool World::Runnable(const FrameBehaviour& entry) const {
     return !entry.object->MarkedForDestroy() && entry.behaviour->enabled;
 }
 
+void World::LeaveFrameLoopIfDone(const FrameBehaviour& entry) {
+    // The call may have changed the tree: the object is looked up again then. A destroyed one
+    // took its count with it.
+    GameObject* obj = behavioursVersion_ == treeVersion_ ? entry.object : FindById(entry.id);
+    if (obj && !InFrameLoop(entry.behaviour))
+        obj->CountFrameLoopBehaviours(-1);
+}
+
 bool World::AnyUnstarted() const {
     return std::any_of(behaviours_.begin(), behaviours_.end(),
                        [](const FrameBehaviour& e) { return !e.behaviour->started; });
@@ -262,6 +278,7 @@ void World::UpdateBehaviours() {
             if (Runnable(entry) && !entry.behaviour->started) {
                 entry.behaviour->started = true;
                 entry.behaviour->Start();
+                LeaveFrameLoopIfDone(entry);
             }
         }
         // Disabled behaviours are left to start later; a tree that changed is gathered anew.
@@ -269,8 +286,10 @@ void World::UpdateBehaviours() {
     }
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         const FrameBehaviour& entry = behaviours_[i];
-        if (Runnable(entry) && entry.behaviour->Updates())
+        if (Runnable(entry) && entry.behaviour->Updates()) {
             entry.behaviour->Update();
+            LeaveFrameLoopIfDone(entry);
+        }
     }
 }
 

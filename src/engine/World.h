@@ -90,6 +90,9 @@ class World {
     std::vector<FrameBehaviour> AllBehaviours() const;
     // Whether a behaviour of the gathered list has not started (the list must be current).
     bool AnyUnstarted() const;
+    // After a behaviour's Start or Update: once it neither starts nor updates any more, its
+    // object's subtree counts drop, so that gathering passes it by.
+    void LeaveFrameLoopIfDone(const FrameBehaviour& entry);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<uint64_t> persistent_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,37 @@ TEST(SceneTree, ADisabledBehaviourStartsWhenEnabled) {
     app.Step();
     EXPECT_EQ(std::count(log.begin(), log.end(), "leaf.Start"), 1);
     EXPECT_EQ(late->updates, 1);
+}
+
+// The frame loop passes by subtrees where nothing starts or updates: behaviours that arrive
+// there later, by a new component, a move or an object built elsewhere, are still found.
+TEST(SceneTree, BehavioursArrivingInQuietSubtreesAreFound) {
+    Log log;
+    App app;
+    Tree t;
+    t.b->AddComponent<StartsOnly>();
+    app.RunFor(0.05);
+    EXPECT_EQ(t.root->FrameLoopBehaviours(), 0);
+
+    auto* inLeaf = t.leaf->AddComponent<LifecycleRecorder>(&log);
+    app.Step();
+    EXPECT_EQ(inLeaf->updates, 1);
+    t.b->SetParent(t.shared);
+    app.Step();
+    EXPECT_EQ(inLeaf->updates, 2);
+
+    auto built = std::make_unique<GameObject>("built");
+    auto* inBuilt = built->CreateChild("inner")->AddComponent<LifecycleRecorder>(&log);
+    World::Get().Adopt(std::move(built), t.aShared);
+    app.Step();
+    EXPECT_EQ(inBuilt->updates, 1);
+    EXPECT_EQ(t.root->FrameLoopBehaviours(), 2);
+    EXPECT_EQ(t.shared->FrameLoopBehaviours(), 1);
+
+    World::Get().Destroy(t.b);
+    app.Step();
+    EXPECT_EQ(t.root->FrameLoopBehaviours(), 1);
+    EXPECT_EQ(inBuilt->updates, 2);
 }
 
 // A component asked for by its own class, a base class or an unrelated class, on objects of
