@@ -8,12 +8,12 @@ namespace puzzle {
 
 template <>
 Level FileUtils::LoadJsonFile<Level>(const std::string& path) {
-    return LevelJson::Read(JsonReader(path), JsonReader::Parse(path));
+    return LevelJson::Read(JsonReader(path), *JsonReader::Parse(path));
 }
 
 template <>
 GameConfiguration FileUtils::LoadJsonFile<GameConfiguration>(const std::string& path) {
-    return GameConfigurationJson::Read(JsonReader(path), JsonReader::Parse(path));
+    return GameConfigurationJson::Read(JsonReader(path), *JsonReader::Parse(path));
 }
 
 bool FileUtils::FileExists(const std::string& path) {

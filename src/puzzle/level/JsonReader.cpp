@@ -27,12 +27,30 @@ std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) 
 
 }  // namespace
 
-JsonReader::Json JsonReader::Parse(const std::string& resource) {
-    const auto text = engine::Resources::ReadText(resource);
+std::shared_ptr<const JsonReader::Json> JsonReader::Parse(const std::string& resource) {
+    struct Parsed {
+        std::string resource;
+        std::string text;
+        std::shared_ptr<const Json> json;
+    };
+    constexpr size_t kKept = 4;
+    thread_local std::vector<Parsed> recent;  // the most recent first
+    auto text = engine::Resources::ReadText(resource);
     if (!text)
         throw LoadError(resource + ": resource not found");
+    auto known = std::find_if(recent.begin(), recent.end(), [&](const Parsed& p) {
+        return p.resource == resource && p.text == *text;
+    });
+    if (known != recent.end()) {
+        std::rotate(recent.begin(), known, known + 1);
+        return recent.front().json;
+    }
     try {
-        return Json::parse(*text);
+        auto json = std::make_shared<const Json>(Json::parse(*text));
+        recent.insert(recent.begin(), {resource, std::move(*text), json});
+        if (recent.size() > kKept)
+            recent.pop_back();
+        return json;
     } catch (const Json::parse_error& e) {
         // e.byte counts from 1 and points at the character where reading stopped.
         const auto [line, column] = LineAndColumn(*text, e.byte > 0 ? e.byte - 1 : 0);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -20,8 +21,10 @@ class JsonReader {
 
     explicit JsonReader(std::string resource) : resource_(std::move(resource)) {}
 
-    // Parses the resource's text; a missing resource or a syntax error throws.
-    static Json Parse(const std::string& resource);
+    // Parses the resource's text; a missing resource or a syntax error throws. The documents
+    // of the last few resources read on this thread are kept by their text and shared: a level
+    // and the configuration are read at the start of every play.
+    static std::shared_ptr<const Json> Parse(const std::string& resource);
 
     // Throws the LoadError "<resource>: <path>: <what>" (without the path at the root).
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const;

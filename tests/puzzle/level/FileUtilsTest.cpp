@@ -121,3 +121,20 @@ TEST(FileUtilsTest, MissingResourceIsAnErrorNamingIt) {
         EXPECT_STREQ(e.what(), "Levels/99: resource not found");
     }
 }
+
+// Loads read the resource as it is now, also when the same text was read before.
+TEST(FileUtilsTest, ARewrittenResourceLoadsItsNewText) {
+    TempResources resources;
+    resources.Write("Levels/4", kLevel);
+    EXPECT_EQ(FileUtils::LoadJsonFile<Level>("Levels/4").limit, 60);
+    std::string changed = kLevel;
+    changed.replace(changed.find("\"limit\": 60"), 11, "\"limit\": 45");
+    resources.Write("Levels/4", changed);
+    EXPECT_EQ(FileUtils::LoadJsonFile<Level>("Levels/4").limit, 45);
+    resources.Write("Levels/4", kLevel);
+    const Level again = FileUtils::LoadJsonFile<Level>("Levels/4");
+    EXPECT_EQ(again.limit, 60);
+    EXPECT_EQ(again.tiles.size(), 6u);
+    resources.Write("Levels/4", "{");
+    EXPECT_THROW(FileUtils::LoadJsonFile<Level>("Levels/4"), LoadError);
+}
