@@ -103,6 +103,8 @@ void GameObject::SetActive(bool active) {
         return;
     bool before = ActiveInHierarchy();
     active_ = active;
+    if (parent_)
+        parent_->CountFrameLoopBehaviours(active ? frameLoopBehaviours_ : -frameLoopBehaviours_);
     World::Get().TreeChanged();
     bool after = ActiveInHierarchy();
     if (before != after)
@@ -196,7 +198,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::CountFrameLoopBehaviours(int delta) {
-    for (GameObject* o = this; o; o = o->parent_)
+    // An inactive object's count is not part of its parent's.
+    for (GameObject* o = this; o; o = o->active_ ? o->parent_ : nullptr)
         o->frameLoopBehaviours_ += delta;
 }
 

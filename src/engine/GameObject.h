@@ -94,8 +94,8 @@ class GameObject {
     void StopAllTasks();
 
     bool MarkedForDestroy() const { return markedForDestroy_; }
-    // The behaviours in this object's subtree that the frame loop still has to start or update:
-    // the loop passes by subtrees where there are none.
+    // The behaviours of this object and its active subtree that the frame loop still has to
+    // start or update: the loop passes by subtrees where there are none.
     int FrameLoopBehaviours() const { return frameLoopBehaviours_; }
 
     // Position, scale and rotation in the world, found in one walk up the parents; Below gives

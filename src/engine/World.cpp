@@ -129,7 +129,8 @@ GameObject* World::Insert(std::unique_ptr<GameObject> obj, GameObject* parent) {
     raw->parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(obj));
-        parent->CountFrameLoopBehaviours(raw->frameLoopBehaviours_);
+        if (raw->active_)
+            parent->CountFrameLoopBehaviours(raw->frameLoopBehaviours_);
     } else {
         roots_.push_back(std::move(obj));
     }
@@ -144,7 +145,7 @@ std::unique_ptr<GameObject> World::Release(GameObject* obj) {
     TreeChanged();
     auto self = std::move(*it);
     list.erase(it);
-    if (obj->parent_)
+    if (obj->parent_ && obj->active_)
         obj->parent_->CountFrameLoopBehaviours(-obj->frameLoopBehaviours_);
     obj->parent_ = nullptr;
     return self;

@@ -259,6 +259,13 @@ TEST(SceneTree, BehavioursArrivingInQuietSubtreesAreFound) {
     EXPECT_EQ(inBuilt->updates, 1);
     EXPECT_EQ(t.root->FrameLoopBehaviours(), 2);
     EXPECT_EQ(t.shared->FrameLoopBehaviours(), 1);
+    // An inactive subtree does not count towards its parents, nor updates.
+    t.a->SetActive(false);
+    EXPECT_EQ(t.root->FrameLoopBehaviours(), 1);
+    app.Step();
+    EXPECT_EQ(inBuilt->updates, 1);
+    t.a->SetActive(true);
+    EXPECT_EQ(t.root->FrameLoopBehaviours(), 2);
 
     World::Get().Destroy(t.b);
     app.Step();
