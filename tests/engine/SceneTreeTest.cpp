@@ -276,22 +276,22 @@ TEST(SceneTree, BehavioursArrivingInQuietSubtreesAreFound) {
 // A component asked for by its own class, a base class or an unrelated class, on objects of
 // different component classes: each object answers for itself.
 TEST(SceneTree, GetComponentAnswersByClassAndBaseClass) {
-    Log log;
     App app;
     Tree t;
-    auto* recorder = t.a->AddComponent<LifecycleRecorder>(&log);
+    int updates = 0;
+    auto* counter = t.a->AddComponent<CountsUpdates>(&updates);
     auto* startsOnly = t.b->AddComponent<StartsOnly>();
     for (int round = 0; round < 2; ++round) {  // the second round asks again
-        EXPECT_EQ(t.a->GetComponent<LifecycleRecorder>(), recorder);
-        EXPECT_EQ(t.a->GetComponent<Behaviour>(), recorder);
+        EXPECT_EQ(t.a->GetComponent<CountsUpdates>(), counter);
+        EXPECT_EQ(t.a->GetComponent<Behaviour>(), counter);
         EXPECT_EQ(t.a->GetComponent<StartsOnly>(), nullptr);
-        EXPECT_EQ(t.b->GetComponent<LifecycleRecorder>(), nullptr);
+        EXPECT_EQ(t.b->GetComponent<CountsUpdates>(), nullptr);
         EXPECT_EQ(t.b->GetComponent<Behaviour>(), startsOnly);
         EXPECT_EQ(t.leaf->GetComponent<Behaviour>(), nullptr);
     }
     std::vector<Behaviour*> all;
     t.root->GetComponentsInChildren(all);
-    EXPECT_EQ(all, (std::vector<Behaviour*>{recorder, startsOnly}));
+    EXPECT_EQ(all, (std::vector<Behaviour*>{counter, startsOnly}));
 }
 
 namespace {
