@@ -19,7 +19,7 @@ class Component {
     GameObject* gameObject = nullptr;
 
     // A small number for the component's concrete class, the same for every component of that
-    // class on this thread; given the first time it is asked for.
+    // class; given the first time it is asked for.
     int ClassIndex() {
         if (classIndex_ < 0)
             classIndex_ = IndexOfClass(typeid(*this));

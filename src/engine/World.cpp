@@ -16,12 +16,13 @@ std::map<std::string, World::SceneBuilder>& SceneRegistry() {
     return registry;
 }
 
-// The behaviours of the active tree in frame order; for the frame loop only those that still
-// need a Start or an Update.
+// Whether the frame loop still has to start or update the behaviour.
 bool InFrameLoop(const Behaviour* b) {
     return !b->started || b->Updates();
 }
 
+// The behaviours of the active tree in frame order; for the frame loop only those that still
+// need a Start or an Update.
 void CollectBehaviours(GameObject* obj, std::vector<World::FrameBehaviour>& out, bool frameLoop) {
     if (!obj->ActiveSelf() || (frameLoop && obj->FrameLoopBehaviours() == 0))
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/App.h"
@@ -510,4 +511,20 @@ TEST(SceneTree, SceneLoadStopsTasksOfTheObjectsItDestroys) {
     app.RunFor(0.5);
     EXPECT_EQ(lost, 2);  // the start and the frame of the load
     EXPECT_EQ(kept, 31);
+}
+
+// Classes are numbered for the whole process: a component asked about on another thread, where
+// other classes were seen first, still answers for its own class.
+TEST(SceneTree, GetComponentAnswersTheSameOnAnyThread) {
+    App app;
+    Tree t;
+    int updates = 0;
+    auto* counter = t.a->AddComponent<CountsUpdates>(&updates);
+    EXPECT_EQ(t.a->GetComponent<CountsUpdates>(), counter);
+    std::thread([&t, counter] {
+        StartsOnly other;  // first seen on this thread
+        EXPECT_EQ(ComponentCast<StartsOnly>(&other), &other);
+        EXPECT_EQ(t.a->GetComponent<StartsOnly>(), nullptr);
+        EXPECT_EQ(t.a->GetComponent<CountsUpdates>(), counter);
+    }).join();
 }
