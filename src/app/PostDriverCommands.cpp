@@ -25,6 +25,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "app/DriverSetup.h"
+#include "app/EmbeddedRewardServer.h"
 #include "app/ScriptDriver.h"
 #include "engine/EventLog.h"
 #include "engine/Http.h"
@@ -114,15 +115,16 @@ void EnsureHost(ScriptDriver& d) {
 
 }  // namespace
 
-// Options: --server URL (both base addresses of the reward server) and --http-timeout SECONDS
-// (the total time-out of a request). Commands: request PATH [ARG…] sends one request through its
-// endpoint client; net [SECONDS] waits in real time, game time standing still, until no request
-// is in flight.
+// Options: --server URL (both base addresses of the reward server) or --server embedded (the
+// development reward server started in-process, its database in the data dir) and --http-timeout
+// SECONDS (the total time-out of a request). Commands: request PATH [ARG…] sends one request
+// through its endpoint client; net [SECONDS] waits in real time, game time standing still, until no
+// request is in flight.
 void RegisterPostDriverCommands(ScriptDriver& d) {
-    if (auto server = d.Options().Get("server");
-        server && !RewardServerSettings::UseServer(*server))
-        d.FailSetup("--server needs a base address such as http://127.0.0.1:8600, got \"" +
-                    *server + "\"");
+    if (std::string error =
+            EmbeddedRewardServer::ApplyServerOption(d.Options(), d.App().Options().dataDir, false);
+        !error.empty())
+        d.FailSetup(error);
     if (auto timeout = d.Options().Get("http-timeout")) {
         char* end = nullptr;
         double seconds = std::strtod(timeout->c_str(), &end);

@@ -13,6 +13,7 @@
 #include "Vantro/Scripts/VTSDK/SimulatedPlacementsView.h"
 #include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 #include "app/AppSetup.h"
+#include "app/EmbeddedRewardServer.h"
 #include "app/GameContent.h"
 #include "app/GameStart.h"
 #include "app/ScriptDriver.h"
@@ -101,6 +102,10 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
         return Fail("bad --now");
     if (std::string error = InstallSdkOption(cl, app.Options().dataDir); !error.empty())
         return Fail(error);
+    if (std::string error =
+            EmbeddedRewardServer::ApplyServerOption(cl, app.Options().dataDir, true);
+        !error.empty())
+        return Fail(error);
     app.SetPlatform(&platform);
     StartGame();
     AddSimulatedSdkViews();
@@ -108,6 +113,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
     app.SetPlatform(nullptr);
+    EmbeddedRewardServer::Stop();
     return status;
 }
 

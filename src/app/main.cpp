@@ -4,6 +4,7 @@
 #include "app/CheckLevelsCommand.h"
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
+#include "app/ServerCommand.h"
 #include "app/SimCommand.h"
 #include "app/WindowMode.h"
 
@@ -15,7 +16,12 @@ int Usage() {
         "       tapstack sim (--level N | --levels A-B) [--plays K] [--seed S] [--bot B] "
         "[--threads T] [--json]\n"
         "       tapstack check-levels [DIR]\n"
-        "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] (the game window)\n",
+        "       tapstack server [--port N] [--db FILE] [--rules FILE] [--faults FILE] [--seed N] "
+        "[--now DATETIME | --clock FILE]\n"
+        "       tapstack server --dump MEMBER [--db FILE] | --print-rules [--rules FILE]\n"
+        "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] [--server "
+        "URL|embedded] "
+        "(the game window)\n",
         stderr);
     return 2;
 }
@@ -34,6 +40,8 @@ int main(int argc, char** argv) {
         return RunSimMode(CommandLine(argc, argv, {"json"}));
     if (mode == "check-levels")
         return RunCheckLevelsMode(cl);
+    if (mode == "server")
+        return RunServerMode(CommandLine(argc, argv, {"print-rules"}));
     if (mode == "help" || mode == "--help")
         return Usage();
     std::fprintf(stderr, "tapstack: unknown mode \"%s\"\n", mode.c_str());

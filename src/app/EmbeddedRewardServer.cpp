@@ -1,0 +1,84 @@
+#include "app/EmbeddedRewardServer.h"
+
+#include <fstream>
+#include <mutex>
+#include <regex>
+
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
+#include "app/RewardServerSetup.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::unique_ptr<RewardServer>& Server() {
+    static std::unique_ptr<RewardServer> server;
+    return server;
+}
+
+// The port of a loopback base address ("http://127.0.0.1:8600"), or nothing.
+std::optional<int> LoopbackPort(const std::string& base) {
+    static const std::regex loopback(R"(http://(127\.0\.0\.1|localhost)(:([0-9]{1,5}))?)");
+    std::smatch m;
+    if (!std::regex_match(base, m, loopback))
+        return std::nullopt;
+    int port = m[3].matched ? std::stoi(m[3]) : 80;
+    if (port <= 0 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
+}  // namespace
+
+RewardServer* EmbeddedRewardServer::Running() {
+    return Server().get();
+}
+
+void EmbeddedRewardServer::Stop() {
+    Server().reset();
+}
+
+std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string& dataDir,
+                                        int port) {
+    RewardServer::Options options;
+    if (std::string error = ReadRewardServerOptions(cl, dataDir, options); !error.empty())
+        return error;
+    auto logFile = std::make_shared<std::ofstream>(dataDir + "/reward_server.log", std::ios::app);
+    auto logMutex = std::make_shared<std::mutex>();
+    options.log = [logFile, logMutex](const std::string& line) {
+        std::lock_guard lock(*logMutex);
+        *logFile << line << std::endl;
+    };
+    options.threads = 16;
+    try {
+        auto server = std::make_unique<RewardServer>(options);
+        if (server->Bind(port) < 0 && (port == 0 || server->Bind(0) < 0))
+            return "the embedded reward server cannot listen on 127.0.0.1";
+        server->Start();
+        RewardServerSettings::UseServer(server->BaseUrl());
+        engine::Log::Debug("embedded reward server on " + server->BaseUrl());
+        Server() = std::move(server);
+    } catch (const std::exception& e) {
+        return std::string("the embedded reward server cannot start: ") + e.what();
+    }
+    return "";
+}
+
+std::string EmbeddedRewardServer::ApplyServerOption(const CommandLine& cl,
+                                                    const std::string& dataDir, bool byDefault) {
+    const std::optional<std::string> server = cl.Get("server");
+    if (server && *server == "embedded")
+        return Start(cl, dataDir, 0);
+    if (server) {
+        if (!RewardServerSettings::UseServer(*server))
+            return "--server needs a base address such as http://127.0.0.1:8600 or \"embedded\", "
+                   "got \"" +
+                   *server + "\"";
+        return "";
+    }
+    if (!byDefault)
+        return "";
+    auto port = LoopbackPort(RewardServerSettings::ProductionBase());
+    if (!port)
+        return "";
+    return Start(cl, dataDir, *port);
+}

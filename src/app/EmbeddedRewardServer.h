@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "server/RewardServer.h"
+
+// The reward server the game runs in-process when nothing else is configured: started when
+// the game's base address is a loopback address and no --server is given (the window), or for
+// --server embedded (the window and the driver). It listens on the base address's port, or on
+// a free one when that is taken, points the client at itself, keeps its database in the data
+// dir and its request log in reward_server.log beside it. One per process.
+class EmbeddedRewardServer {
+  public:
+    // Applies --server: a base address points the client there; "embedded" starts the server;
+    // absent starts it only when `byDefault` and the configured base address is on loopback.
+    // Returns a clear error or empty text.
+    static std::string ApplyServerOption(const CommandLine& cl, const std::string& dataDir,
+                                         bool byDefault);
+    // Stops the running server, if any.
+    static void Stop();
+    // The running server, or nullptr.
+    static RewardServer* Running();
+
+  private:
+    static std::string Start(const CommandLine& cl, const std::string& dataDir, int port);
+};

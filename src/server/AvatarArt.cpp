@@ -1,0 +1,32 @@
+#include "server/AvatarArt.h"
+
+#include <array>
+
+#include "desktop/PngWriter.h"
+
+std::vector<uint8_t> AvatarArt::Png(int n) {
+    static const std::array<std::array<uint8_t, 3>, 8> colours = {{{233, 87, 63},
+                                                                   {246, 187, 66},
+                                                                   {140, 193, 82},
+                                                                   {55, 188, 155},
+                                                                   {59, 175, 218},
+                                                                   {74, 137, 220},
+                                                                   {150, 122, 220},
+                                                                   {215, 112, 173}}};
+    const auto& c = colours[static_cast<size_t>((n % 8 + 8) % 8)];
+    std::vector<uint8_t> rgba(kSize * kSize * 4);
+    const int mid = kSize / 2;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = x - mid, dy = y - mid;
+            const int head = (dx * dx) + (dy + 8) * (dy + 8);        // head circle
+            const int body = (dx * dx) / 2 + (dy - 26) * (dy - 26);  // shoulders
+            const bool face = head < 14 * 14 || body < 20 * 20;
+            uint8_t* p = &rgba[static_cast<size_t>((y * kSize + x) * 4)];
+            p[0] = face ? 255 : c[0];
+            p[1] = face ? 255 : c[1];
+            p[2] = face ? 255 : c[2];
+            p[3] = 255;
+        }
+    return desktop::PngWriter::Encode(kSize, kSize, rgba);
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/FaultPlan.h"
+#include "server/RewardRules.h"
+#include "server/RewardStore.h"
+#include "server/ServerClock.h"
+
+namespace httplib {
+class Server;
+}
+
+// The development reward server: the 18 POST paths of the game's reward-server client over
+// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, one SQLite
+// transaction per request, replies kept per X-Request-Id so that a retried request gets its
+// first reply, and faults played on demand. GET /avatar/N.png serves the avatars and
+// GET /admin/member/N a member's dump. One log line per request, never with the token.
+class RewardServer {
+  public:
+    struct Options {
+        std::string database;  // the SQLite file
+        RewardRules rules;
+        std::string faultsFile;  // empty: no faults
+        uint64_t seed = 0;
+        bool seeded = false;                 // else the generator is seeded from the system
+        std::shared_ptr<ServerClock> clock;  // default: the machine's local time
+        std::function<void(const std::string&)> log;  // default: standard error
+        int threads = 64;
+    };
+    // One answer of Handle.
+    struct Answer {
+        int status = 200;
+        std::string body;
+        int64_t memberId = 0;
+        int code = 0;
+        bool repeated = false;  // the kept reply of a request id seen before
+    };
+
+    // Opens the database; throws std::runtime_error with the reason.
+    explicit RewardServer(Options options);
+    ~RewardServer();
+    RewardServer(const RewardServer&) = delete;
+    RewardServer& operator=(const RewardServer&) = delete;
+
+    // Binds 127.0.0.1:`port` (0: a free port); the port, or -1 when it is taken.
+    int Bind(int port);
+    // Serves on a thread of its own after Bind, until Stop.
+    void Start();
+    // Serves on the calling thread after Bind, until Stop.
+    void Serve();
+    // Stops serving; requests held by a "hang" fault are let go. Idempotent.
+    void Stop();
+    int Port() const { return port_; }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header.
+    Answer Handle(const std::string& path, const std::string& body, const std::string& requestId,
+                  const std::string& host);
+    // A member's balances, counters and orders (null when unknown).
+    nlohmann::ordered_json Dump(int64_t memberId);
+
+    // The envelope of a reply without data: a failure with its code and message.
+    static std::string ErrorReply(int code, const std::string& message, int64_t time);
+
+  private:
+    void Route();
+    void Log(const std::string& line);
+    std::string PublicBase(const std::string& host) const;
+    const std::vector<uint8_t>& Avatar(int n);
+    // Waits `ms` or until Stop; false when stopped.
+    bool Pause(int ms);
+
+    Options options_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    int port_ = -1;
+
+    std::mutex storeMutex_;  // one request's transaction at a time
+    RewardStore store_;
+    std::mt19937_64 random_;
+    uint64_t handled_ = 0;
+
+    FaultPlan faults_;
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+
+    std::mutex avatarMutex_;
+    std::map<int, std::vector<uint8_t>> avatars_;
+};

@@ -1,0 +1,324 @@
+#include "server/RewardStore.h"
+
+#include "engine/LocalClock.h"
+
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS members (
+  id INTEGER PRIMARY KEY,
+  device_id TEXT NOT NULL UNIQUE,
+  token TEXT NOT NULL UNIQUE,
+  nickname TEXT NOT NULL,
+  avatar INTEGER NOT NULL,
+  bound INTEGER NOT NULL DEFAULT 0,
+  created_at INTEGER NOT NULL,
+  first_day TEXT NOT NULL,
+  coin INTEGER NOT NULL DEFAULT 0 CHECK (coin >= 0),
+  ingot INTEGER NOT NULL DEFAULT 0 CHECK (ingot >= 0),
+  cash INTEGER NOT NULL DEFAULT 0 CHECK (cash >= 0),
+  levels INTEGER NOT NULL DEFAULT 0,
+  last_pass_at INTEGER NOT NULL DEFAULT 0,
+  online_next_at INTEGER NOT NULL DEFAULT 0,
+  cash_cool_until INTEGER NOT NULL DEFAULT 0,
+  af_until INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS credits (
+  id INTEGER PRIMARY KEY,
+  member_id INTEGER NOT NULL REFERENCES members(id),
+  request_id TEXT NOT NULL,
+  event TEXT NOT NULL,
+  coin INTEGER NOT NULL,
+  ingot INTEGER NOT NULL,
+  cash INTEGER NOT NULL,
+  at INTEGER NOT NULL,
+  day TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS credits_by_member ON credits(member_id, at);
+CREATE TABLE IF NOT EXISTS orders (
+  order_id TEXT PRIMARY KEY,
+  member_id INTEGER NOT NULL REFERENCES members(id),
+  kind TEXT NOT NULL,
+  goods_id INTEGER NOT NULL,
+  coin INTEGER NOT NULL CHECK (coin > 0),
+  cash INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  created_text TEXT NOT NULL,
+  day TEXT NOT NULL,
+  goods_name TEXT NOT NULL,
+  remark TEXT NOT NULL,
+  pay_at INTEGER NOT NULL,
+  request_id TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS orders_by_member ON orders(member_id, kind, created_at);
+CREATE TABLE IF NOT EXISTS counters (
+  member_id INTEGER NOT NULL REFERENCES members(id),
+  day TEXT NOT NULL,
+  name TEXT NOT NULL,
+  value INTEGER NOT NULL,
+  PRIMARY KEY (member_id, day, name));
+CREATE TABLE IF NOT EXISTS replies (
+  request_id TEXT NOT NULL,
+  path TEXT NOT NULL,
+  reply TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  PRIMARY KEY (request_id, path));
+CREATE INDEX IF NOT EXISTS replies_by_age ON replies(at);
+)";
+
+constexpr const char* kMemberColumns =
+    "id, device_id, token, nickname, avatar, bound, created_at, first_day, coin, ingot, cash, "
+    "levels, last_pass_at, online_next_at, cash_cool_until, af_until";
+
+constexpr const char* kOrderColumns =
+    "order_id, member_id, kind, goods_id, coin, cash, status, created_at, created_text, day, "
+    "goods_name, remark, pay_at, request_id";
+
+RewardStore::Member MemberOf(const SqlDatabase::Row& r) {
+    RewardStore::Member m;
+    m.id = r.Int(0);
+    m.device_id = r.Text(1);
+    m.token = r.Text(2);
+    m.nickname = r.Text(3);
+    m.avatar = static_cast<int>(r.Int(4));
+    m.bound = static_cast<int>(r.Int(5));
+    m.created_at = r.Int(6);
+    m.first_day = r.Text(7);
+    m.coin = r.Int(8);
+    m.ingot = r.Int(9);
+    m.cash = r.Int(10);
+    m.levels = r.Int(11);
+    m.last_pass_at = r.Int(12);
+    m.online_next_at = r.Int(13);
+    m.cash_cool_until = r.Int(14);
+    m.af_until = r.Int(15);
+    return m;
+}
+
+RewardStore::Order OrderOf(const SqlDatabase::Row& r) {
+    RewardStore::Order o;
+    o.order_id = r.Text(0);
+    o.member_id = r.Int(1);
+    o.kind = r.Text(2);
+    o.goods_id = static_cast<int>(r.Int(3));
+    o.coin = r.Int(4);
+    o.cash = r.Int(5);
+    o.status = static_cast<int>(r.Int(6));
+    o.created_at = r.Int(7);
+    o.created_text = r.Text(8);
+    o.day = r.Text(9);
+    o.goods_name = r.Text(10);
+    o.remark = r.Text(11);
+    o.pay_at = r.Int(12);
+    o.request_id = r.Text(13);
+    return o;
+}
+
+std::optional<RewardStore::Member> OneMember(SqlDatabase& db, const std::string& where,
+                                             const SqlDatabase::Value& key) {
+    auto row = db.QueryOne(std::string("SELECT ") + kMemberColumns + " FROM members WHERE " + where,
+                           {key});
+    if (!row)
+        return std::nullopt;
+    return MemberOf(*row);
+}
+
+}  // namespace
+
+RewardStore::RewardStore(const std::string& path) : db_(path) {
+    db_.Exec(kSchema);
+}
+
+void RewardStore::Begin() {
+    db_.Exec("BEGIN IMMEDIATE");
+}
+
+void RewardStore::Commit() {
+    db_.Exec("COMMIT");
+}
+
+void RewardStore::Rollback() {
+    db_.Exec("ROLLBACK");
+}
+
+std::optional<RewardStore::Member> RewardStore::MemberByToken(const std::string& token) {
+    return OneMember(db_, "token = ?", token);
+}
+
+std::optional<RewardStore::Member> RewardStore::MemberByDevice(const std::string& deviceId) {
+    return OneMember(db_, "device_id = ?", deviceId);
+}
+
+std::optional<RewardStore::Member> RewardStore::MemberById(int64_t id) {
+    return OneMember(db_, "id = ?", id);
+}
+
+RewardStore::Member RewardStore::AddMember(Member m) {
+    db_.Run(
+        "INSERT INTO members (device_id, token, nickname, avatar, bound, created_at, "
+        "first_day) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {m.device_id, m.token, m.nickname, m.avatar, m.bound, m.created_at, m.first_day});
+    m.id = db_.LastInsertId();
+    return m;
+}
+
+void RewardStore::SaveMember(const Member& m) {
+    db_.Run(
+        "UPDATE members SET token = ?, nickname = ?, avatar = ?, bound = ?, coin = ?, "
+        "ingot = ?, cash = ?, levels = ?, last_pass_at = ?, online_next_at = ?, "
+        "cash_cool_until = ?, af_until = ? WHERE id = ?",
+        {m.token, m.nickname, m.avatar, m.bound, m.coin, m.ingot, m.cash, m.levels, m.last_pass_at,
+         m.online_next_at, m.cash_cool_until, m.af_until, m.id});
+}
+
+int RewardStore::Counter(int64_t memberId, const std::string& day, const std::string& name) {
+    auto row = db_.QueryOne(
+        "SELECT value FROM counters WHERE member_id = ? AND day = ? AND "
+        "name = ?",
+        {memberId, day, name});
+    return row ? static_cast<int>(row->Int(0)) : 0;
+}
+
+void RewardStore::AddToCounter(int64_t memberId, const std::string& day, const std::string& name,
+                               int delta) {
+    db_.Run(
+        "INSERT INTO counters (member_id, day, name, value) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (member_id, day, name) DO UPDATE SET value = value + excluded.value",
+        {memberId, day, name, delta});
+}
+
+void RewardStore::AddCredit(int64_t memberId, const std::string& requestId,
+                            const std::string& event, int64_t coin, int64_t ingot, int64_t cash,
+                            int64_t at, const std::string& day) {
+    db_.Run(
+        "INSERT INTO credits (member_id, request_id, event, coin, ingot, cash, at, day) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {memberId, requestId, event, coin, ingot, cash, at, day});
+}
+
+int RewardStore::CreditsSince(int64_t memberId, int64_t since) {
+    auto row = db_.QueryOne(
+        "SELECT COUNT(*) FROM credits WHERE member_id = ? AND at >= ? AND "
+        "event IN ('pass_bag', 'luck_bag', 'online_bag')",
+        {memberId, since});
+    return row ? static_cast<int>(row->Int(0)) : 0;
+}
+
+void RewardStore::AddOrder(const Order& o) {
+    db_.Run(std::string("INSERT INTO orders (") + kOrderColumns +
+                ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {o.order_id, o.member_id, o.kind, o.goods_id, o.coin, o.cash, o.status, o.created_at,
+             o.created_text, o.day, o.goods_name, o.remark, o.pay_at, o.request_id});
+}
+
+void RewardStore::SettleOrders(int64_t now) {
+    db_.Run("UPDATE orders SET status = ? WHERE status = ? AND pay_at <= ?",
+            {kStatusPaid, kStatusReview, now});
+}
+
+std::vector<RewardStore::Order> RewardStore::OrdersOf(int64_t memberId, const std::string& kind,
+                                                      int limit) {
+    std::vector<Order> out;
+    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+                                   " FROM orders WHERE member_id = ? AND kind = ? ORDER BY "
+                                   "created_at DESC, rowid DESC LIMIT ?",
+                               {memberId, kind, limit}))
+        out.push_back(OrderOf(row));
+    return out;
+}
+
+std::optional<RewardStore::Order> RewardStore::RecentOrder(int64_t memberId,
+                                                           const std::string& kind, int goodsId,
+                                                           int64_t since) {
+    auto row = db_.QueryOne(std::string("SELECT ") + kOrderColumns +
+                                " FROM orders WHERE member_id = ? AND kind = ? AND goods_id = ? "
+                                "AND created_at >= ? ORDER BY created_at DESC, rowid DESC",
+                            {memberId, kind, goodsId, since});
+    if (!row)
+        return std::nullopt;
+    return OrderOf(*row);
+}
+
+int RewardStore::OrderCount(int64_t memberId) {
+    auto row = db_.QueryOne("SELECT COUNT(*) FROM orders WHERE member_id = ?", {memberId});
+    return row ? static_cast<int>(row->Int(0)) : 0;
+}
+
+int RewardStore::OrdersOn(int64_t memberId, const std::string& kind, const std::string& day) {
+    auto row = db_.QueryOne(
+        "SELECT COUNT(*) FROM orders WHERE member_id = ? AND kind = ? AND "
+        "day = ?",
+        {memberId, kind, day});
+    return row ? static_cast<int>(row->Int(0)) : 0;
+}
+
+std::vector<RewardStore::Order> RewardStore::LargeOrders(int64_t exceptMember, int64_t minCoin,
+                                                         int64_t since, int limit) {
+    std::vector<Order> out;
+    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+                                   " FROM orders WHERE member_id != ? AND coin >= ? AND "
+                                   "created_at >= ? ORDER BY created_at DESC LIMIT ?",
+                               {exceptMember, minCoin, since, limit}))
+        out.push_back(OrderOf(row));
+    return out;
+}
+
+std::optional<std::string> RewardStore::KeptReply(const std::string& requestId,
+                                                  const std::string& path) {
+    auto row = db_.QueryOne("SELECT reply FROM replies WHERE request_id = ? AND path = ?",
+                            {requestId, path});
+    if (!row)
+        return std::nullopt;
+    return row->Text(0);
+}
+
+void RewardStore::KeepReply(const std::string& requestId, const std::string& path,
+                            const std::string& reply, int64_t at) {
+    db_.Run("INSERT OR IGNORE INTO replies (request_id, path, reply, at) VALUES (?, ?, ?, ?)",
+            {requestId, path, reply, at});
+}
+
+void RewardStore::ForgetRepliesBefore(int64_t at) {
+    db_.Run("DELETE FROM replies WHERE at < ?", {at});
+}
+
+nlohmann::ordered_json RewardStore::Dump(int64_t memberId) {
+    auto m = MemberById(memberId);
+    if (!m)
+        return nullptr;
+    nlohmann::ordered_json out;
+    out["member_id"] = m->id;
+    out["device_id"] = m->device_id;
+    out["nickname"] = m->nickname;
+    out["bound"] = m->bound;
+    out["first_day"] = m->first_day;
+    out["coin"] = m->coin;
+    out["ingot"] = m->ingot;
+    out["cash"] = m->cash;
+    out["levels"] = m->levels;
+    out["flagged_until"] = m->af_until ? engine::DateTime::FromSeconds(m->af_until).ToIso() : "";
+    auto& credits = out["credits"] = nlohmann::ordered_json::object();
+    for (auto& row : db_.Query("SELECT event, COUNT(*), SUM(coin), SUM(ingot), SUM(cash) FROM "
+                               "credits WHERE member_id = ? GROUP BY event ORDER BY event",
+                               {memberId}))
+        credits[row.Text(0)] = {{"times", row.Int(1)},
+                                {"coin", row.Int(2)},
+                                {"ingot", row.Int(3)},
+                                {"cash", row.Int(4)}};
+    auto& counters = out["counters"] = nlohmann::ordered_json::object();
+    for (auto& row : db_.Query("SELECT day, name, value FROM counters WHERE member_id = ? ORDER "
+                               "BY day, name",
+                               {memberId}))
+        counters[row.Text(0)][row.Text(1)] = row.Int(2);
+    auto& orders = out["orders"] = nlohmann::ordered_json::array();
+    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+                                   " FROM orders WHERE member_id = ? ORDER BY created_at, rowid",
+                               {memberId})) {
+        Order o = OrderOf(row);
+        orders.push_back({{"order_id", o.order_id},
+                          {"kind", o.kind},
+                          {"goods_id", o.goods_id},
+                          {"coin", o.coin},
+                          {"status", o.status},
+                          {"created_at", o.created_text}});
+    }
+    return out;
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/SqlDatabase.h"
+
+// The reward server's tables: members with their balances, the ledger of every credit, the
+// withdrawal orders, per-day counters and the replies kept for repeated request ids. Balances
+// can never go below 0 (the schema refuses it). Not thread-safe: the server runs one request's
+// transaction at a time.
+class RewardStore {
+  public:
+    struct Member {
+        int64_t id = 0;
+        std::string device_id;
+        std::string token;
+        std::string nickname;
+        int avatar = 0;
+        int bound = 0;             // 1 once the WeChat binding was made
+        int64_t created_at = 0;    // local calendar seconds of the first login
+        std::string first_day;     // its date, "YYYY-MM-DD"
+        int64_t coin = 0;          // red-envelope coins
+        int64_t ingot = 0;         // piggy-bank ingots
+        int64_t cash = 0;          // cash-envelope progress toward its goal
+        int64_t levels = 0;        // level envelopes opened
+        int64_t last_pass_at = 0;  // when the last level envelope was opened
+        int64_t online_next_at = 0;
+        int64_t cash_cool_until = 0;
+        int64_t af_until = 0;  // flagged by the anti-fraud rule until then
+    };
+    struct Order {
+        std::string order_id;
+        int64_t member_id = 0;
+        std::string kind;  // "game" (coins) or "ingot"
+        int goods_id = 0;
+        int64_t coin = 0;
+        int64_t cash = 0;  // 1/100 元
+        int status = 0;
+        int64_t created_at = 0;
+        std::string created_text;  // "YYYY-MM-DD HH:MM:SS"
+        std::string day;
+        std::string goods_name;
+        std::string remark;
+        int64_t pay_at = 0;  // when it turns from 审核中 to 打款成功
+        std::string request_id;
+    };
+    static constexpr int kStatusReview = 3;
+    static constexpr int kStatusPaid = 9;
+
+    // Opens the database file, creating the tables when they are missing.
+    explicit RewardStore(const std::string& path);
+
+    void Begin();
+    void Commit();
+    void Rollback();
+
+    std::optional<Member> MemberByToken(const std::string& token);
+    std::optional<Member> MemberByDevice(const std::string& deviceId);
+    std::optional<Member> MemberById(int64_t id);
+    // Adds a member with its id filled in.
+    Member AddMember(Member m);
+    void SaveMember(const Member& m);
+
+    int Counter(int64_t memberId, const std::string& day, const std::string& name);
+    void AddToCounter(int64_t memberId, const std::string& day, const std::string& name, int delta);
+
+    // Records a credit (coins, ingots, cash-envelope progress) of a member.
+    void AddCredit(int64_t memberId, const std::string& requestId, const std::string& event,
+                   int64_t coin, int64_t ingot, int64_t cash, int64_t at, const std::string& day);
+    int CreditsSince(int64_t memberId, int64_t since);
+
+    void AddOrder(const Order& o);
+    // Turns every order whose review time has passed into 打款成功.
+    void SettleOrders(int64_t now);
+    std::vector<Order> OrdersOf(int64_t memberId, const std::string& kind, int limit);
+    // The latest order of the goods placed at `since` or later.
+    std::optional<Order> RecentOrder(int64_t memberId, const std::string& kind, int goodsId,
+                                     int64_t since);
+    // Orders of every kind the member ever placed.
+    int OrderCount(int64_t memberId);
+    int OrdersOn(int64_t memberId, const std::string& kind, const std::string& day);
+    // Large orders of other members since `since`, newest first.
+    std::vector<Order> LargeOrders(int64_t exceptMember, int64_t minCoin, int64_t since, int limit);
+
+    // The reply first given to a request id on a path.
+    std::optional<std::string> KeptReply(const std::string& requestId, const std::string& path);
+    void KeepReply(const std::string& requestId, const std::string& path, const std::string& reply,
+                   int64_t at);
+    void ForgetRepliesBefore(int64_t at);
+
+    // A member's balances, counters and orders, or null for an unknown member.
+    nlohmann::ordered_json Dump(int64_t memberId);
+
+    SqlDatabase& Database() { return db_; }
+
+  private:
+    SqlDatabase db_;
+};
