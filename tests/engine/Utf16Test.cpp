@@ -64,7 +64,8 @@ TEST(Utf16, BrokenUtf8BecomesReplacementCharacters) {
 
 TEST(Utf16, UnpairedSurrogatesBecomeReplacementCharacters) {
     const std::string replacement = "\xEF\xBF\xBD";
-    EXPECT_EQ(Utf16::ToUtf8({0xD83D}), replacement);
-    EXPECT_EQ(Utf16::ToUtf8({0xDE00, u'a'}), replacement + "a");
-    EXPECT_EQ(Utf16::ToUtf8({0xD83D, u'a', 0xD83D, 0xDE00}), replacement + "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xD83D}), replacement);
+    EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xDE00, u'a'}), replacement + "a");
+    EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xD83D, u'a', 0xD83D, 0xDE00}),
+              replacement + "a\xF0\x9F\x98\x80");
 }
