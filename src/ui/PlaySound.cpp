@@ -1,4 +1,4 @@
-#include "shell/PlaySound.h"
+#include "ui/PlaySound.h"
 
 #include "shell/SoundManager.h"
 
