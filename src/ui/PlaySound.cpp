@@ -1,8 +1,7 @@
 #include "ui/PlaySound.h"
 
-#include "shell/SoundManager.h"
+#include "ui/SoundEffects.h"
 
 void PlaySound::Play(const std::string& soundName) {
-    if (SoundManager::instance)
-        SoundManager::instance->PlaySound(soundName, false);
+    SoundEffects::Play(soundName);
 }
