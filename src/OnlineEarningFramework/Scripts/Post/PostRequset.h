@@ -34,6 +34,8 @@ class PostRequset : public engine::Behaviour {
     // The running game scene's end-of-level check, set by the game scene while it runs.
     static thread_local std::function<void()> reCheckEndGame;
     static constexpr int kMaxRetries = 4;
+    // The stored login token: a credential, never logged or shown.
+    static constexpr const char* kTokenKey = "localToken";
 
     int RePostTime = 0;
 
