@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Text.h"
@@ -45,6 +46,8 @@ struct HitTarget {
     engine::Vec2 centre;
     engine::Vec2 size;
     bool blocked = false;  // under a canvas group that does not block raycasts
+    // The object's id: the pointer is used only while the object with this id still lives.
+    uint64_t id = 0;
 };
 
 }  // namespace desktop

@@ -76,6 +76,7 @@ void DrawList::Build(const World& world, int width, int height, double now) {
     targets_.clear();
     pending_.clear();
     modal_ = nullptr;
+    modalId_ = 0;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     now_ = now;
@@ -161,14 +162,17 @@ void DrawList::AddWorldObject(GameObject& obj) {
                              at.y - offset.y * scale.y * pixelsPerUnit_},
                             {size.x * std::fabs(scale.x) * pixelsPerUnit_,
                              size.y * std::fabs(scale.y) * pixelsPerUnit_},
-                            false});
+                            false,
+                            obj.Id()});
     }
 }
 
 void DrawList::AddCanvas(GameObject& obj) {
     const auto* canvas = obj.GetComponent<Canvas>();
-    if (canvas->modal)
+    if (canvas->modal) {
         modal_ = &obj;
+        modalId_ = obj.Id();
+    }
     const float s = canvas->ScaleFactor(width_, height_);
     UiNode view;
     view.centre = {static_cast<float>(width_) / 2, static_cast<float>(height_) / 2};
@@ -254,7 +258,7 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         AddParticles(items_, *ps, screenCentre, std::min(screenSize.x, screenSize.y), self.alpha,
                      now_, obj.Id());
     if (obj.GetComponent<AnimatedButton>())
-        targets_.push_back({&obj, screenCentre, screenSize, self.blocked});
+        targets_.push_back({&obj, screenCentre, screenSize, self.blocked, obj.Id()});
     for (const auto& child : obj.Children())
         AddUi(*child, self, false);
 }
