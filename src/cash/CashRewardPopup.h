@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -15,8 +15,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
-#include "shell/AnimatedButton.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;

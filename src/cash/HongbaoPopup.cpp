@@ -15,8 +15,8 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/BaseScene.h"
 #include "shell/TouchManager.h"
+#include "ui/BaseScene.h"
 
 using engine::GameObject;
 using engine::Prefs;
