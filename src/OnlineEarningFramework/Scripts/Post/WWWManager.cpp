@@ -22,6 +22,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "cash/CheatUser.h"
+#include "cash/CoinManager.h"
 #include "cash/WLMSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,6 +61,7 @@ void WWWManager::Start() {
     o.AddComponent<VisitorBindWeChatPost>();
     o.AddComponent<AppStartPost>();
     o.AddComponent<UserOnlinePost>();
+    o.AddComponent<CoinManager>();
     o.AddComponent<WLMSManager>();
     o.AddComponent<TouchManager>();
 }
