@@ -69,11 +69,12 @@ std::string EmbeddedRewardServer::ApplyServerOption(const CommandLine& cl,
     if (server && *server == "embedded")
         return Start(cl, dataDir, 0);
     if (server) {
-        if (!RewardServerSettings::UseServer(*server))
-            return "--server needs a base address such as http://127.0.0.1:8600 or \"embedded\", "
-                   "got \"" +
-                   *server + "\"";
-        return "";
+        if (RewardServerSettings::UseServer(*server))
+            return "";
+        return (RewardServerSettings::IsBaseAddress(*server)
+                    ? "--server " + RewardServerSettings::Refusal(*server)
+                    : std::string("--server needs a base address such as http://127.0.0.1:8600")) +
+               ", got \"" + *server + "\"";
     }
     if (!byDefault)
         return "";

@@ -102,9 +102,9 @@ const std::map<std::string, Endpoint>& Endpoints() {
     return endpoints;
 }
 
-// The host with its clients attached: created (and started with one frame) when the run has
-// none yet.
-void EnsureHost(ScriptDriver& d) {
+}  // namespace
+
+void EnsureRewardClient(ScriptDriver& d) {
     if (!WWWManager::instance)
         engine::Templates::Instantiate(WWWManager::kTemplate, nullptr);
     if (!PostRequset::instance)
@@ -112,8 +112,6 @@ void EnsureHost(ScriptDriver& d) {
     if (!PostRequset::instance)
         throw ScriptDriver::Error("the reward-server client could not be started");
 }
-
-}  // namespace
 
 // Options: --server URL (both base addresses of the reward server) or --server embedded (the
 // development reward server started in-process, its database in the data dir) and --http-timeout
@@ -146,7 +144,7 @@ void RegisterPostDriverCommands(ScriptDriver& d) {
         if (a.size() != 1 + e.argCount)
             throw ScriptDriver::Error("usage: request " + a[0] +
                                       (e.usage.empty() ? "" : " " + e.usage));
-        EnsureHost(d);
+        EnsureRewardClient(d);
         e.send(a);
         return Json{{"sent", a[0]}};
     });
