@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/AppSetup.h"
+
 std::string DefaultRewardRulesFile() {
     return std::string(TAPSTACK_CONFIG_DIR) + "/reward_rules.json";
 }
@@ -24,22 +26,13 @@ std::string ReadRewardServerOptions(const CommandLine& cl, const std::string& da
         }
     }
     out.faultsFile = cl.Get("faults", "");
-    if (auto seed = cl.Get("seed")) {
-        try {
-            size_t used = 0;
-            out.seed = std::stoull(*seed, &used);
-            if (used != seed->size())
-                throw std::invalid_argument("seed");
-            out.seeded = true;
-        } catch (const std::exception&) {
-            return "--seed needs a whole number, got \"" + *seed + "\"";
-        }
-    }
+    AppSetupResult common = ReadAppOptions(cl);
+    if (!common.error.empty())
+        return common.error;
+    out.seed = common.options.seed;
+    out.seeded = common.options.seeded;
     if (auto now = cl.Get("now")) {
-        auto at = engine::DateTime::ParseIso(*now);
-        if (!at)
-            return "--now needs YYYY-MM-DDTHH:MM:SS, got \"" + *now + "\"";
-        out.clock = std::make_shared<ServerClock>(*at);
+        out.clock = std::make_shared<ServerClock>(*engine::DateTime::ParseIso(*now));
     } else if (auto clockFile = cl.Get("clock")) {
         out.clock = std::make_shared<ServerClock>(*clockFile);
     }

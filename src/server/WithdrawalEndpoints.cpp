@@ -45,6 +45,8 @@ GameCreateRecord::Data CreateData(const RewardStore::Order& o) {
 // A repeat of an order just placed (a retried request whose reply was lost) answers with the
 // first order instead of debiting again.
 std::optional<EndpointReply> Repeated(EndpointCall& call, const char* kind, int goodsId) {
+    if (call.rules.withdrawals.repeat_window_seconds <= 0)
+        return std::nullopt;
     auto recent = call.store.RecentOrder(call.member->id, kind, goodsId,
                                          call.now - call.rules.withdrawals.repeat_window_seconds);
     if (!recent)

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "server/RewardServer.h"
+#include "support/RunProgram.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The driver's output lines of a script run against `server`.
+std::vector<Json> RunScript(const ScratchDir& scratch, const std::string& server,
+                            const std::vector<std::string>& commands) {
+    std::ofstream script(scratch.File("script.txt"));
+    for (const auto& c : commands)
+        script << c << "\n";
+    script.close();
+    auto [status, out] = RunProgram("script --data-dir " + scratch.File("data") + " --server " +
+                                        server + " < " + scratch.File("script.txt"),
+                                    "2>/dev/null");
+    EXPECT_EQ(status, 0) << out;
+    std::vector<Json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line, nullptr, false));
+    return lines;
+}
+
+// Every event of the runs' "events" outputs.
+std::vector<Json> Events(const std::vector<Json>& lines) {
+    std::vector<Json> events;
+    for (const auto& line : lines)
+        if (line.is_object() && line.contains("events"))
+            for (const auto& e : line["events"])
+                events.push_back(e);
+    return events;
+}
+
+TEST(RewardServerClientTest, TheGamesClientReadsEveryReplyOfTheServer) {
+    ScratchDir scratch;
+    RewardServer::Options options;
+    options.database = scratch.File("reward.db");
+    options.log = [](const std::string&) {};
+    RewardServer server(options);
+    ASSERT_GT(server.Bind(0), 0);
+    server.Start();
+    Json login = {{"app_id", 38}, {"version", 1}, {"version_name", "1"}, {"device_id", "pc"},
+                  {"model", "x"}, {"smid", "s"},  {"is_visitor", 1},     {"code", "0"}};
+    const std::string token = Json::parse(
+        server.Handle("/account/loginWechat", login.dump(), "", "").body)["data"]["token"];
+
+    const std::vector<std::string> requests = {"/account/loginWechat",
+                                               "/app/start",
+                                               "/user/cornucopia",
+                                               "/game/user/info",
+                                               "/coin/reward pass_bag 12 1",
+                                               "/coin/reward luck_bag 3 1",
+                                               "/user/online",
+                                               "/envelopes/info",
+                                               "/envelopes/update",
+                                               "/envelopes/reward",
+                                               "/incentive/reward 10 2",
+                                               "/game/goods",
+                                               "/game/create 1",
+                                               "/game/orders",
+                                               "/ingot/goods",
+                                               "/ingot/create 101",
+                                               "/ingot/orders",
+                                               "/withdraw/largeMountShow"};
+    std::vector<std::string> commands = {"set-pref localToken string " + token};
+    for (const auto& r : requests)
+        commands.push_back("request " + r);
+    commands.push_back("net 20");
+    commands.push_back("events");
+    auto events = Events(RunScript(scratch, server.BaseUrl(), commands));
+    std::set<std::string> handled, unreadable;
+    for (const auto& e : events) {
+        if (e.contains("handled"))
+            handled.insert(e["handled"].get<std::string>());
+        if (e.contains("error"))
+            unreadable.insert(e.dump());
+    }
+    EXPECT_TRUE(unreadable.empty()) << *unreadable.begin();
+    for (const auto& r : requests)
+        EXPECT_TRUE(handled.count(r.substr(0, r.find(' ')))) << r;
+    EXPECT_EQ(server.Dump(1)["credits"]["pass_bag"]["times"], 1);
+}
+
+TEST(RewardServerClientTest, TheDriverStartsTheEmbeddedServerInTheDataDir) {
+    ScratchDir scratch;
+    auto lines =
+        RunScript(scratch, "embedded", {"request /account/loginWechat", "net 20", "events"});
+    bool handled = false;
+    for (const auto& e : Events(lines))
+        handled = handled || e.value("handled", "") == "/account/loginWechat";
+    EXPECT_TRUE(handled);
+    auto [status, out] =
+        RunProgram("server --dump 1 --db " + scratch.File("data") + "/reward_server.db", "2>&1");
+    EXPECT_EQ(status, 0) << out;
+    Json dump = Json::parse(out, nullptr, false);
+    ASSERT_TRUE(dump.is_object()) << out;
+    EXPECT_EQ(dump["member_id"], 1);
+    std::ifstream log(scratch.File("data") + "/reward_server.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("POST /account/loginWechat 200"), std::string::npos);
+    EXPECT_EQ(text.str().find(dump.value("token", "no token in a dump")), std::string::npos);
+}
+
+TEST(RewardServerClientTest, TheServerCommandSaysWhatIsWrong) {
+    ScratchDir scratch;
+    std::ofstream(scratch.File("bad.json")) << R"({"cash": {"goal": -1}})";
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{"server --rules " + scratch.File("bad.json"), "cash: goal and min_add"},
+          Case{"server --port 70000", "--port needs a number from 0 to 65535"},
+          Case{"server --dump x", "--dump needs a member id"},
+          Case{"server --dump 5 --db " + scratch.File("r.db"), "no member 5"},
+          Case{"server --now yesterday", "--now needs YYYY-MM-DDTHH:MM:SS"}}) {
+        auto [status, out] = RunProgram(c.args, "2>&1");
+        EXPECT_EQ(status, 2) << c.args;
+        EXPECT_NE(out.find(c.error), std::string::npos) << out;
+    }
+    auto [status, out] = RunProgram("server --print-rules", "2>&1");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(RewardRules::FromText(out).ToText(), RewardRules().ToText());
+}
+
+}  // namespace
