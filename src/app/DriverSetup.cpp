@@ -7,4 +7,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterPuzzleDriverCommands(driver);
     RegisterPostDriverCommands(driver);
     RegisterAdsDriverCommands(driver);
+    RegisterStoreDriverCommands(driver);
 }
