@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
@@ -15,6 +17,10 @@ using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
 namespace {
+
+// The longest single advance: a day of game time runs in seconds; longer runs would hold the
+// driver for minutes.
+constexpr double kMaxAdvanceSeconds = 86400;
 
 Json PrefValue(const engine::Prefs::Value& v) {
     if (auto* i = std::get_if<int>(&v))
@@ -69,6 +75,10 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
         double seconds = ScriptDriver::NumberArg(a, 0, "SECONDS");
         if (seconds < 0 || !std::isfinite(seconds))
             throw ScriptDriver::Error("SECONDS must be >= 0");
+        if (seconds > kMaxAdvanceSeconds)
+            throw ScriptDriver::Error("SECONDS must be at most " +
+                                      std::to_string(static_cast<int>(kMaxAdvanceSeconds)) +
+                                      " (one day); move the local clock with clock");
         d.App().RunFor(seconds);
         return Json{{"time", engine::Time::Now()}};
     });
@@ -94,7 +104,11 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
             Prefs::SetInt(key, ScriptDriver::IntArg(a, 2, "VALUE"));
         } else if (a[1] == "float") {
             ScriptDriver::ExpectArgs(a, 3, usage);
-            Prefs::SetFloat(key, static_cast<float>(ScriptDriver::NumberArg(a, 2, "VALUE")));
+            const double value = ScriptDriver::NumberArg(a, 2, "VALUE");
+            // The store keeps finite floats only (NaN would be stored as NULL).
+            if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+                throw ScriptDriver::Error("VALUE must be a finite float, got \"" + a[2] + "\"");
+            Prefs::SetFloat(key, static_cast<float>(value));
         } else if (a[1] == "string") {
             std::string value = a[2];
             for (size_t i = 3; i < a.size(); ++i)

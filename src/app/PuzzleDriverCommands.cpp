@@ -8,6 +8,7 @@
 #include "engine/EventLog.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
@@ -95,7 +96,7 @@ void AddBoardState(Json& s) {
     s["popups"] = scene->OpenPopupPaths();
     Json boosters = Json::object();
     for (int n = 0; n < 4; ++n)
-        boosters[std::to_string(n)] = engine::Prefs::GetInt("num_boosters_" + std::to_string(n));
+        boosters[std::to_string(n)] = engine::ReadStoredCount("num_boosters_" + std::to_string(n));
     s["boosters"] = boosters;
     s["coins"] = CoinsSystem::Balance();
 }

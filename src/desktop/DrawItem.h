@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Text.h"
@@ -65,6 +66,8 @@ struct HitTarget {
     engine::Vec2 centre;
     engine::Vec2 size;
     bool blocked = false;  // under a canvas group that does not block raycasts
+    // The object's id: the pointer is used only while the object with this id still lives.
+    uint64_t id = 0;
 };
 
 }  // namespace desktop

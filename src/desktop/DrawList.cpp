@@ -79,6 +79,7 @@ void DrawList::Build(const World& world, int width, int height, double now) {
     pending_.clear();
     maskAreas_.clear();
     modal_ = nullptr;
+    modalId_ = 0;
     width_ = std::max(1, width);
     height_ = std::max(1, height);
     now_ = now;
@@ -172,7 +173,8 @@ void DrawList::AddWorldObject(GameObject& obj) {
                              at.y - offset.y * scale.y * pixelsPerUnit_},
                             {size.x * std::fabs(scale.x) * pixelsPerUnit_,
                              size.y * std::fabs(scale.y) * pixelsPerUnit_},
-                            false});
+                            false,
+                            obj.Id()});
     }
 }
 
@@ -195,8 +197,10 @@ void DrawList::AddMasked(const desktop::DrawItem& item) {
 
 void DrawList::AddCanvas(GameObject& obj) {
     const auto* canvas = obj.GetComponent<Canvas>();
-    if (canvas->modal)
+    if (canvas->modal) {
         modal_ = &obj;
+        modalId_ = obj.Id();
+    }
     const float s = canvas->ScaleFactor(width_, height_);
     UiNode view;
     view.centre = {static_cast<float>(width_) / 2, static_cast<float>(height_) / 2};
@@ -303,7 +307,8 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
             targets_.push_back({&obj,
                                 {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2},
                                 {hit.right - hit.left, hit.bottom - hit.top},
-                                self.blocked});
+                                self.blocked,
+                                obj.Id()});
     }
     for (const auto& child : obj.Children())
         AddUi(*child, self, false);

@@ -30,6 +30,8 @@ class DrawList {
     engine::Color Background() const { return background_; }
     // The topmost modal canvas drawn (engine::Canvas::modal), or nullptr.
     const engine::GameObject* Modal() const { return modal_; }
+    // Its id (0 without one): the pointer is used only while that object lives.
+    uint64_t ModalId() const { return modalId_; }
 
   private:
     // Maps canvas pixels through the animations of the ancestors: p' = s·p + t.
@@ -69,6 +71,7 @@ class DrawList {
     std::unordered_map<uint64_t, double> seenOpened_;
     engine::Color background_;
     const engine::GameObject* modal_ = nullptr;
+    uint64_t modalId_ = 0;
     int width_ = 0, height_ = 0;
     double now_ = 0;
     float pixelsPerUnit_ = 1;

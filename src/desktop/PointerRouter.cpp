@@ -42,13 +42,19 @@ const GameObject* TopPopup(const World& world) {
 
 AnimatedButton* PointerRouter::ButtonAt(const DrawList& layout, const World& world, Vec2 point,
                                         bool* blocked) {
+    // The layout is the last frame drawn: what was destroyed since is passed by.
+    auto alive = [&world](const GameObject* obj, uint64_t id) {
+        return obj && world.FindById(id) == obj;
+    };
     // A modal canvas above everything takes the pointer first, then the top popup.
-    const GameObject* popup = layout.Modal() ? layout.Modal() : TopPopup(world);
+    const GameObject* popup =
+        alive(layout.Modal(), layout.ModalId()) ? layout.Modal() : TopPopup(world);
     if (blocked)
         *blocked = popup != nullptr;
     const auto& targets = layout.Targets();
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-        if (it->blocked || !it->object->ActiveInHierarchy() || !Contains(*it, point))
+        if (it->blocked || !alive(it->object, it->id) || !it->object->ActiveInHierarchy() ||
+            !Contains(*it, point))
             continue;
         if (popup && !IsUnder(it->object, popup))
             continue;

@@ -9,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/StoredCount.h"
 #include "engine/Tweens.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
@@ -139,7 +140,7 @@ void GameScene::SetPurchasableBoostersData() {
         auto it = level.availableBoosters.find(type);
         if (it != level.availableBoosters.end() && it->second) {
             button->gameObject->SetActive(true);
-            button->UpdateAmount(Prefs::GetInt(BoosterKey(type)));
+            button->UpdateAmount(engine::ReadStoredCount(BoosterKey(type)));
         } else {
             button->gameObject->SetActive(false);
         }
@@ -162,7 +163,7 @@ void GameScene::OnBooster4ButtonPressed() {
 void GameScene::OnBoosterButtonPressed(BuyBoosterButton* button) {
     if (currentlyAwardingBoosters || !button)
         return;
-    if (Prefs::GetInt(BoosterKey(button->boosterType)) != 0)
+    if (engine::ReadStoredCount(BoosterKey(button->boosterType)) != 0)
         EnableBoosterMode(button);
 }
 
@@ -197,7 +198,7 @@ void GameScene::PlaceBooster(int idx) {
     if (!currentBoosterButton)
         return;
     const BoosterType type = currentBoosterButton->boosterType;
-    const int owned = Prefs::GetInt(BoosterKey(type));
+    const int owned = engine::ReadStoredCount(BoosterKey(type));
     if (owned <= 0)
         return;
     ReturnTile(tileEntities[static_cast<size_t>(idx)]);
@@ -246,7 +247,7 @@ engine::Task GameScene::AwardBoosters() {
 }
 
 void GameScene::RerawdItem() {
-    const int wins = Prefs::GetInt("vantro_successNumber") + 1;
+    const int wins = engine::ReadStoredCount("vantro_successNumber") + 1;
     Prefs::SetInt("vantro_successNumber", wins);
     if (wins % 3 != 0) {
         engine::Log::Debug("次数为:" + std::to_string(wins) + "  不可以整除3");
@@ -266,7 +267,7 @@ void GameScene::RerawdItem() {
     else
         type = unlocked[static_cast<size_t>(
             engine::Random::Range(0, static_cast<int>(unlocked.size())))];
-    Prefs::SetInt(BoosterKey(type), Prefs::GetInt(BoosterKey(type)) + 1);
+    Prefs::SetInt(BoosterKey(type), engine::ReadStoredCount(BoosterKey(type)) + 1);
 }
 
 }  // namespace puzzle

@@ -10,6 +10,14 @@
 
 using namespace engine;
 
+namespace {
+// A popup counts as open until its object is destroyed or marked for destruction.
+bool Live(const ObjectHandle& popup) {
+    const GameObject* obj = popup.Get();
+    return obj && !obj->MarkedForDestroy();
+}
+}  // namespace
+
 Task BaseScene::OpenPopupTask(BaseScene* scene, std::string path,
                               std::function<void(GameObject*)> onOpened) {
     // Templates load asynchronously: the popup is in place one frame later.
@@ -27,50 +35,81 @@ Task BaseScene::OpenPopupTask(BaseScene* scene, std::string path,
     panelCanvas->overrideSorting = true;
     panelCanvas->sortingLayer = "UI";
     panelCanvas->sortingOrder = -1;
-    scene->currentPanels.push_back(panel);
     scene->FadeIn(image, kPanelFadeTime);
 
     GameObject* popup = Templates::Instantiate(path, parent);
     if (auto* p = popup->GetComponent<Popup>())
-        p->parentScene = scene;
+        p->SetParentScene(scene);
+    scene->DropDestroyed();
+    scene->currentPanels.emplace_back(panel);
+    scene->currentPopups.emplace_back(popup);
+    scene->popupPaths_.push_back(path);
     if (onOpened)
         onOpened(popup);
-    scene->currentPopups.push_back(popup);
-    scene->popupPaths_.push_back(path);
     EventLog::Record({{"popup", path}, {"open", true}});
 }
 
 void BaseScene::CloseCurrentPopup() {
-    if (currentPopups.empty())
+    GameObject* top = TopPopup();
+    if (!top)
         return;
-    if (auto* p = currentPopups.back()->GetComponent<Popup>())
+    if (auto* p = top->GetComponent<Popup>())
         p->Close();
     else
-        ClosePopup();
+        ClosePopup(top);
 }
 
 void BaseScene::ClosePopup() {
-    if (currentPopups.empty())
-        return;
-    GameObject* popup = currentPopups.back();
-    currentPopups.pop_back();
-    std::string path = popupPaths_.back();
-    popupPaths_.pop_back();
+    DropDestroyed();
+    if (!currentPopups.empty())
+        RemoveEntry(currentPopups.size() - 1);
+}
+
+void BaseScene::ClosePopup(const GameObject* popup) {
+    for (size_t i = currentPopups.size(); i-- > 0;)
+        if (currentPopups[i].Refers(popup)) {
+            RemoveEntry(i);
+            break;
+        }
+    DropDestroyed();
+}
+
+GameObject* BaseScene::TopPopup() const {
+    for (auto it = currentPopups.rbegin(); it != currentPopups.rend(); ++it)
+        if (Live(*it))
+            return it->Get();
+    return nullptr;
+}
+
+void BaseScene::RemoveEntry(size_t index) {
+    const std::string path = popupPaths_[index];
+    const ObjectHandle panelHandle = currentPanels[index];
+    currentPopups.erase(currentPopups.begin() + static_cast<std::ptrdiff_t>(index));
+    currentPanels.erase(currentPanels.begin() + static_cast<std::ptrdiff_t>(index));
+    popupPaths_.erase(popupPaths_.begin() + static_cast<std::ptrdiff_t>(index));
     EventLog::Record({{"popup", path}, {"open", false}});
-    (void)popup;
-    if (currentPanels.empty())
+    GameObject* panel = panelHandle.Get();
+    if (!panel)
         return;
-    GameObject* panel = currentPanels.back();
-    currentPanels.pop_back();
-    uint64_t panelId = panel->Id();
+    const uint64_t panelId = panel->Id();
     FadeOut(panel->GetComponent<Image>(), kPanelFadeTime, [panelId] {
         if (GameObject* p = World::Get().FindById(panelId))
             World::Get().Destroy(p);
     });
 }
 
+void BaseScene::DropDestroyed() {
+    for (size_t i = currentPopups.size(); i-- > 0;)
+        if (!Live(currentPopups[i]))
+            RemoveEntry(i);
+}
+
 std::vector<std::string> BaseScene::OpenPopupPaths() const {
-    return popupPaths_;
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < currentPopups.size(); ++i)
+        if (Live(currentPopups[i]))
+            paths.push_back(popupPaths_[i]);
+    return paths;
 }
 
 void BaseScene::FadeIn(Image* image, float time) {

@@ -7,20 +7,23 @@
 #include "engine/EventLog.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Task.h"
 
 #include "shell/Popup.h"
 
 // The base of every scene: the scene's UI canvas and its stack of modal popups, each with the
-// dark panel that lies under it and takes the pointer outside it.
+// dark panel that lies under it and takes the pointer outside it. The stack holds checked
+// handles: a popup destroyed in any way is never reached through it.
 class BaseScene : public engine::Behaviour {
   public:
     static constexpr float kPanelAlpha = 0.859375f;
     static constexpr float kPanelFadeTime = 0.2f;
 
     engine::GameObject* canvas = nullptr;
-    std::vector<engine::GameObject*> currentPopups;
-    std::vector<engine::GameObject*> currentPanels;
+    // Open popups, bottom first, and the panel under each (same index).
+    std::vector<engine::ObjectHandle> currentPopups;
+    std::vector<engine::ObjectHandle> currentPanels;
 
     // Opens the popup template at `popupName` over a dark panel; `onOpened` gets the popup's
     // component of type T once it is in place. `darkenBackground` is kept for callers: every
@@ -42,11 +45,13 @@ class BaseScene : public engine::Behaviour {
     void CloseCurrentPopup();
     // Pops the top popup and its panel; the panel fades out and is removed.
     void ClosePopup();
-    bool HasOpenPopups() const { return !currentPopups.empty(); }
-    // The top popup's object, or nullptr.
-    engine::GameObject* TopPopup() const {
-        return currentPopups.empty() ? nullptr : currentPopups.back();
-    }
+    // Takes exactly `popup` off the stack, wherever it is, with its own panel; the popups above
+    // it keep theirs. A popup that is not on the stack changes nothing.
+    void ClosePopup(const engine::GameObject* popup);
+    // Whether a live popup is open.
+    bool HasOpenPopups() const { return TopPopup() != nullptr; }
+    // The topmost live popup's object, or nullptr.
+    engine::GameObject* TopPopup() const;
 
     // Fade an image's alpha linearly to the panel alpha / to 0 over `time` seconds.
     void FadeIn(engine::Image* image, float time);
@@ -56,6 +61,10 @@ class BaseScene : public engine::Behaviour {
     std::vector<std::string> OpenPopupPaths() const;
 
   private:
+    // Removes entry `index` of the stack and fades its panel out.
+    void RemoveEntry(size_t index);
+    // Drops the entries of popups that were destroyed without closing.
+    void DropDestroyed();
     static engine::Task OpenPopupTask(BaseScene* scene, std::string path,
                                       std::function<void(engine::GameObject*)> onOpened);
     static engine::Task Fade(uint64_t imageOwner, engine::Image* image, float to, float time,

@@ -31,6 +31,7 @@ void BuyLivesPopup::Start() {
 }
 
 void BuyLivesPopup::OnDestroy() {
+    Popup::OnDestroy();
     if (TapstackManager::instance && TapstackManager::instance->livesSystem && subscription_)
         TapstackManager::instance->livesSystem->Unsubscribe(subscription_);
 }
@@ -56,7 +57,7 @@ void BuyLivesPopup::OnRefillButtonPressed() {
             SoundManager::instance->PlaySound("BuyPopButton");
         return;
     }
-    BaseScene* scene = parentScene;
+    BaseScene* scene = LiveParentScene();
     Close();
     if (SoundManager::instance)
         SoundManager::instance->PlaySound("Button");

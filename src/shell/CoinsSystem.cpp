@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
 
 namespace {
 constexpr const char* kCoinsKey = "num_coins";
 }
 
 int CoinsSystem::Balance() {
-    return engine::Prefs::GetInt(kCoinsKey);
+    return engine::ReadStoredCount(kCoinsKey, INT_MAX);
 }
 
 void CoinsSystem::BuyCoins(int amount) {

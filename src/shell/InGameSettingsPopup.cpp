@@ -54,7 +54,7 @@ void InGameSettingsPopup::OnVibrationButtonPressed() {
 
 void InGameSettingsPopup::OnExitButtonPressed() {
     MoveSettingsButtonUnder("BackgroundCanvas");
-    BaseScene* scene = parentScene;
+    BaseScene* scene = LiveParentScene();
     Close();
     if (scene)
         scene->OpenPopup("Popups/ExitGamePopup");

@@ -1,6 +1,8 @@
 #include "shell/LevelButton.h"
 
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
+#include "puzzle/level/Level.h"
 
 void LevelButton::Refresh(int current) {
     if (numberText)
@@ -11,7 +13,9 @@ void LevelButton::Refresh(int current) {
         image->sprite = isCurrent ? currentSprite : (played ? playedSprite : lockedSprite);
     if (shine)
         shine->SetActive(isCurrent);
-    const int lit = played ? engine::Prefs::GetInt("level_stars_" + std::to_string(numLevel)) : 0;
+    const int lit = played ? engine::ReadStoredCount("level_stars_" + std::to_string(numLevel),
+                                                     puzzle::Level::kMaxStars)
+                           : 0;
     for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
         if (!stars[i])
             continue;

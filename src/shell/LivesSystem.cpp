@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "shell/CoinsSystem.h"
@@ -21,7 +22,9 @@ constexpr const char* kNextLifeTimeKey = "next_life_time";
 }  // namespace
 
 int LivesSystem::Lives() {
-    return Prefs::GetInt(kLivesKey);
+    const TapstackManager* manager = TapstackManager::instance;
+    return engine::ReadStoredCount(
+        kLivesKey, manager ? manager->gameConfig.maxLives : engine::kMaxStoredCount);
 }
 
 std::optional<engine::DateTime> LivesSystem::NextLifeTime() {

@@ -14,12 +14,29 @@ void Popup::Start() {
         f();
 }
 
+void Popup::SetParentScene(BaseScene* scene) {
+    parentScene = scene;
+    parentSceneObject_ = engine::ObjectHandle(scene ? scene->gameObject : nullptr);
+}
+
+BaseScene* Popup::LiveParentScene() const {
+    return parentScene && parentSceneObject_.Get() ? parentScene : nullptr;
+}
+
+void Popup::OnDestroy() {
+    if (BaseScene* scene = LiveParentScene())
+        scene->ClosePopup(gameObject);
+}
+
 void Popup::Close() {
+    if (closing_)
+        return;
+    closing_ = true;
     auto listeners = onClose;
     for (auto& f : listeners)
         f();
-    if (parentScene)
-        parentScene->ClosePopup();
+    if (BaseScene* scene = LiveParentScene())
+        scene->ClosePopup(gameObject);
     if (animator) {
         animator->SetTrigger("Close");
         engine::World::Get().Destroy(gameObject, 0.5);

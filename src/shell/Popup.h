@@ -4,6 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/ObjectHandle.h"
 
 class BaseScene;
 
@@ -18,7 +19,20 @@ class Popup : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
-    // Closes this popup: tells the listeners, pops the scene's top popup and removes the object
-    // (0.5 s after the "Close" trigger when it has an animator).
+    // A popup destroyed without closing leaves its scene's stack.
+    void OnDestroy() override;
+    // Closes this popup once: tells the listeners, takes exactly this popup (and its panel) off
+    // the scene's stack and removes the object (0.5 s after the "Close" trigger when it has an
+    // animator). Later calls do nothing.
     virtual void Close();
+    bool IsClosing() const { return closing_; }
+
+    // Sets `parentScene`; the popup checks that the scene still lives before it calls it.
+    void SetParentScene(BaseScene* scene);
+    // `parentScene` while its object lives, else nullptr.
+    BaseScene* LiveParentScene() const;
+
+  private:
+    engine::ObjectHandle parentSceneObject_;
+    bool closing_ = false;
 };

@@ -65,7 +65,7 @@ void SettingsPopup::OnSaveButtonPressed() {
         SoundManager::instance->SetSoundEnabled(soundSlider == 1);
         SoundManager::instance->SetMusicEnabled(musicSlider == 1);
     }
-    if (auto* home = dynamic_cast<HomeScene*>(parentScene))
+    if (auto* home = dynamic_cast<HomeScene*>(LiveParentScene()))
         home->UpdateButtons();
 }
 
@@ -86,9 +86,10 @@ void SettingsPopup::OnInfoButtonPressed() {
 }
 
 void SettingsPopup::OpenAlert(const std::string& title, const std::string& text) {
-    if (!parentScene)
+    BaseScene* scene = LiveParentScene();
+    if (!scene)
         return;
-    parentScene->OpenPopup<AlertPopup>("Popups/AlertPopup", [title, text](AlertPopup* alert) {
+    scene->OpenPopup<AlertPopup>("Popups/AlertPopup", [title, text](AlertPopup* alert) {
         alert->SetTitle(title);
         alert->SetText(text);
     });

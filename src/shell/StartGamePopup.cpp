@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "shell/SceneTransition.h"
@@ -24,7 +25,8 @@ void StartGamePopup::SetLevel(int level) {
     numLevel = level;
     if (levelText)
         levelText->text = "Level " + std::to_string(level);
-    const int starCount = engine::Prefs::GetInt("level_stars_" + std::to_string(level));
+    const int starCount =
+        engine::ReadStoredCount("level_stars_" + std::to_string(level), puzzle::Level::kMaxStars);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (stars[i])
             stars[i]->sprite = i < starCount ? "Star" : "StarOff";

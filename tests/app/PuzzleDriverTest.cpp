@@ -206,3 +206,60 @@ TEST(PuzzleDriver, LoseOpensTheLosePopupWithTheLevelAndScore) {
     d.Run("advance 0.3");
     EXPECT_EQ(d.Run("state")["popups"], (Json{"Popups/LevelGoalsPopup"}));
 }
+
+namespace {
+
+// A popup that closes itself while another one was opened above it: afterwards only the upper
+// one is open and its buttons work.
+struct SelfClosingUnderCase {
+    const char* name;
+    TestLevel layout;
+    std::vector<std::string> script;
+    std::string left;    // the popup left open
+    std::string button;  // a button of it that must take the press
+};
+
+TestLevel NoMatchTimeLevel() {
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    layout.colors = {1, 2, 3, 4};
+    layout.limitType = "Time";
+    layout.limit = 6;
+    return layout;
+}
+
+void PrintTo(const SelfClosingUnderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelfClosingPopupUnderAnother : public testing::TestWithParam<SelfClosingUnderCase> {};
+
+}  // namespace
+
+TEST_P(SelfClosingPopupUnderAnother, LeavesTheUpperOneWorking) {
+    const auto& c = GetParam();
+    LevelDriverRun d(c.layout);
+    d.Run("level 1");
+    for (const auto& line : c.script)
+        d.Run(line);
+    EXPECT_EQ(d.Run("state")["popups"], Json::array({c.left}));
+    EXPECT_EQ(d.Run("press " + c.button)["taken"], true);
+    d.Run("advance 1");
+    EXPECT_EQ(d.Run("state")["popups"], Json::array({"Popups/LevelGoalsPopup"}))
+        << "the button restarted the level";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PuzzleDriver, SelfClosingPopupUnderAnother,
+    testing::Values(
+        // The goals popup closes itself (2.4 s) under the lose popup.
+        SelfClosingUnderCase{
+            "GoalsUnderLose", BoardLevel(), {"lose", "advance 3"}, "Popups/LosePopup", "Replay"},
+        // No group: the hint at 7.4 s opens the reshuffle popup (3 s); the clock runs out at
+        // 8.4 s and the out-of-time popup opens above it at 9.15 s.
+        SelfClosingUnderCase{"ReshuffleUnderOutOfTime",
+                             NoMatchTimeLevel(),
+                             {"advance 11"},
+                             "Popups/NoMovesOrTimePopup",
+                             "Exit"}),
+    [](const testing::TestParamInfo<SelfClosingUnderCase>& info) { return info.param.name; });

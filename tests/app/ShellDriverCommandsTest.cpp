@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,4 +219,56 @@ TEST(ShellDriver, LeavingALevelThroughTheSettingsCostsALifeAndOpensTheMap) {
     EXPECT_EQ(state["lives"], Env::kMaxLives - 1);
     EXPECT_EQ(state["nextLifeIn"], Env::kTimeToNextLife - 1);
     EXPECT_EQ(state["popups"], Json::array());
+}
+
+TEST(ShellDriver, OutOfRangeArgumentsAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"advance 1e18",
+         "SECONDS must be at most 86400 (one day); move the local clock with clock"},
+        {"advance 1e8", "SECONDS must be at most 86400 (one day); move the local clock with clock"},
+        {"advance inf", "SECONDS must be >= 0"},
+        {"set-pref k float nan", "VALUE must be a finite float, got \"nan\""},
+        {"set-pref k float -inf", "VALUE must be a finite float, got \"-inf\""},
+        {"set-pref k float 1e39", "VALUE must be a finite float, got \"1e39\""},
+    };
+    Env env;
+    ScratchDir dir;
+    DriverRun run(dir);
+    run("start");
+    const Json before = run("advance 0");
+    for (const auto& c : cases)
+        EXPECT_EQ(run(c.line)["error"], c.error) << c.line;
+    EXPECT_EQ(run("advance 0"), before) << "no time passed";
+    EXPECT_FALSE(run("prefs")["prefs"].contains("k"));
+    EXPECT_EQ(run("set-pref k float 2.5"), (Json{{"set", "k"}}));
+    EXPECT_EQ(run("prefs")["prefs"]["k"], 2.5);
+}
+
+// Stored counts out of their range (edited by hand, or left by another version) read as the
+// nearest valid count, and the game's arithmetic on them stays in range.
+TEST(ShellDriver, StoredCountsReadWithinTheirRange) {
+    struct Case {
+        const char* key;
+        int stored;
+        const char* stateMember;
+        int shown;
+    };
+    const Case cases[] = {
+        {"num_lives", INT_MIN, "lives", 0},
+        {"num_lives", INT_MAX, "lives", Env::kMaxLives},
+        {"num_coins", INT_MIN, "coins", 0},
+        {"num_coins", -5, "coins", 0},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        ScratchDir dir;
+        DriverRun run(dir);
+        run("start");
+        run("set-pref " + std::string(c.key) + " int " + std::to_string(c.stored));
+        EXPECT_EQ(run("state")[c.stateMember], c.shown) << c.key << " " << c.stored;
+    }
 }

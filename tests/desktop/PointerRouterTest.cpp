@@ -151,3 +151,26 @@ TEST_F(PointerRouterTest, AModalCanvasTakesThePointerAboveThePopup) {
 }
 
 }  // namespace
+
+// The layout is the frame last drawn: a button or a modal canvas destroyed since then takes
+// nothing (and is not looked at), whichever of them it is.
+TEST_F(PointerRouterTest, WhatWasDestroyedSinceTheLastDrawTakesNothing) {
+    struct Case {
+        const char* name;
+        bool modal;
+    };
+    // The modal dialog first: the HUD button must still be there for it to cover.
+    for (const Case c : {Case{"modal dialog", true}, Case{"HUD button", false}}) {
+        GameObject* gone = demo.hudButton->gameObject;
+        if (c.modal) {
+            gone = World::Get().Create("Dialog");
+            auto* canvas = gone->AddComponent<Canvas>();
+            canvas->modal = true;
+            gone->AddComponent<RectTransform>(Vec2{0, 0}, true);
+        }
+        Frame();
+        World::Get().Destroy(gone);
+        app.Step();  // destroyed at the end of the frame; the layout is not rebuilt
+        EXPECT_EQ(Tap(CanvasPoint(0, -560)), c.modal ? Outcome::Button : Outcome::Game) << c.name;
+    }
+}

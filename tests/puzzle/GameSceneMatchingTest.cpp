@@ -251,7 +251,7 @@ TEST(GameSceneMatching, RegenPopupCyclesItsThreeTexts) {
     s.HighlightRandomMatch();
     h.Run(0.05);
     ASSERT_FALSE(s.currentPopups.empty());
-    engine::GameObject* popup = s.currentPopups.back();
+    engine::GameObject* popup = s.TopPopup();
     auto text = [&] { return popup->Find("Text")->GetComponent<engine::Text>()->text; };
     EXPECT_EQ(text(), "Regenerating level.");
     h.Run(0.4);

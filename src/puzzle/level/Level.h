@@ -35,9 +35,11 @@ class Level {
     int32_t score1 = 0;
     int32_t score2 = 0;
     int32_t score3 = 0;
+    // The most stars a level gives.
+    static constexpr int kMaxStars = 3;
     // Stars earned by a winning score: 0 below score1, then one for each threshold reached.
     int StarsFor(int32_t score) const {
-        return score >= score3 ? 3 : score >= score2 ? 2 : score >= score1 ? 1 : 0;
+        return score >= score3 ? kMaxStars : score >= score2 ? 2 : score >= score1 ? 1 : 0;
     }
     // A won moves level turns each remaining move into a booster of awardedBoosterType.
     bool awardBoostersWithRemainingMoves = false;

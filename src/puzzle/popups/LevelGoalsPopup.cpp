@@ -35,7 +35,7 @@ void LevelGoalsPopup::Start() {
 
 engine::Task LevelGoalsPopup::CloseLater(LevelGoalsPopup* self) {
     co_await engine::Wait(kShowTime);
-    auto* scene = dynamic_cast<GameScene*>(self->parentScene);
+    auto* scene = dynamic_cast<GameScene*>(self->LiveParentScene());
     self->Close();
     if (!scene)
         co_return;

@@ -1,5 +1,6 @@
 #include "puzzle/popups/WinPopup.h"
 
+#include <climits>
 #include <string>
 
 #include "Vantro/Scripts/VantroAnalyticsManager.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Prefs.h"
+#include "engine/StoredCount.h"
 #include "puzzle/GameScene.h"
 
 using engine::Prefs;
@@ -24,14 +26,14 @@ void WinPopup::Show(GameScene& scene) {
     VantroAnalyticsManager::App_Operation("LevelSuccess", std::to_string(scene.level.id));
     const int s = scene.gameState.score;
     const std::string id = std::to_string(scene.level.id);
-    const int old = Prefs::GetInt("level_stars_" + id);
+    const int old = engine::ReadStoredCount("level_stars_" + id, puzzle::Level::kMaxStars);
     // Three stars keep the popup as it is made; fewer grey out the rest. A replay never
     // lowers the stored stars, and a starless win stores none.
     const int stars = scene.level.StarsFor(s);
     SetStars(stars);
     if (stars > 0 && old <= stars)
         Prefs::SetInt("level_stars_" + id, stars);
-    if (s > Prefs::GetInt("level_score_" + id))
+    if (s > engine::ReadStoredCount("level_score_" + id, INT_MAX))
         Prefs::SetInt("level_score_" + id, s);
 }
 
