@@ -5,7 +5,7 @@
 #include "engine/Text.h"
 #include "puzzle/level/IapItem.h"
 #include "shell/CoinStore.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 // The coin shop: one row per `iapItems` entry of the configuration, each with its coins, its
 // marks and discount, and a buy button showing the store's price. "Buy" goes through the store

@@ -6,9 +6,9 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
 #include "shell/SimulatedStore.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 

@@ -8,7 +8,6 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BuyCoinsPopup.h"
 #include "shell/CoinPurchases.h"
 #include "shell/CoinStore.h"
@@ -17,6 +16,7 @@
 #include "shell/ShellTestEnvironment.h"
 #include "shell/SimulatedStore.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;

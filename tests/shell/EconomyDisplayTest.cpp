@@ -8,7 +8,6 @@
 #include "engine/EventLog.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyCoinsPopup.h"
 #include "shell/BuyLivesBar.h"
@@ -20,6 +19,7 @@
 #include "shell/ShellTestEnvironment.h"
 #include "shell/SimulatedStore.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;
