@@ -101,9 +101,9 @@ const std::map<std::string, Endpoint>& Endpoints() {
     return endpoints;
 }
 
-// The host with its clients attached: created (and started with one frame) when the run has
-// none yet.
-void EnsureHost(ScriptDriver& d) {
+}  // namespace
+
+void EnsureRewardClient(ScriptDriver& d) {
     if (!WWWManager::instance)
         engine::Templates::Instantiate(WWWManager::kTemplate, nullptr);
     if (!PostRequset::instance)
@@ -111,8 +111,6 @@ void EnsureHost(ScriptDriver& d) {
     if (!PostRequset::instance)
         throw ScriptDriver::Error("the reward-server client could not be started");
 }
-
-}  // namespace
 
 // Options: --server URL (both base addresses of the reward server) and --http-timeout SECONDS
 // (the total time-out of a request). Commands: request PATH [ARG…] sends one request through its
@@ -144,7 +142,7 @@ void RegisterPostDriverCommands(ScriptDriver& d) {
         if (a.size() != 1 + e.argCount)
             throw ScriptDriver::Error("usage: request " + a[0] +
                                       (e.usage.empty() ? "" : " " + e.usage));
-        EnsureHost(d);
+        EnsureRewardClient(d);
         e.send(a);
         return Json{{"sent", a[0]}};
     });

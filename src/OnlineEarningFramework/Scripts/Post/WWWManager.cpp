@@ -21,6 +21,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "cash/CheatUser.h"
+#include "cash/CoinManager.h"
 #include "cash/WLMSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -58,6 +59,7 @@ void WWWManager::Start() {
     o.AddComponent<VisitorBindWeChatPost>();
     o.AddComponent<AppStartPost>();
     o.AddComponent<UserOnlinePost>();
+    o.AddComponent<CoinManager>();
     o.AddComponent<WLMSManager>();
     o.AddComponent<TouchManager>();
 }
