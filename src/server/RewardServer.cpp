@@ -188,6 +188,9 @@ bool RewardServer::Pause(int ms) {
 void RewardServer::Route() {
     http_->set_payload_max_length(kMaxBody);
     http_->set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes: without this each reply would wait for the
+    // client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     const int threads = std::max(1, options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
 

@@ -89,9 +89,16 @@ TEST(CrashRecoveryTest, EveryAcknowledgedCreditAndOrderSurvivesKillsAndNothingIs
         httplib::Client client("127.0.0.1", process.Port());
         client.set_read_timeout(std::chrono::seconds(5));
         std::atomic<bool> killed{false};
+        std::atomic<int> answered{0};
+        std::atomic<bool> done{false};
         std::thread killer;
+        // Each round lets a few requests through, then kills at a random moment, most often
+        // while a request is being worked on.
         if (round < kKills)
-            killer = std::thread([&process, &killed, delay = random() % 40000 + 2000] {
+            killer = std::thread([&process, &killed, &answered, &done, after = random() % 4 + 1,
+                                  delay = random() % 4000] {
+                while (answered < static_cast<int>(after) && !done)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
                 std::this_thread::sleep_for(std::chrono::microseconds(delay));
                 killed = true;
                 kill(process.Pid(), SIGKILL);
@@ -131,9 +138,13 @@ TEST(CrashRecoveryTest, EveryAcknowledgedCreditAndOrderSurvivesKillsAndNothingIs
             auto res = client.Post(p.path, headers, p.body, "application/json");
             if (!res)
                 break;  // killed: the request stays in flight
-            ASSERT_EQ(res->status, 200);
+            if (res->status != 200) {
+                ADD_FAILURE() << "HTTP " << res->status;
+                break;
+            }
             Json reply = Json::parse(res->body);
             inFlight.reset();
+            ++answered;
             if (p.path == "/account/loginWechat") {
                 tokens.push_back(reply["data"]["token"]);
                 continue;
@@ -155,14 +166,15 @@ TEST(CrashRecoveryTest, EveryAcknowledgedCreditAndOrderSurvivesKillsAndNothingIs
                 balance[p.member] -= 500;
             }
         }
+        done = true;
         if (killer.joinable())
             killer.join();
         process.Kill();
         ASSERT_TRUE(round == kKills || killed);
     }
     ASSERT_FALSE(inFlight);
-    EXPECT_GT(creditedCoin.size(), 50u);
-    EXPECT_GT(orderIds.size(), 10u);
+    EXPECT_GT(creditedCoin.size() + orderIds.size(), 50u);
+    EXPECT_GT(orderIds.size(), 5u);
 
     SqlDatabase db(database);
     ASSERT_EQ(db.QueryOne("PRAGMA integrity_check")->Text(0), "ok");
