@@ -8,4 +8,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterPostDriverCommands(driver);
     RegisterAdsDriverCommands(driver);
     RegisterCashDriverCommands(driver);
+    RegisterCashScreensDriverCommands(driver);
 }
