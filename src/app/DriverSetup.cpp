@@ -7,6 +7,7 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterPuzzleDriverCommands(driver);
     RegisterPostDriverCommands(driver);
     RegisterAdsDriverCommands(driver);
+    RegisterStoreDriverCommands(driver);
     RegisterCashDriverCommands(driver);
     RegisterCashScreensDriverCommands(driver);
 }

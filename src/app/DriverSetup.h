@@ -13,6 +13,7 @@ void RegisterShellDriverCommands(ScriptDriver& driver);
 void RegisterPuzzleDriverCommands(ScriptDriver& driver);
 void RegisterPostDriverCommands(ScriptDriver& driver);
 void RegisterAdsDriverCommands(ScriptDriver& driver);
+void RegisterStoreDriverCommands(ScriptDriver& driver);
 void RegisterCashDriverCommands(ScriptDriver& driver);
 void RegisterCashScreensDriverCommands(ScriptDriver& driver);
 
