@@ -119,8 +119,11 @@ void EnsureRewardClient(ScriptDriver& d) {
 void RegisterPostDriverCommands(ScriptDriver& d) {
     if (auto server = d.Options().Get("server");
         server && !RewardServerSettings::UseServer(*server))
-        d.FailSetup("--server needs a base address such as http://127.0.0.1:8600, got \"" +
-                    *server + "\"");
+        d.FailSetup((RewardServerSettings::IsBaseAddress(*server)
+                         ? "--server " + RewardServerSettings::Refusal(*server)
+                         : std::string("--server needs a base address such as "
+                                       "http://127.0.0.1:8600")) +
+                    ", got \"" + *server + "\"");
     if (auto timeout = d.Options().Get("http-timeout")) {
         char* end = nullptr;
         double seconds = std::strtod(timeout->c_str(), &end);

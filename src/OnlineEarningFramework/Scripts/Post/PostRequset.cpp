@@ -53,7 +53,7 @@ PostRequset::Json PostRequset::CommonBody(bool withToken) {
     AddIdentity(body);
     body["smid"] = VanTroCurrentcyAdSingle().getSMID();
     if (withToken)
-        body["token"] = Prefs::GetString("localToken", "0");
+        body["token"] = Prefs::GetString(kTokenKey, "0");
     return body;
 }
 
@@ -90,7 +90,7 @@ void PostRequset::HandlerFailed(const Origin& origin, const std::string& json,
     } catch (...) {
     }
     // The message may quote the reply or the request: cut out every token it could hold.
-    std::vector<std::string> secrets{Prefs::GetString("localToken", "")};
+    std::vector<std::string> secrets{Prefs::GetString(kTokenKey, "")};
     Json parsed = Json::parse(json, nullptr, false);
     if (!parsed.is_discarded())
         SecretRedaction::Redacted(std::move(parsed), {"token"}, &secrets);

@@ -37,6 +37,8 @@ class PostRequset : public engine::Behaviour {
     // once the locks are released: the one way a caller learns that no reply will come.
     static thread_local std::function<void(const std::string& path)> requestGaveUp;
     static constexpr int kMaxRetries = 4;
+    // The stored login token: a credential, never logged or shown.
+    static constexpr const char* kTokenKey = "localToken";
 
     int RePostTime = 0;
 

@@ -14,6 +14,7 @@
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserOnlinePost.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
@@ -37,6 +38,7 @@ void WWWManager::Awake() {
 }
 
 void WWWManager::Start() {
+    RewardServerSettings::Load();
     engine::GameObject& o = *gameObject;
     o.AddComponent<VolcanicEngineManager>();
     o.AddComponent<CheatUser>();
