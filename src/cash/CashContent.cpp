@@ -17,6 +17,7 @@ void InstallCashHooks() {
         GameSceneCash::StartIn(scene);
         CashScreens::StartIn(scene);
     };
+    CashScreens::InstallHooks();
     puzzle::GameScene::dailyCheckHook = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
     puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {
         return GameSceneCash::instance && GameSceneCash::instance->LevelWon();

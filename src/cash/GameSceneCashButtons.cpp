@@ -68,15 +68,6 @@ GameSceneCashButtons* GameSceneCashButtons::InstallIn(puzzle::GameScene& scene) 
     obj->AddComponent<CashHongbaoManager>()->gameScene = &scene;
     obj->AddComponent<OnlineHongbao>()->scene = &scene;
     buttons->PlaceButtons();
-    GameSceneCash::showCashHongbaoPopup = [](GameSceneCash&) {
-        return CashHongbaoManager::instance && CashHongbaoManager::instance->showCashHongbaoPopup();
-    };
-    GameSceneCash::OpenLuckyHongbao = [](GameSceneCash&) {
-        if (!FloatHongbaoManager::instance)
-            return false;
-        FloatHongbaoManager::instance->OpenLuckyHongbao();
-        return true;
-    };
     return buttons;
 }
 

@@ -16,8 +16,7 @@ class GameSceneCashButtons : public engine::SingleInstance<GameSceneCashButtons>
   public:
     puzzle::GameScene* scene = nullptr;
 
-    // Places the buttons and managers on the scene (kept among its cash-reward objects) and
-    // hooks the envelope offers of a goal's completion to the managers.
+    // Places the buttons and managers on the scene (kept among its cash-reward objects).
     static GameSceneCashButtons* InstallIn(puzzle::GameScene& scene);
     // The timed envelopes' part of the scene start: with the guide finished the online
     // envelope runs and the cash envelope fetches its state; then the login-day bookkeeping.
