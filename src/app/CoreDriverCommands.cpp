@@ -119,7 +119,9 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
         } else {
             throw ScriptDriver::Error("usage: " + usage);
         }
-        Prefs::Save();
+        if (!Prefs::SaveNow())
+            throw ScriptDriver::Error(
+                key + " is set for this run but not saved: " + Prefs::SaveProblem());
         return Json{{"set", key}};
     });
     d.AddCommand("quit", "quit", [&d](const Args&) {

@@ -9,6 +9,7 @@
 #include "engine/LocalClock.h"
 #include "engine/World.h"
 #include "shell/ShellTestEnvironment.h"
+#include "support/FaultyDisk.h"
 #include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
@@ -271,4 +272,18 @@ TEST(ShellDriver, StoredCountsReadWithinTheirRange) {
         run("set-pref " + std::string(c.key) + " int " + std::to_string(c.stored));
         EXPECT_EQ(run("state")[c.stateMember], c.shown) << c.key << " " << c.stored;
     }
+}
+
+TEST(ShellDriver, ASetPrefThatCannotBeSavedSaysSo) {
+    Env env;
+    ScratchDir dir;
+    FaultyDisk disk;
+    DriverRun run(dir);
+    disk.Set(FaultyDisk::Fault::Full);
+    EXPECT_EQ(run("set-pref k int 3")["error"],
+              "k is set for this run but not saved: cannot write settings: disk full (the changes "
+              "are kept and saved again later)");
+    EXPECT_EQ(run("prefs")["prefs"]["k"], 3);
+    disk.Set(FaultyDisk::Fault::None);
+    EXPECT_EQ(run("set-pref k int 4"), (Json{{"set", "k"}}));
 }
