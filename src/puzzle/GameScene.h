@@ -188,6 +188,17 @@ class GameScene : public BaseScene, public TileBoard {
     void FinishWonLevel();
 
   private:
+    // Starts a task of this play of the level (a settle, the reshuffle, the penalty, the end
+    // sequence); a restart stops them all, so that none acts on the fresh board.
+    void StartRunTask(engine::Task task);
+    void StopRunTasks();
+    // Whether a settle is still running: the end test waits for the board to settle.
+    bool Settling() const { return settlesDone_ != settlesStarted_; }
+    // Frees the cash layer's end-test and envelope locks ("CanICheckEndGame" 1,
+    // "CanIPopupSomeHOngbao" 0).
+    static void ReleaseCashLocks();
+    // Ends booster mode with the overlay hidden at once.
+    void HideInGameBoosterOverlay();
     void PlaceBoosterObject(engine::GameObject* obj, int idx);
     void PlaceBoosterSpawnFx(engine::GameObject* booster);
     void HandleTap();
@@ -195,6 +206,12 @@ class GameScene : public BaseScene, public TileBoard {
     engine::GameObject* TappedBlock() const;
     void StopCountdown();
     void StartCountdownTask();
+
+    std::vector<engine::TaskHandle> runTasks_;
+    // Settles started and ended in this play; settles all take the same time, so they end in
+    // the order they started.
+    uint64_t settlesStarted_ = 0;
+    uint64_t settlesDone_ = 0;
 };
 
 }  // namespace puzzle

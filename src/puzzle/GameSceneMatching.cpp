@@ -168,15 +168,20 @@ void GameScene::UpdateScore(int score) {
 }
 
 void GameScene::StartSettle() {
-    gameObject->StartTask(ApplyGravityAsync());
+    StartRunTask(ApplyGravityAsync());
 }
 
 engine::Task GameScene::ApplyGravityAsync() {
+    const uint64_t settle = ++settlesStarted_;
     co_await engine::Wait(kSettleBeforeGravity);
     ApplyGravity();
     co_await engine::Wait(kSettleAfterGravity);
     CheckForCollectables();
-    CheckEndGame();
+    settlesDone_ = settle;
+    // A later settle (one that a collection or a tap started) runs the end test once the board
+    // has settled: collectables still falling are collected before it.
+    if (!Settling())
+        CheckEndGame();
 }
 
 void GameScene::ApplyGravity() {
@@ -281,7 +286,7 @@ void GameScene::HighlightRandomMatch() {
         return;
     }
     OpenPopup<RegenLevelPopup>("Popups/RegenLevelPopup");
-    gameObject->StartTask(RegenerateLevel());
+    StartRunTask(RegenerateLevel());
 }
 
 engine::Task GameScene::RegenerateLevel() {

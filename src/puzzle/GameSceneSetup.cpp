@@ -63,8 +63,7 @@ void GameScene::OnDestroy() {
 }
 
 void GameScene::OnApplicationQuit() {
-    Prefs::SetInt("CanIPopupSomeHOngbao", 0);
-    Prefs::SetInt("CanICheckEndGame", 1);
+    ReleaseCashLocks();
     Prefs::Save();
 }
 
@@ -86,6 +85,9 @@ void GameScene::Start() {
                                                      engine::Device::Get().screenHeight);
     if (TouchManager::instance)
         TouchManager::instance->isTouchNow = false;
+    // A lock that an earlier level left held (a request that gave up after the player moved
+    // on) must not hold this one.
+    ReleaseCashLocks();
     if (VantroAdManager::showOnlineEarning && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
@@ -113,9 +115,9 @@ void GameScene::ResetLevelData() {
     suggestedMatch = false;
     suggestedMatchBlocks.clear();
     accTime = 0;
-    boosterMode = false;
     applyingPenalty = false;
-    StopCountdown();
+    StopRunTasks();
+    HideInGameBoosterOverlay();
     for (const auto& goal : level.goals)
         if (const auto* collect = dynamic_cast<const CollectBlockGoal*>(goal.get()))
             if (collect->blockType == BlockType::Collectable)

@@ -74,10 +74,11 @@ TEST(AdsDriverCommands, TheCashSwitchFollowsTheOnlineParameters) {
             SCOPED_TRACE(std::string(c.params) + (held ? " held" : ""));
             ScratchDir dir;
             auto d = Driver(dir, 2, c.params);
-            if (held)
-                d->Run("set-pref CanICheckEndGame int 0");
             d->Run("level 1");
             d->Run("advance 2.5");
+            // Taken once the level runs: a game scene starts with the lock free.
+            if (held)
+                d->Run("set-pref CanICheckEndGame int 0");
             EXPECT_EQ(d->Run("state")["showOnlineEarning"], c.on);
             Json events = d->Events();
             EXPECT_EQ(Analytics(events, "volcano", "App_Fun_Show").is_null(), !c.on);
