@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one command to run and fails.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsqlite3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsdl2-dev libsdl2-ttf-dev
+  libsqlite3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev openjdk-17-jdk-headless libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev zlib1g-dev fonts-wqy-microhei xvfb xauth openssl)
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,7 @@
 #include "desktop/SdlPlatform.h"
 #include "engine/App.h"
 #include "engine/Audio.h"
+#include "engine/Browser.h"
 #include "engine/World.h"
 
 namespace {
@@ -102,11 +103,15 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     if (std::string error = InstallSdkOption(cl, app.Options().dataDir); !error.empty())
         return Fail(error);
     app.SetPlatform(&platform);
+    // Pages open in the system browser; SDL passes the address on as one argument.
+    engine::Browser::SetOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     StartGame();
     AddSimulatedSdkViews();
     while (app.Step()) {
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
+    engine::Browser::SetOpener(nullptr);
     app.SetPlatform(nullptr);
     return status;
 }

@@ -18,6 +18,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string requestBody;
     std::string replyBody;
+    bool tooLarge = false;
     Http::Callback done;
 
     ~Transfer() {
@@ -28,9 +29,9 @@ struct Transfer {
     }
 };
 
-// One multi handle per thread, like the rest of the frame loop's state.
-constexpr long kMaxHostConnections = 6;
-
+// One multi handle per thread, like the rest of the frame loop's state. There is no cap on
+// connections per host: the game's requests run at once, and a reward must not wait behind
+// requests that hang.
 struct State {
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -42,10 +43,6 @@ struct State {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi = curl_multi_init();
-        // As browsers do: a few connections per host, the other transfers wait inside curl.
-        // A burst of connections overflows small listen backlogs, and the dropped SYNs then
-        // take seconds of retransmits.
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
     }
     ~State() {
         Clear();
@@ -63,9 +60,17 @@ State& S() {
     return state;
 }
 
+// Appends to the reply; a reply that outgrows the cap ends the transfer (curl then reports a
+// write error).
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (t->replyBody.size() + bytes > Http::kMaxReplyBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->replyBody.append(data, bytes);
+    return bytes;
 }
 
 long Millis(double seconds) {
@@ -86,7 +91,9 @@ uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url, Configure co
     t->id = s.nextId++;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->replyBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(Http::kMaxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -149,19 +156,33 @@ void Http::Poll() {
         if (it == s.transfers.end())
             continue;
         HttpResponse r;
-        r.transportOk = msg->data.result == CURLE_OK;
+        const CURLcode result = msg->data.result;
+        r.transportOk = result == CURLE_OK;
         if (r.transportOk)
             curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
+        else if (it->second->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            r.error = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
         else
-            r.error = curl_easy_strerror(msg->data.result);
+            r.error = curl_easy_strerror(result);
         curl_multi_remove_handle(s.multi, msg->easy_handle);
-        r.body = std::move(it->second->replyBody);
+        if (!it->second->tooLarge)
+            r.body = std::move(it->second->replyBody);
         finished.emplace_back(std::move(it->second), std::move(r));
         s.transfers.erase(it);
     }
-    for (auto& [t, r] : finished)
-        if (t->done)
+    // One failing handler must not keep the others of this frame from running.
+    for (auto& [t, r] : finished) {
+        if (!t->done)
+            continue;
+        try {
             t->done(r);
+        } catch (const std::exception& e) {
+            Log::Error("http: the handler of transfer " + std::to_string(t->id) +
+                       " failed: " + e.what());
+        } catch (...) {
+            Log::Error("http: the handler of transfer " + std::to_string(t->id) + " failed");
+        }
+    }
 }
 
 void Http::WaitForActivity(double seconds) {

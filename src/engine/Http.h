@@ -19,9 +19,10 @@ struct HttpResponse {
 
 // Asynchronous HTTP on libcurl's multi interface. Nothing here blocks: Poll(), which the frame
 // loop calls once per frame, moves every transfer on and runs the callbacks of those that have
-// finished, on the main thread. TLS peers and host names are always verified. Every transfer
-// has a connect and a total time-out, so a server that never answers ends as a transport
-// failure.
+// finished, on the main thread; a handler that throws is logged and the others still run. TLS
+// peers and host names are always verified. Every transfer has a connect and a total time-out,
+// so a server that never answers ends as a transport failure, and a reply larger than
+// kMaxReplyBytes ends as one too.
 class Http {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -29,6 +30,7 @@ class Http {
 
     static constexpr double kDefaultConnectTimeout = 10.0;
     static constexpr double kDefaultTotalTimeout = 30.0;
+    static constexpr size_t kMaxReplyBytes = 4 * 1024 * 1024;
 
     // POSTs `body` as raw bytes with the given headers.
     static uint64_t Post(const std::string& url, std::string body, const Headers& headers,

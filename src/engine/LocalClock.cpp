@@ -54,6 +54,26 @@ DateTime DateTime::FromSeconds(int64_t s) {
     return t;
 }
 
+int64_t DateTime::ToUnix() const {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // let the time zone's rules say whether summer time applies
+    return static_cast<int64_t>(std::mktime(&local));
+}
+
+DateTime DateTime::FromUnix(int64_t unixSeconds) {
+    const std::time_t at = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    localtime_r(&at, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
 std::string DateTime::ToIso() const {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,

@@ -13,6 +13,13 @@ struct DateTime {
     int64_t ToSeconds() const;
     static DateTime FromSeconds(int64_t seconds);
     DateTime AddSeconds(int64_t s) const { return FromSeconds(ToSeconds() + s); }
+    // Unix time (seconds since 1970-01-01 00:00 UTC) of this local date-time, in the machine's
+    // time zone; and the local date-time of a Unix time.
+    int64_t ToUnix() const;
+    static DateTime FromUnix(int64_t unixSeconds);
+    bool SameDate(const DateTime& o) const {
+        return year == o.year && month == o.month && day == o.day;
+    }
     // "YYYY-MM-DDTHH:MM:SS".
     std::string ToIso() const;
     // Parses "YYYY-MM-DDTHH:MM:SS" (or with a space); nothing for anything else.

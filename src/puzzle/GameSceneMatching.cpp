@@ -19,6 +19,7 @@
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/popups/RegenLevelPopup.h"
 #include "puzzle/tiles/Block.h"
+#include "puzzle/tiles/Booster.h"
 
 using engine::GameObject;
 
@@ -125,7 +126,10 @@ int GameScene::DestroyTileEntity(GameObject* obj, int idx, bool playSound) {
     const Block* block = obj->GetComponent<Block>();
     if (block)
         gameState.collectedBlocks[block->type] += 1;
-    const int score = entity ? gameConfig.GetScore(*entity) : 0;
+    const auto* booster = obj->GetComponent<Booster>();
+    const int score = block     ? gameConfig.GetScore(block->type)
+                      : booster ? gameConfig.GetScore(booster->type)
+                                : 0;
     if (entity && gamePools)
         GamePools::PlayParticlesAt(gamePools->GetParticles(*entity), obj->Position());
     if (block && (block->type == BlockType::Ball || block->type == BlockType::Stone || playSound))

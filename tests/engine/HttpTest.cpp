@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "support/LocalServer.h"
 #include "support/NetSteps.h"
 
@@ -158,6 +162,73 @@ TEST_F(HttpTest, ManyTransfersInFlightAtOnce) {
     EXPECT_EQ(Http::InFlight(), static_cast<size_t>(kCount));
     ASSERT_GE(StepUntilIdle(app), 0);
     EXPECT_EQ(done, kCount);
+}
+
+// A reward must not wait behind requests that hang, however many there are.
+TEST_F(HttpTest, ARequestDoesNotWaitBehindHangingOnesToTheSameHost) {
+    constexpr int kHanging = 12;
+    server.Always(LocalServer::Hang());
+    server.Queue("/reward", LocalServer::Json("{\"coin\":1}"));
+    for (int i = 0; i < kHanging; ++i)
+        Http::Post(server.BaseUrl() + "/marquee", "{}", {}, nullptr);
+    std::optional<HttpResponse> reward;
+    Http::Post(server.BaseUrl() + "/reward", "{}", {}, [&](const HttpResponse& r) { reward = r; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!reward && std::chrono::steady_clock::now() < deadline) {
+        Http::WaitForActivity(0.01);
+        app.Step();
+    }
+    ASSERT_TRUE(reward) << "the request waited behind the hanging ones";
+    EXPECT_EQ(reward->status, 200);
+    EXPECT_EQ(Http::InFlight(), static_cast<size_t>(kHanging));
+}
+
+TEST_F(HttpTest, AReplyLargerThanTheCapIsATransportFailure) {
+    struct Case {
+        const char* name;
+        LocalServer::Script script;
+        bool transportOk;
+    };
+    const std::string atCap(Http::kMaxReplyBytes, 'x');
+    const std::string overCap = atCap + "x";
+    const Case cases[] = {
+        {"at the cap", LocalServer::Json(atCap), true},
+        {"over the cap, with a length", LocalServer::Json(overCap), false},
+        {"at the cap, chunked", LocalServer::Chunked(atCap), true},
+        {"over the cap, chunked", LocalServer::Chunked(overCap), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Queue("/big", c.script);
+        HttpResponse r = PostAndWait("/big");
+        EXPECT_EQ(r.transportOk, c.transportOk);
+        EXPECT_EQ(r.body.size(), c.transportOk ? atCap.size() : 0u);
+        if (!c.transportOk) {
+            EXPECT_EQ(r.error,
+                      "reply larger than " + std::to_string(Http::kMaxReplyBytes) + " bytes");
+        }
+    }
+}
+
+TEST_F(HttpTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error)
+            errors.push_back(line);
+    });
+    int others = 0;
+    Http::Post(server.BaseUrl() + "/a", "{}", {},
+               [](const HttpResponse&) { throw std::runtime_error("handler broke"); });
+    for (int i = 0; i < 3; ++i)
+        Http::Post(server.BaseUrl() + "/b", "{}", {}, [&](const HttpResponse&) { ++others; });
+    long steps = -1;
+    EXPECT_NO_THROW(steps = StepUntilIdle(app));
+    Log::SetSink(nullptr);
+    EXPECT_GE(steps, 0);
+    EXPECT_EQ(others, 3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("failed: handler broke"), std::string::npos) << errors[0];
+    EXPECT_TRUE(app.Step());
 }
 
 }  // namespace

@@ -75,3 +75,16 @@ TEST_F(LocalClockTest, TheSystemClockReadsAValidDate) {
     EXPECT_TRUE(DateTime::ParseIso(now.ToIso())) << now.ToIso();
     EXPECT_GE(now.year, 2024);
 }
+
+TEST_F(LocalClockTest, UnixTimeRoundTripsThroughTheLocalCalendar) {
+    const DateTime times[] = {
+        {2026, 12, 24, 23, 59, 59}, {2027, 1, 1, 0, 0, 0}, {2024, 2, 29, 12, 0, 0}};
+    for (const auto& t : times) {
+        EXPECT_EQ(DateTime::FromUnix(t.ToUnix()), t) << t.ToIso();
+        EXPECT_EQ(DateTime::FromUnix(t.ToUnix() + 86400).day, t.AddSeconds(86400).day);
+    }
+    EXPECT_TRUE(DateTime::FromUnix(DateTime{2026, 1, 5, 9, 0, 0}.ToUnix())
+                    .SameDate({2026, 1, 5, 23, 0, 0}));
+    const DateTime fifth{2026, 1, 5};
+    EXPECT_FALSE(fifth.SameDate({2026, 2, 5}));
+}

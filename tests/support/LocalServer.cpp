@@ -2,19 +2,21 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 constexpr size_t kThreads = 128;
-}
+constexpr size_t kChunk = 64 * 1024;
+}  // namespace
 
 LocalServer::LocalServer() : server_(std::make_unique<httplib::Server>()) {
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
         {
             std::lock_guard lock(mutex_);
-            received_.push_back({req.method, req.path, req.body,
-                                 req.get_header_value("Content-Type"),
-                                 req.get_header_value("User-Agent")});
+            received_.push_back(
+                {req.method, req.path, req.body, req.get_header_value("Content-Type"),
+                 req.get_header_value("User-Agent"), req.get_header_value("X-Request-Id")});
         }
         Script s = Next(req.path);
         if (s.mode == Mode::Hang) {
@@ -33,6 +35,18 @@ LocalServer::LocalServer() : server_(std::make_unique<httplib::Server>()) {
             // Headers announce a body that never comes: the connection closes mid-reply.
             res.set_content_provider(64, "application/json",
                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (s.chunked) {
+            res.set_chunked_content_provider(
+                "application/json",
+                [body = std::move(s.body)](size_t offset, httplib::DataSink& sink) {
+                    if (offset < body.size())
+                        sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
+                    else
+                        sink.done();
+                    return true;
+                });
             return;
         }
         res.set_content(s.body, "application/json");

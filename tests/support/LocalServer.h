@@ -13,8 +13,8 @@ class Server;
 }
 
 // An HTTP server on 127.0.0.1 (an ephemeral port) inside the test process: it records every
-// request and plays scripted replies: a normal reply, a connection dropped mid-reply, a slow
-// reply, or no reply at all until the server stops.
+// request and plays scripted replies: a normal reply (with a length or chunked), a connection
+// dropped mid-reply, a slow reply, or no reply at all until the server stops.
 class LocalServer {
   public:
     enum class Mode { Reply, Drop, Hang };
@@ -23,6 +23,7 @@ class LocalServer {
         int status = 200;
         std::string body = "{}";
         int delayMs = 0;
+        bool chunked = false;  // sent without a length, in chunks
     };
     struct Received {
         std::string method;
@@ -30,6 +31,7 @@ class LocalServer {
         std::string body;
         std::string contentType;
         std::string userAgent;
+        std::string requestId;  // the "X-Request-Id" header
     };
 
     LocalServer();
@@ -52,6 +54,7 @@ class LocalServer {
     static Script Status(int status) { return {Mode::Reply, status, "{}", 0}; }
     static Script Drop() { return {Mode::Drop, 200, "", 0}; }
     static Script Hang() { return {Mode::Hang, 200, "", 0}; }
+    static Script Chunked(std::string body) { return {Mode::Reply, 200, std::move(body), 0, true}; }
     static Script Slow(int delayMs, std::string body = "{}") {
         return {Mode::Reply, 200, std::move(body), delayMs};
     }

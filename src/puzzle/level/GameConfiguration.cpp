@@ -4,8 +4,6 @@
 #include "puzzle/level/BlockScore.h"
 #include "puzzle/level/BlockerScore.h"
 #include "puzzle/level/BoosterScore.h"
-#include "puzzle/tiles/Block.h"
-#include "puzzle/tiles/Booster.h"
 
 namespace puzzle {
 
@@ -25,12 +23,13 @@ const Override* FirstOverride(const std::vector<std::unique_ptr<TileScoreOverrid
 
 }  // namespace
 
-int32_t GameConfiguration::GetScore(const TileEntity& tile) const {
-    const TileScoreOverride* match = nullptr;
-    if (const auto* block = dynamic_cast<const Block*>(&tile))
-        match = FirstOverride<BlockScore>(tileScoreOverrides, block->type);
-    else if (const auto* booster = dynamic_cast<const Booster*>(&tile))
-        match = FirstOverride<BoosterScore>(tileScoreOverrides, booster->type);
+int32_t GameConfiguration::GetScore(BlockType type) const {
+    const auto* match = FirstOverride<BlockScore>(tileScoreOverrides, type);
+    return match != nullptr ? match->score : defaultTileScore;
+}
+
+int32_t GameConfiguration::GetScore(BoosterType type) const {
+    const auto* match = FirstOverride<BoosterScore>(tileScoreOverrides, type);
     return match != nullptr ? match->score : defaultTileScore;
 }
 

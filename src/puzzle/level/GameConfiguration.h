@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/level/BlockType.h"
 #include "puzzle/level/BlockerType.h"
 #include "puzzle/level/BoosterType.h"
 #include "puzzle/level/IapItem.h"
@@ -12,8 +13,6 @@
 #include "puzzle/level/TileScoreOverride.h"
 
 namespace puzzle {
-
-class TileEntity;
 
 // The game-wide tuning values ("game_configuration"). A new configuration holds the built-in
 // values, which stay wherever the file gives none.
@@ -56,9 +55,10 @@ class GameConfiguration {
     int32_t rewardedAdCoins = 0;
     std::vector<IapItem> iapItems;
 
-    // Score of a destroyed tile: the first BlockScore (for a block) or BoosterScore (for a
-    // booster) of its type, else defaultTileScore.
-    int32_t GetScore(const TileEntity& tile) const;
+    // Score of a destroyed block: the first BlockScore of its type, else defaultTileScore.
+    int32_t GetScore(BlockType type) const;
+    // Score of a destroyed booster: the first BoosterScore of its type, else defaultTileScore.
+    int32_t GetScore(BoosterType type) const;
     // The first BlockerScore of the type, else defaultTileScore.
     int32_t GetBlockerScore(BlockerType type) const;
     // Camera zoom for the device's screen: the first override of exactly its size, else

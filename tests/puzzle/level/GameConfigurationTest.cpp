@@ -8,33 +8,23 @@
 #include "puzzle/level/BlockScore.h"
 #include "puzzle/level/BlockerScore.h"
 #include "puzzle/level/BoosterScore.h"
-#include "puzzle/tiles/Block.h"
-#include "puzzle/tiles/Blocker.h"
-#include "puzzle/tiles/Booster.h"
+#include "support/ScoreOverride.h"
 
 using namespace puzzle;
 
 namespace {
 
-template <typename T, typename Type>
-void AddOverride(GameConfiguration& config, Type type, int32_t score) {
-    auto entry = std::make_unique<T>();
-    entry->type = type;
-    entry->score = score;
-    config.tileScoreOverrides.push_back(std::move(entry));
-}
-
 class GameConfigurationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         config.defaultTileScore = 10;
-        AddOverride<BlockScore>(config, BlockType::Stone, 40);
-        AddOverride<BlockScore>(config, BlockType::Stone, 99);
-        AddOverride<BoosterScore>(config, BoosterType::ColorBomb, 200);
-        AddOverride<BlockerScore>(config, BlockerType::Ice, 30);
-        AddOverride<BlockerScore>(config, BlockerType::Ice, 31);
+        AddScoreOverride<BlockScore>(config, BlockType::Stone, 40);
+        AddScoreOverride<BlockScore>(config, BlockType::Stone, 99);
+        AddScoreOverride<BoosterScore>(config, BoosterType::ColorBomb, 200);
+        AddScoreOverride<BlockerScore>(config, BlockerType::Ice, 30);
+        AddScoreOverride<BlockerScore>(config, BlockerType::Ice, 31);
         // Block3 has the number of Dynamite; a block override must not score the booster.
-        AddOverride<BlockScore>(config, BlockType::Block3, 70);
+        AddScoreOverride<BlockScore>(config, BlockType::Block3, 70);
     }
     void TearDown() override { engine::Device::Set(savedDevice); }
 
@@ -65,26 +55,12 @@ TEST(GameConfigurationDefaults, BuiltInValues) {
 }
 
 TEST_F(GameConfigurationTest, TileScoreTakesTheFirstMatchingOverrideOfItsKind) {
-    Block stone;
-    stone.type = BlockType::Stone;
-    Block red;
-    red.type = BlockType::Block1;
-    Block block3;
-    block3.type = BlockType::Block3;
-    Booster colorBomb;
-    colorBomb.type = BoosterType::ColorBomb;
-    Booster dynamite;
-    dynamite.type = BoosterType::Dynamite;
-    Blocker ice;
-
-    EXPECT_EQ(config.GetScore(stone), 40);
-    EXPECT_EQ(config.GetScore(red), 10);
-    EXPECT_EQ(config.GetScore(block3), 70);
-    EXPECT_EQ(config.GetScore(colorBomb), 200);
+    EXPECT_EQ(config.GetScore(BlockType::Stone), 40);
+    EXPECT_EQ(config.GetScore(BlockType::Block1), 10);
+    EXPECT_EQ(config.GetScore(BlockType::Block3), 70);
+    EXPECT_EQ(config.GetScore(BoosterType::ColorBomb), 200);
     // No BoosterScore for dynamite: the default, not the Block3 override.
-    EXPECT_EQ(config.GetScore(dynamite), 10);
-    // A blocker entity is neither a block nor a booster.
-    EXPECT_EQ(config.GetScore(ice), 10);
+    EXPECT_EQ(config.GetScore(BoosterType::Dynamite), 10);
 }
 
 TEST_F(GameConfigurationTest, BlockerScoreTakesTheFirstBlockerOverride) {

@@ -9,6 +9,7 @@ class AppStartPost : public EndpointClient<AppStartPost, AppStartData> {
 
     // The common steps, then, whatever "af_switch" is, the three intervals of "extend" stored
     // ("cash_envelope_level_interval", "game_wb_interval", "other_wb_interval") and the
-    // marquee switched to its in-game interval. Without "data" or "extend" nothing is stored.
+    // marquee switched to its in-game interval. Without "data" or "extend" nothing is stored;
+    // an interval that is missing or not above 0 keeps its stored value.
     static void PostCallback(const Record& record);
 };

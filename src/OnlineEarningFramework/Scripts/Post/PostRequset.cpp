@@ -1,6 +1,6 @@
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 
-#include <algorithm>
+#include <openssl/rand.h>
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
@@ -61,21 +61,6 @@ std::string PostRequset::PathOf(const std::string& url) {
     return slash == std::string::npos ? "/" : url.substr(slash);
 }
 
-PostRequset::Json PostRequset::Redacted(Json value, const std::vector<std::string>& keys) {
-    if (value.is_object()) {
-        for (auto& [key, member] : value.items()) {
-            if (std::find(keys.begin(), keys.end(), key) != keys.end() && !member.is_null())
-                member = "***";
-            else
-                member = Redacted(std::move(member), keys);
-        }
-    } else if (value.is_array()) {
-        for (auto& member : value)
-            member = Redacted(std::move(member), keys);
-    }
-    return value;
-}
-
 void PostRequset::LogReply(const Origin& origin, const std::string& text) {
     // The reply text is logged with its token values hidden.
     Json parsed = Json::parse(text, nullptr, false);
@@ -83,7 +68,8 @@ void PostRequset::LogReply(const Origin& origin, const std::string& text) {
         Log::Debug("reply " + origin.path + ": " + std::to_string(text.size()) +
                    " bytes, not JSON");
     else
-        Log::Debug("reply " + origin.path + ": " + Redacted(std::move(parsed), {"token"}).dump());
+        Log::Debug("reply " + origin.path + ": " +
+                   SecretRedaction::Redacted(std::move(parsed), {"token"}).dump());
 }
 
 void PostRequset::Unreadable(const Origin& origin, const std::string& why) {
@@ -92,16 +78,55 @@ void PostRequset::Unreadable(const Origin& origin, const std::string& why) {
         {{"reply", origin.path}, {"status", origin.status}, {"error", "unreadable: " + why}});
 }
 
+void PostRequset::HandlerFailed(const Origin& origin, const std::string& json,
+                                std::exception_ptr failure) {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    // The message may quote the reply or the request: cut out every token it could hold.
+    std::vector<std::string> secrets{Prefs::GetString("localToken", "")};
+    Json parsed = Json::parse(json, nullptr, false);
+    if (!parsed.is_discarded())
+        SecretRedaction::Redacted(std::move(parsed), {"token"}, &secrets);
+    Log::Error("the handler of the reply of " + origin.path + " failed: " +
+               SecretRedaction::Scrubbed(what, secrets) + "; its post-callback is skipped");
+}
+
+std::string PostRequset::NewRequestId() {
+    // A random UUID (version 4). The game's random generator is not used: it is seeded in
+    // replays and must not be drawn on by the network.
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        Log::Error("no random bytes for a request id");
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (size_t i = 0; i < sizeof bytes; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            id += '-';
+        id += kHex[bytes[i] >> 4];
+        id += kHex[bytes[i] & 0x0F];
+    }
+    return id;
+}
+
 void PostRequset::SendTask(std::shared_ptr<const Request> request) {
     if (engine::EventLog::Recording()) {
         Json body = Json::parse(request->body, nullptr, false);
         engine::EventLog::Record(
             {{"request", request->path},
-             {"body", body.is_discarded() ? Json(nullptr)
-                                          : Redacted(std::move(body), request->secretKeys)}});
+             {"body", body.is_discarded()
+                          ? Json(nullptr)
+                          : SecretRedaction::Redacted(std::move(body), request->secretKeys)}});
     }
     engine::Http::Post(
-        request->url, request->body, {{"Content-Type", "application/json"}},
+        request->url, request->body,
+        {{"Content-Type", "application/json"}, {kRequestIdHeader, request->id}},
         [request](const engine::HttpResponse& r) {
             PostRequset* self = instance;
             if (!self)
@@ -151,10 +176,14 @@ void PostRequset::CommonPostCallback(const std::optional<ReplyCommon>& common,
 }
 
 void PostRequset::StoreAFSwitch(const ReplyCommon& common, const std::string& message) {
+    if (!common.af_switch) {
+        Log::Warn("reply without \"af_switch\": the stored flag is kept");
+        return;
+    }
     if (CheatUser::instance)
-        CheatUser::instance->AFSwitch(common.af_switch);
+        CheatUser::instance->AFSwitch(*common.af_switch);
     else
         Log::Error("no CheatUser to store \"af_switch\"");
-    if (common.af_switch == 0)
+    if (*common.af_switch == 0)
         ToastPopup::Show(message);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/ReplyCommon.h"
 #include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
+#include "OnlineEarningFramework/Scripts/Post/SecretRedaction.h"
 #include "engine/Component.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
@@ -51,7 +53,8 @@ class PostRequset : public engine::Behaviour {
 
     // Starts one request of `postBytes` to `url`. `callback` (the caller's) and then
     // `postCallback` (the endpoint's) get the reply record; either may be empty. Values of the
-    // body keys in `secretKeys` never appear in a record or log.
+    // body keys in `secretKeys` never appear in a record or log. Every attempt of the request
+    // carries the same new "X-Request-Id", so that a server can tell a retry from a new request.
     template <class Record>
     void NowRequestPost(const std::string& url, std::string postBytes,
                         std::function<void(const Record&)> callback,
@@ -60,6 +63,7 @@ class PostRequset : public engine::Behaviour {
         auto request = std::make_shared<Request>();
         request->url = url;
         request->path = PathOf(url);
+        request->id = NewRequestId();
         request->body = std::move(postBytes);
         request->secretKeys = std::move(secretKeys);
         request->analyse = [callback = std::move(callback), postCallback = std::move(postCallback),
@@ -70,21 +74,26 @@ class PostRequset : public engine::Behaviour {
         SendTask(std::move(request));
     }
 
+    // The header that names one request across its retries.
+    static constexpr const char* kRequestIdHeader = "X-Request-Id";
+
     // Where a reply came from, for its record in the event log.
     struct Origin {
         std::string path;
         long status = 0;
     };
-    // Maps the reply text onto the record and runs the handlers, the caller's first. False,
-    // with nothing run, when the reply cannot be read.
+    // Maps the reply text onto the record and runs the handlers, the caller's first. False
+    // when the reply cannot be read (nothing run) or a handler threw (logged without secrets;
+    // the post-callback is then skipped).
     template <class Record>
     static bool JsonAnalysis(const std::string& json,
                              const std::function<void(const Record&)>& callback,
                              const std::function<void(const Record&)>& postCallback,
                              const Origin& origin) {
-        LogReply(origin, json);
         Record record;
         try {
+            ReplyReader::CheckNesting(json);  // before anything below walks the text
+            LogReply(origin, json);
             record = ReplyReader::Map<Record>(json);
         } catch (const ReplyReader::Unreadable& e) {
             Unreadable(origin, e.what());
@@ -94,11 +103,16 @@ class PostRequset : public engine::Behaviour {
             engine::EventLog::Record(
                 {{"reply", origin.path},
                  {"status", origin.status},
-                 {"record", Redacted(RecordWriter::Write(record), {"token"})}});
-        if (callback)
-            callback(record);
-        if (postCallback)
-            postCallback(record);
+                 {"record", SecretRedaction::Redacted(RecordWriter::Write(record), {"token"})}});
+        try {
+            if (callback)
+                callback(record);
+            if (postCallback)
+                postCallback(record);
+        } catch (...) {
+            HandlerFailed(origin, json, std::current_exception());
+            return false;
+        }
         return true;
     }
 
@@ -107,16 +121,15 @@ class PostRequset : public engine::Behaviour {
     // without "common" skips them.
     static void CommonPostCallback(const std::optional<ReplyCommon>& common,
                                    const std::string& message);
-    // Stores "af_switch" and shows the toast when it is 0 (the last two common steps).
+    // Stores "af_switch" and shows the toast when it is 0 (the last two common steps); a
+    // "common" without "af_switch" leaves the stored flag as it is.
     static void StoreAFSwitch(const ReplyCommon& common, const std::string& message);
-
-    // The value with every member named in `keys` (at any depth) replaced by "***".
-    static Json Redacted(Json value, const std::vector<std::string>& keys);
 
   private:
     struct Request {
         std::string url;
         std::string path;
+        std::string id;
         std::string body;
         std::vector<std::string> secretKeys;
         std::function<bool(const std::string& text, long status)> analyse;
@@ -124,6 +137,9 @@ class PostRequset : public engine::Behaviour {
     static std::string PathOf(const std::string& url);
     static void LogReply(const Origin& origin, const std::string& text);
     static void Unreadable(const Origin& origin, const std::string& why);
+    static void HandlerFailed(const Origin& origin, const std::string& json,
+                              std::exception_ptr failure);
+    static std::string NewRequestId();
     void SendTask(std::shared_ptr<const Request> request);
     void Failed(std::shared_ptr<const Request> request, long status, const std::string& error);
     static void ReleaseLocks();

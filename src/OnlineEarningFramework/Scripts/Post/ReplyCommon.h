@@ -1,10 +1,12 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 
-// The "common" part of every reply: the user's anti-fraud standing and the server's analytics
-// events, kept as the raw JSON value for the analytics facade.
+// The "common" part of every reply: the user's anti-fraud standing (unset when the reply does
+// not say) and the server's analytics events, kept as the raw JSON value for the analytics
+// facade.
 struct ReplyCommon {
-    int af_switch = 0;
+    std::optional<int> af_switch;
     nlohmann::json anas;
 
     template <class V>

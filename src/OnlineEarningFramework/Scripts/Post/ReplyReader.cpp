@@ -8,8 +8,6 @@ namespace {
 
 // Replies are shallow; a deeper one is refused before parsing, since copying and walking a
 // deeply nested value recurses.
-constexpr int kMaxDepth = 64;
-
 bool TooDeep(const std::string& text) {
     int depth = 0;
     bool inString = false;
@@ -23,10 +21,10 @@ bool TooDeep(const std::string& text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth)
+            if (++depth > ReplyReader::kMaxDepth)
                 return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;  // a stray closer never makes room for deeper nesting
         }
     }
     return false;
@@ -34,11 +32,15 @@ bool TooDeep(const std::string& text) {
 
 }  // namespace
 
+void ReplyReader::CheckNesting(const std::string& text) {
+    if (TooDeep(text))
+        throw Unreadable("reply nested deeper than " + std::to_string(kMaxDepth) + " levels");
+}
+
 json ReplyReader::Parse(const std::string& text) {
     if (text.empty())
         throw Unreadable("empty reply");
-    if (TooDeep(text))
-        throw Unreadable("reply nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    CheckNesting(text);
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded())
         throw Unreadable("reply is not JSON");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Maps a reply of the reward server onto its record, strictly: each key goes to the field of
@@ -24,6 +25,11 @@ class ReplyReader {
         ReadRecord(Parse(text), Path{}, record);
         return record;
     }
+
+    // Throws Unreadable for a text nested deeper than kMaxDepth (brackets inside texts do not
+    // count): such a reply is refused before anything parses, copies or walks it.
+    static void CheckNesting(const std::string& text);
+    static constexpr int kMaxDepth = 64;
 
     // Where a value sits in the reply ("data.list[2].coin"); spelled out only for an error.
     struct Path {
@@ -51,9 +57,11 @@ class ReplyReader {
     static void Read(const nlohmann::json& v, const Path& path, bool& out);
     static void Read(const nlohmann::json& v, const Path& path, std::string& out);
     static void Read(const nlohmann::json& v, const Path& path, nlohmann::json& out);
+    // An optional number is absent only when its member is; null is as wrong for it as for a
+    // plain number.
     template <class T>
     static void Read(const nlohmann::json& v, const Path& path, std::optional<T>& out) {
-        if (v.is_null())
+        if (v.is_null() && !std::is_arithmetic_v<T>)
             return;
         T value{};
         Read(v, path, value);

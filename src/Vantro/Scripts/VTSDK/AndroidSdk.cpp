@@ -1,49 +1,49 @@
-#ifdef __ANDROID__
 #include "Vantro/Scripts/VTSDK/AndroidSdk.h"
 
-#include <vector>
-
 #include "Vantro/Scripts/Tool/LogTool.h"
-#include "Vantro/Scripts/VTSDK/SdkMessages.h"
+#include "Vantro/Scripts/VTSDK/JniText.h"
+#include "Vantro/Scripts/VTSDK/JniThread.h"
 
 namespace {
 
-std::string ToString(JNIEnv* env, jstring text) {
-    if (!text)
-        return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string out = chars ? chars : "";
-    if (chars)
-        env->ReleaseStringUTFChars(text, chars);
-    return out;
+// The thrown object's toString(), or its absence said plainly.
+std::string Describe(JNIEnv* env, jthrowable thrown) {
+    jclass type = env->GetObjectClass(thrown);
+    jmethodID toString = env->GetMethodID(type, "toString", "()Ljava/lang/String;");
+    env->DeleteLocalRef(type);
+    std::string text;
+    if (toString) {
+        auto described = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+        if (!env->ExceptionCheck())
+            text = JniText::FromJava(env, described);
+        if (described)
+            env->DeleteLocalRef(described);
+    }
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        text.clear();
+    }
+    return text.empty() ? "(no description)" : text;
 }
 
 }  // namespace
 
-AndroidSdk::AndroidSdk(JavaVM* vm, jobject activity, const std::string& className) : vm_(vm) {
-    JNIEnv* env = Env();
-    if (!env)
-        return;
-    jclass local = env->FindClass(className.c_str());
-    if (ClearException(env, "find class " + className) || !local)
-        return;
-    jmethodID constructor = env->GetMethodID(local, "<init>", "(Landroid/app/Activity;)V");
-    if (ClearException(env, "find the constructor of " + className) || !constructor) {
-        env->DeleteLocalRef(local);
+AndroidSdk::AndroidSdk(JavaVM* vm, jobject manager) : vm_(vm) {
+    JniThread thread(vm_);
+    JNIEnv* env = thread.Env();
+    if (!env || !manager) {
+        LogTool::Error("native SDK: no advert-manager object was given");
         return;
     }
-    jobject instance = env->NewObject(local, constructor, activity);
-    if (!ClearException(env, "create " + className) && instance) {
-        class_ = static_cast<jclass>(env->NewGlobalRef(local));
-        manager_ = env->NewGlobalRef(instance);
-    }
-    if (instance)
-        env->DeleteLocalRef(instance);
-    env->DeleteLocalRef(local);
+    jclass type = env->GetObjectClass(manager);
+    class_ = static_cast<jclass>(env->NewGlobalRef(type));
+    manager_ = env->NewGlobalRef(manager);
+    env->DeleteLocalRef(type);
 }
 
 AndroidSdk::~AndroidSdk() {
-    JNIEnv* env = Env();
+    JniThread thread(vm_);
+    JNIEnv* env = thread.Env();
     if (!env)
         return;
     if (manager_)
@@ -52,28 +52,20 @@ AndroidSdk::~AndroidSdk() {
         env->DeleteGlobalRef(class_);
 }
 
-JNIEnv* AndroidSdk::Env() {
-    JNIEnv* env = nullptr;
-    jint state = vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-    // The NDK declares AttachCurrentThread with JNIEnv** (the desktop JDK with void**).
-    if (state == JNI_EDETACHED && vm_->AttachCurrentThread(&env, nullptr) != JNI_OK)
-        env = nullptr;
-    if (!env)
-        LogTool::Error("native SDK: no JNI environment on this thread");
-    return env;
-}
-
 bool AndroidSdk::ClearException(JNIEnv* env, const std::string& what) {
-    if (!env->ExceptionCheck())
+    jthrowable thrown = env->ExceptionOccurred();
+    if (!thrown)
         return false;
-    env->ExceptionDescribe();
     env->ExceptionClear();
-    LogTool::Error("native SDK: Java exception in " + what);
+    std::string description = Describe(env, thrown);
+    env->DeleteLocalRef(thrown);
+    LogTool::Error("native SDK: Java exception in " + what + ": " + description);
     return true;
 }
 
 jmethodID AndroidSdk::Method(JNIEnv* env, const std::string& name, size_t argCount,
                              bool returnsText) {
+    std::lock_guard lock(methodsMutex_);
     auto key = std::make_pair(name, returnsText);
     if (auto it = methods_.find(key); it != methods_.end())
         return it->second;
@@ -82,7 +74,7 @@ jmethodID AndroidSdk::Method(JNIEnv* env, const std::string& name, size_t argCou
         signature += "Ljava/lang/String;";
     signature += returnsText ? ")Ljava/lang/String;" : ")V";
     jmethodID id = env->GetMethodID(class_, name.c_str(), signature.c_str());
-    if (ClearException(env, "find " + name + signature))
+    if (ClearException(env, "finding " + name + signature))
         id = nullptr;
     methods_[key] = id;  // a missing method is looked up once and then stays inert
     return id;
@@ -92,28 +84,38 @@ std::string AndroidSdk::Invoke(const std::string& method, const std::vector<std:
                                bool returnsText) {
     if (!manager_)
         return {};
-    JNIEnv* env = Env();
+    JniThread thread(vm_);
+    JNIEnv* env = thread.Env();
     if (!env)
         return {};
     jmethodID id = Method(env, method, args.size(), returnsText);
     if (!id)
         return {};
+    // The arguments, the result and anything a failure leaves behind die with this frame.
+    if (env->PushLocalFrame(static_cast<jint>(args.size()) + 2) != JNI_OK) {
+        ClearException(env, method);
+        return {};
+    }
     std::vector<jvalue> values(args.size());
-    for (size_t i = 0; i < args.size(); ++i)
-        values[i].l = env->NewStringUTF(args[i].c_str());
+    bool argumentsMade = true;
+    for (size_t i = 0; i < args.size() && argumentsMade; ++i) {
+        values[i].l = JniText::ToJava(env, args[i]);
+        argumentsMade = values[i].l != nullptr;
+    }
     std::string result;
-    if (returnsText) {
+    if (!argumentsMade) {
+        ClearException(env, method + " (arguments)");
+    } else if (returnsText) {
         auto text = static_cast<jstring>(env->CallObjectMethodA(manager_, id, values.data()));
-        if (!ClearException(env, method))
-            result = ToString(env, text);
-        if (text)
-            env->DeleteLocalRef(text);
+        if (!ClearException(env, method)) {
+            result = JniText::FromJava(env, text);
+            ClearException(env, method + " (result)");
+        }
     } else {
         env->CallVoidMethodA(manager_, id, values.data());
         ClearException(env, method);
     }
-    for (jvalue& v : values)
-        env->DeleteLocalRef(v.l);
+    env->PopLocalFrame(nullptr);
     return result;
 }
 
@@ -124,13 +126,3 @@ void AndroidSdk::Call(const std::string& method, const std::vector<std::string>&
 std::string AndroidSdk::CallText(const std::string& method, const std::vector<std::string>& args) {
     return Invoke(method, args, true);
 }
-
-// com.vantro.tapstack.NativeSdkMessages.send(String message, String arg): any Java thread.
-extern "C" JNIEXPORT void JNICALL Java_com_vantro_tapstack_NativeSdkMessages_send(JNIEnv* env,
-                                                                                  jclass,
-                                                                                  jstring message,
-                                                                                  jstring arg) {
-    SdkMessages::Send(ToString(env, message), ToString(env, arg));
-}
-
-#endif

@@ -112,6 +112,37 @@ TEST_F(LoginPostCallbacksTest, AppStartWithoutDataOrExtendStoresNothingMore) {
     }
 }
 
+TEST_F(LoginPostCallbacksTest, AppStartIntervalsMissingOrNotAboveZeroKeepTheStoredOnes) {
+    struct Case {
+        const char* extend;
+        int cash, game, other;
+    };
+    // Stored before each reply: 2, 30 and 12.
+    const Case cases[] = {
+        {R"({})", 2, 30, 12},
+        {R"({"game_wb_interval":0})", 2, 30, 12},
+        {R"({"cash_envelope_level_interval":-3,"game_wb_interval":15,"other_wb_interval":0})", 2,
+         15, 12},
+        {R"({"cash_envelope_level_interval":4,"other_wb_interval":-1})", 4, 30, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extend);
+        Prefs::SetInt("cash_envelope_level_interval", 2);
+        Prefs::SetInt("game_wb_interval", 30);
+        Prefs::SetInt("other_wb_interval", 12);
+        server.Queue(
+            "/app/start",
+            LocalServer::Json(std::string(R"({"common":{"af_switch":1},"data":{"extend":)") +
+                              c.extend + "}}"));
+        AppStartPost::instance->PostWWW(nullptr);
+        RunUntilIdle();
+        EXPECT_EQ(Prefs::GetInt("cash_envelope_level_interval", 0), c.cash);
+        EXPECT_EQ(Prefs::GetInt("game_wb_interval", 0), c.game);
+        EXPECT_EQ(Prefs::GetInt("other_wb_interval", 0), c.other);
+        EXPECT_FLOAT_EQ(WLMSManager::instance->WLMSInterval(), static_cast<float>(c.game));
+    }
+}
+
 TEST_F(LoginPostCallbacksTest, TheMarqueeIntervalFollowsTheTwoSettings) {
     EXPECT_FLOAT_EQ(WLMSManager::instance->WLMSInterval(), 20.0f);
     WLMSManager::instance->setOther();

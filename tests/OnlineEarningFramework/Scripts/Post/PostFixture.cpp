@@ -10,6 +10,7 @@
 #include "engine/EventLog.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "support/NetSteps.h"
 
@@ -54,6 +55,18 @@ void PostFixture::TearDown() {
 
 void PostFixture::RunUntilIdle() {
     ASSERT_GE(StepUntilIdle(*app), 0) << "requests still in flight";
+}
+
+void PostFixture::HoldLocks() {
+    Prefs::SetInt("CanICheckEndGame", 0);
+    Prefs::SetInt("CanIPopupSomeHOngbao", 1);
+    PostRequset::reCheckEndGame = [this] { ++rechecks; };
+}
+
+void PostFixture::ExpectLocksReleased() {
+    EXPECT_EQ(Prefs::GetInt("CanICheckEndGame", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao", -1), 0);
+    EXPECT_EQ(rechecks, 1);
 }
 
 const std::vector<nlohmann::ordered_json>& PostFixture::Events() {

@@ -26,6 +26,11 @@ class PostFixture : public ::testing::Test {
     std::vector<nlohmann::ordered_json> EventsWith(const std::string& key);
     // Every log line of the run so far.
     const std::vector<std::string>& LogLines() const { return logLines_; }
+    // Holds both stored locks, as an envelope offer in progress does, and counts the game
+    // scene's repeated end checks in `rechecks`.
+    void HoldLocks();
+    void ExpectLocksReleased();
+    int rechecks = 0;
 
     std::unique_ptr<engine::App> app;
     LocalServer server;

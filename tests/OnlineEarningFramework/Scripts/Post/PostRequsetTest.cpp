@@ -1,8 +1,10 @@
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 
 #include <optional>
+#include <regex>
 #include <string>
 
+#include "OnlineEarningFramework/Scripts/Post/GameCreatePost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
@@ -21,21 +23,7 @@ using engine::Prefs;
 
 namespace {
 
-class PostRequsetTest : public PostFixture {
-  protected:
-    // Holds both locks, as an envelope offer in progress does.
-    void HoldLocks() {
-        Prefs::SetInt("CanICheckEndGame", 0);
-        Prefs::SetInt("CanIPopupSomeHOngbao", 1);
-        PostRequset::reCheckEndGame = [this] { ++rechecks; };
-    }
-    void ExpectLocksReleased() {
-        EXPECT_EQ(Prefs::GetInt("CanICheckEndGame", -1), 1);
-        EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao", -1), 0);
-        EXPECT_EQ(rechecks, 1);
-    }
-    int rechecks = 0;
-};
+using PostRequsetTest = PostFixture;
 
 TEST_F(PostRequsetTest, AServerThatFailsEverythingGetsFiveAttemptsThenSilence) {
     server.Always(LocalServer::Status(500));
@@ -127,6 +115,50 @@ TEST_F(PostRequsetTest, AFlaggedUserSeesTheHandlerFirstThenTheFlagAndAToast) {
     // The toast closes itself after two seconds.
     app->RunFor(2.1);
     EXPECT_TRUE(canvas->Children().empty());
+}
+
+TEST_F(PostRequsetTest, AReplyThatDoesNotGiveTheFlagKeepsTheStoredOne) {
+    const char* replies[] = {R"({"message":"m","common":{}})",
+                             R"({"message":"m","common":{"anas":[]}})"};
+    for (int stored : {0, 1}) {
+        for (const char* reply : replies) {
+            SCOPED_TRACE(std::to_string(stored) + " " + reply);
+            Prefs::SetInt("AFSwitch", stored);
+            server.Queue("/game/goods", LocalServer::Json(reply));
+            int handled = 0;
+            GameGoodsPost::instance->PostWWW([&](const GameGoodsData&) { ++handled; });
+            RunUntilIdle();
+            EXPECT_EQ(handled, 1);
+            EXPECT_EQ(Prefs::GetInt("AFSwitch", -1), stored);
+        }
+    }
+    EXPECT_TRUE(EventsWith("toast").empty());
+    // null is no flag either, and not a number: the reply cannot be read.
+    server.Queue("/game/goods", LocalServer::Json(R"({"common":{"af_switch":null}})"));
+    int handled = 0;
+    GameGoodsPost::instance->PostWWW([&](const GameGoodsData&) { ++handled; });
+    RunUntilIdle();
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(Prefs::GetInt("AFSwitch", -1), 1);
+}
+
+TEST_F(PostRequsetTest, EveryAttemptOfOneRequestCarriesTheSameNewRequestId) {
+    server.Queue("/game/create", LocalServer::Status(500));
+    server.Queue("/game/create", LocalServer::Drop());
+    GameCreatePost::instance->PostWWW(nullptr, 7);
+    RunUntilIdle();
+    GameCreatePost::instance->PostWWW(nullptr, 7);
+    RunUntilIdle();
+    auto attempts = server.RequestsTo("/game/create");
+    ASSERT_EQ(attempts.size(), 4u);
+    const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    EXPECT_TRUE(std::regex_match(attempts[0].requestId, uuid)) << attempts[0].requestId;
+    EXPECT_EQ(attempts[1].requestId, attempts[0].requestId);
+    EXPECT_EQ(attempts[2].requestId, attempts[0].requestId);
+    EXPECT_TRUE(std::regex_match(attempts[3].requestId, uuid)) << attempts[3].requestId;
+    EXPECT_NE(attempts[3].requestId, attempts[0].requestId);
+    // The body is the same on every attempt.
+    EXPECT_EQ(attempts[2].body, attempts[0].body);
 }
 
 TEST_F(PostRequsetTest, AUserInGoodStandingGetsNoToast) {

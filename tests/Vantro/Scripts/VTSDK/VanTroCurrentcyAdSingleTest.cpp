@@ -9,6 +9,7 @@
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "engine/App.h"
 #include "engine/EventLog.h"
+#include "support/SdkCallCases.h"
 
 namespace {
 
@@ -35,73 +36,6 @@ class RecordingSdk : public NativeSdk {
     std::string answer_;
 };
 
-struct Case {
-    const char* method;
-    std::vector<std::string> args;
-    bool wantsText;
-    std::function<void(VanTroCurrentcyAdSingle&)> call;
-};
-
-using B = VanTroCurrentcyAdSingle;
-const std::vector<Case>& Cases() {
-    static const std::vector<Case> cases = {
-        {"getSMID", {}, true, [](B& b) { b.getSMID(); }},
-        {"loginWX", {}, false, [](B& b) { b.loginWX(); }},
-        {"getFinderDeviceInfo", {}, true, [](B& b) { b.getFinderDeviceInfo(); }},
-        {"finderAppLog", {"m1"}, false, [](B& b) { b.finderAppLog("m1"); }},
-        {"reyunSetLoginSuccessBusiness",
-         {"m1", "1"},
-         false,
-         [](B& b) { b.reyunSetLoginSuccessBusiness("m1", "1"); }},
-        {"reyunSetRegisterWithAccountID",
-         {"m2", "2"},
-         false,
-         [](B& b) { b.reyunSetRegisterWithAccountID("m2", "2"); }},
-        {"reyunKeyEvent", {"event_1", "{}"}, false, [](B& b) { b.reyunKeyEvent("event_1", "{}"); }},
-        {"reportRangersAppLogEventMap",
-         {"[]"},
-         false,
-         [](B& b) { b.reportRangersAppLogEventMap("[]"); }},
-        {"report_ad_show",
-         {"c", "Reward", "src", "from", "30", "30.00", "CNY"},
-         false,
-         [](B& b) { b.report_ad_show("c", "Reward", "src", "from", "30", "30.00", "CNY"); }},
-        {"report_ad_click",
-         {"c", "Banner", "src", "from"},
-         false,
-         [](B& b) { b.report_ad_click("c", "Banner", "src", "from"); }},
-        {"vantroEventLog",
-         {"s", "t", "p", "e"},
-         false,
-         [](B& b) { b.vantroEventLog("s", "t", "p", "e"); }},
-        {"ReceiveAdJustData", {"{\"a\":1}"}, false, [](B& b) { b.ReceiveAdJustData("{\"a\":1}"); }},
-        {"showAgreementPermissionPop", {}, false, [](B& b) { b.showAgreementPermissionPop(); }},
-        {"init", {"app", "0", ""}, false, [](B& b) { b.init("app", "0", ""); }},
-        {"initBanner", {"xBN"}, false, [](B& b) { b.initBanner("xBN"); }},
-        {"initInterstitial", {"xIV"}, false, [](B& b) { b.initInterstitial("xIV"); }},
-        {"initReward", {"xRV"}, false, [](B& b) { b.initReward("xRV"); }},
-        {"initNative", {"xNA"}, false, [](B& b) { b.initNative("xNA"); }},
-        {"loadReward", {}, false, [](B& b) { b.loadReward(); }},
-        {"isReadyReward", {}, true, [](B& b) { b.isReadyReward(); }},
-        {"showReward", {"pos"}, false, [](B& b) { b.showReward("pos"); }},
-        {"loadInterstitial", {"xIV"}, false, [](B& b) { b.loadInterstitial("xIV"); }},
-        {"isReadyInterstitial", {"xIV"}, true, [](B& b) { b.isReadyInterstitial("xIV"); }},
-        {"showInterstitial",
-         {"xIV", "test1"},
-         false,
-         [](B& b) { b.showInterstitial("xIV", "test1"); }},
-        {"loadBanner", {}, false, [](B& b) { b.loadBanner(); }},
-        {"isReadyBanner", {}, true, [](B& b) { b.isReadyBanner(); }},
-        {"showBanner", {}, false, [](B& b) { b.showBanner(); }},
-        {"hideBanner", {}, false, [](B& b) { b.hideBanner(); }},
-        {"loadNative", {"600", "300"}, false, [](B& b) { b.loadNative("600", "300"); }},
-        {"isReadyNative", {}, true, [](B& b) { b.isReadyNative(); }},
-        {"showNative", {"1", "2", "3", "4"}, false, [](B& b) { b.showNative("1", "2", "3", "4"); }},
-        {"hideNative", {}, false, [](B& b) { b.hideNative(); }},
-    };
-    return cases;
-}
-
 // Records the events of one test only.
 struct Recording {
     Recording() {
@@ -119,7 +53,7 @@ TEST(VanTroCurrentcyAdSingle, EachOperationIsOneNativeCallAndOneEvent) {
     std::vector<RecordingSdk::Seen> seen;
     NativeSdk::Use(std::make_unique<RecordingSdk>(&seen, "x"));
     VanTroCurrentcyAdSingle bridge;
-    for (const Case& c : Cases()) {
+    for (const SdkCallCase& c : SdkCallCases()) {
         seen.clear();
         c.call(bridge);
         ASSERT_EQ(seen.size(), 1u) << c.method;
@@ -156,7 +90,7 @@ TEST(VanTroCurrentcyAdSingle, WithoutANativeSideEveryCallDoesNothing) {
     EXPECT_EQ(bridge.getSMID(), "");
     EXPECT_EQ(bridge.getFinderDeviceInfo(), "");
     EXPECT_FALSE(bridge.isReadyReward());
-    for (const Case& c : Cases())
+    for (const SdkCallCase& c : SdkCallCases())
         c.call(bridge);
     // Nothing is posted back: no message arrives in the next frames.
     Recording recording;

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// The texts of the withdrawal screens, the piggy bank and the cash-progress screen. Amounts are
+// in the cash layer's unit: 10000 stand for 1 元.
+class CashTexts {
+  public:
+    static constexpr double kUnitsPerYuan = 10000;
+
+    // A withdrawal option: "{0}元" in whole 元 (fraction dropped) from 1 元 on, "{0:F1}元" below.
+    static std::string OptionAmount(int coin);
+    // Uses left today: "今日{0}次".
+    static std::string UsesLeft(int remainTimes);
+    // A balance in 元: "≈{0:F2}元".
+    static std::string BalanceYuan(double balance);
+    // The amount of a withdrawal just made: "{0:F2}".
+    static std::string WithdrawnAmount(int coin);
+    // The amount of an order in the history: "+{0:F2}元".
+    static std::string OrderAmount(int coin);
+    // What the cash progress still misses: "仅差{0:F2}元可提现".
+    static std::string MissingYuan(double yuan);
+    // The status of an order in the history; empty for an unknown status.
+    static std::string OrderStatus(int status);
+    // "{0:F2}" of a number.
+    static std::string Fixed2(double value);
+    // A number in its shortest general form ("0.35", "1", "12.5").
+    static std::string General(double value);
+
+    // Toasts of the withdrawal buttons.
+    static constexpr const char* kTooLittle = "金额不足";
+    static constexpr const char* kNoUsesLeft = "今日次数已用完";
+};

@@ -1,0 +1,24 @@
+#include "engine/ComponentRef.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/App.h"
+#include "engine/Component.h"
+
+namespace {
+class Marker : public engine::Behaviour {};
+}  // namespace
+
+TEST(ComponentRef, AnswersTheComponentOnlyWhileItsObjectLives) {
+    engine::App app{engine::AppOptions{"", "", true, 1}};
+    engine::GameObject* obj = engine::World::Get().Create("Owner");
+    auto* marker = obj->AddComponent<Marker>();
+    engine::ComponentRef<Marker> ref(marker);
+    EXPECT_EQ(ref.Get(), marker);
+    EXPECT_EQ(engine::ComponentRef<Marker>().Get(), nullptr);
+    engine::World::Get().Destroy(obj);
+    // On its way out already.
+    EXPECT_EQ(ref.Get(), nullptr);
+    app.Step();
+    EXPECT_EQ(ref.Get(), nullptr);
+}
