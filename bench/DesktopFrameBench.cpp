@@ -10,7 +10,7 @@
 
 #include "BenchBoard.h"
 #include "desktop/SdlPlatform.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 namespace {
 

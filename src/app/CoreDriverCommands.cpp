@@ -8,9 +8,9 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
 
 using engine::Prefs;
 using Json = ScriptDriver::Json;

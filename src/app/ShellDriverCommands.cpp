@@ -7,11 +7,11 @@
 #include "engine/World.h"
 #include "shell/AppStart.h"
 #include "shell/BackgroundMusic.h"
-#include "shell/BaseScene.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LevelScene.h"
 #include "shell/LivesSystem.h"
 #include "shell/TapstackManager.h"
+#include "ui/BaseScene.h"
 
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;

@@ -14,8 +14,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/Popup.h"
 
 using namespace engine;
 

@@ -18,7 +18,7 @@
 #include "puzzle/tiles/Bomb.h"
 #include "puzzle/tiles/ColorBomb.h"
 #include "puzzle/tiles/Dynamite.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 

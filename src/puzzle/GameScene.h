@@ -12,8 +12,8 @@
 #include "puzzle/level/Level.h"
 #include "puzzle/level/TileDef.h"
 #include "puzzle/tiles/TileBoard.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
 
 namespace engine {
 class Camera;

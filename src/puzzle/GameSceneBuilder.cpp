@@ -19,9 +19,9 @@
 #include "puzzle/hud/GoalUi.h"
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/hud/ProgressStar.h"
-#include "shell/AnimatedButton.h"
 #include "shell/Loader.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;

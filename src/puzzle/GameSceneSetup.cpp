@@ -29,9 +29,9 @@
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Booster.h"
-#include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 #include "shell/TouchManager.h"
+#include "ui/SoundEffects.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -56,8 +56,7 @@ void GameScene::Awake() {
 }
 
 void GameScene::OnDestroy() {
-    if (SoundManager::instance)
-        SoundManager::instance->RemoveSounds(gameSounds);
+    SoundEffects::Register(gameSounds, false);
     if (instance == this)
         instance = nullptr;
 }
@@ -93,8 +92,7 @@ void GameScene::Start() {
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
-    if (SoundManager::instance)
-        SoundManager::instance->AddSounds(gameSounds);
+    SoundEffects::Register(gameSounds, true);
     if (VantroAdManager::showOnlineEarning)
         VantroAnalyticsManager::App_Fun_Show(std::to_string(levelNumber));
     // Until the cash layer hooks in, the switch-on path falls back to the plain game's.
@@ -309,8 +307,7 @@ void GameScene::ReturnTile(GameObject* obj) {
 }
 
 void GameScene::PlaySound(const std::string& name) const {
-    if (SoundManager::instance)
-        SoundManager::instance->PlaySound(name);
+    SoundEffects::Play(name);
 }
 
 void GameScene::Update() {

@@ -16,7 +16,7 @@
 #include "puzzle/popups/RegenLevelPopup.h"
 #include "puzzle/popups/WinPopup.h"
 #include "shell/TapstackManager.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/Text.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 // A message with a title; its button and its close button both close it.
 class AlertPopup : public Popup {

@@ -1,8 +1,8 @@
 #include "shell/BuyCoinsBar.h"
 
-#include "shell/BaseScene.h"
 #include "shell/CoinsSystem.h"
 #include "shell/TapstackManager.h"
+#include "ui/BaseScene.h"
 
 namespace {
 CoinsSystem* Coins() {

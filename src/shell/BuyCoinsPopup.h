@@ -3,7 +3,7 @@
 
 #include "engine/ParticleSystem.h"
 #include "puzzle/level/IapItem.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 // The coin shop: one row per `iapItems` entry of the configuration. Without a platform store
 // (desktop and tests) a purchase is granted at once.

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "shell/BaseScene.h"
 #include "shell/TapstackManager.h"
+#include "ui/BaseScene.h"
 
 namespace {
 LivesSystem* Lives() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/BaseScene.h"
 #include "shell/BuyLivesBar.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LivesSystem.h"
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
+#include "ui/BaseScene.h"
 
 void BuyLivesPopup::Start() {
     Popup::Start();

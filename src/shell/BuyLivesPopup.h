@@ -4,8 +4,8 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "shell/AnimatedButton.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/Popup.h"
 
 // The lives status with the time to the next life, and a refill of all lives for coins.
 class BuyLivesPopup : public Popup {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 class SceneTransition;
 

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "shell/SoundManager.h"
-#include "shell/SpriteSwapper.h"
+#include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
 

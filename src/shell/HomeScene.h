@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Text.h"
-#include "shell/BaseScene.h"
+#include "ui/BaseScene.h"
 
 class SpriteSwapper;
 

@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "shell/BaseScene.h"
 #include "shell/SoundManager.h"
-#include "shell/SpriteSwapper.h"
+#include "ui/BaseScene.h"
+#include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
 

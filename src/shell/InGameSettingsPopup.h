@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/AnimatedButton.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/Popup.h"
 
 // The game scene's settings: sound, music and vibration switches and the way out of the level.
 class InGameSettingsPopup : public Popup {

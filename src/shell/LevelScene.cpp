@@ -10,9 +10,9 @@
 #include "puzzle/level/FileUtils.h"
 #include "shell/AlertPopup.h"
 #include "shell/LevelButton.h"
-#include "shell/ScrollRect.h"
 #include "shell/StartGamePopup.h"
 #include "shell/TapstackManager.h"
+#include "ui/ScrollRect.h"
 
 using engine::Vec3;
 

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "engine/Templates.h"
-#include "shell/BaseScene.h"
+#include "ui/BaseScene.h"
 
 class LevelButton;
 class ScrollRect;

@@ -4,11 +4,11 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
-#include "shell/BaseScene.h"
 #include "shell/HomeScene.h"
 #include "shell/SoundManager.h"
-#include "shell/SpriteSwapper.h"
 #include "shell/TapstackManager.h"
+#include "ui/BaseScene.h"
+#include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 class SpriteSwapper;
 

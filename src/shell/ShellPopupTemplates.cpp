@@ -15,10 +15,10 @@
 #include "shell/InGameSettingsPopup.h"
 #include "shell/SceneTransition.h"
 #include "shell/SettingsPopup.h"
-#include "shell/SpriteSwapper.h"
 #include "shell/StartGamePopup.h"
 #include "shell/TapstackManager.h"
-#include "shell/UiFactory.h"
+#include "ui/SpriteSwapper.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 using engine::Templates;

@@ -11,7 +11,6 @@
 #include "engine/Prefs.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyLivesBar.h"
 #include "shell/HomeScene.h"
@@ -19,9 +18,10 @@
 #include "shell/LevelScene.h"
 #include "shell/Loader.h"
 #include "shell/SceneTransition.h"
-#include "shell/ScrollRect.h"
-#include "shell/SpriteSwapper.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ScrollRect.h"
+#include "ui/SpriteSwapper.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 using engine::Vec2;

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "shell/BackgroundMusic.h"
 #include "shell/SoundFx.h"
+#include "ui/SoundEffects.h"
 
 using engine::Prefs;
 
@@ -19,6 +20,14 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
+    SoundEffects::player = [](const std::string& name) {
+        if (instance)
+            instance->PlaySound(name, false);
+    };
+    SoundEffects::registry = [](const std::vector<engine::AudioClip>& clips, bool add) {
+        if (instance)
+            add ? instance->AddSounds(clips) : instance->RemoveSounds(clips);
+    };
     engine::World::Get().DontDestroyOnLoad(gameObject);
     soundPool = gameObject->GetComponent<engine::ObjectPool>();
 }
@@ -33,8 +42,11 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    SoundEffects::player = nullptr;
+    SoundEffects::registry = nullptr;
 }
 
 void SoundManager::AddSounds(const std::vector<engine::AudioClip>& list) {

@@ -9,7 +9,7 @@
 #include "puzzle/level/LoadError.h"
 #include "shell/SceneTransition.h"
 #include "shell/TapstackManager.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace {
 constexpr float kGoalLineHeight = 50;

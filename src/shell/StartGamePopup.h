@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "shell/AnimatedButton.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/Popup.h"
 
 class SceneTransition;
 

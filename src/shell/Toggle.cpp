@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "shell/AnimatedButton.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using engine::GameObject;
 

@@ -11,9 +11,9 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
+#include "ui/AnimatedButton.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
 
 using namespace engine;
 

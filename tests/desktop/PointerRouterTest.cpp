@@ -12,10 +12,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
+#include "ui/UiFactory.h"
 
 using namespace engine;
 using desktop::PointerRouter;

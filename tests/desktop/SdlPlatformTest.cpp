@@ -13,8 +13,8 @@
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 

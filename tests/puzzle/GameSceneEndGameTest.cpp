@@ -10,7 +10,7 @@
 #include "puzzle/hud/GoalUiElement.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
 #include "puzzle/popups/WinPopup.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using engine::Prefs;
 using nlohmann::json;

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "puzzle/BoardHarness.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using engine::GameObject;
 using engine::World;

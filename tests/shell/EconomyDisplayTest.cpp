@@ -7,7 +7,6 @@
 #include "engine/EventLog.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyCoinsPopup.h"
 #include "shell/BuyLivesBar.h"
@@ -17,6 +16,7 @@
 #include "shell/LivesSystem.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;

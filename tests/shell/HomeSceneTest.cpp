@@ -10,14 +10,14 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BackgroundMusic.h"
 #include "shell/HomeScene.h"
 #include "shell/SettingsPopup.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/SoundManager.h"
-#include "shell/SpriteSwapper.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
+#include "ui/SpriteSwapper.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;

@@ -9,12 +9,12 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/BaseScene.h"
 #include "shell/ExitGamePopup.h"
 #include "shell/InGameSettingsPopup.h"
 #include "shell/LivesSystem.h"
 #include "shell/ShellTestEnvironment.h"
+#include "ui/AnimatedButton.h"
+#include "ui/BaseScene.h"
 
 using namespace engine;
 

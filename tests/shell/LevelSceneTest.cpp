@@ -13,13 +13,13 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
-#include "shell/AnimatedButton.h"
 #include "shell/LevelButton.h"
 #include "shell/LevelScene.h"
-#include "shell/ScrollRect.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/StartGamePopup.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
+#include "ui/ScrollRect.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;

@@ -5,13 +5,13 @@
 #include "engine/Canvas.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
-#include "shell/AnimatedButton.h"
 #include "shell/BackgroundMusic.h"
-#include "shell/BaseScene.h"
-#include "shell/Popup.h"
 #include "shell/ShellContent.h"
 #include "shell/SoundManager.h"
 #include "shell/TouchManager.h"
+#include "ui/AnimatedButton.h"
+#include "ui/BaseScene.h"
+#include "ui/Popup.h"
 
 using namespace engine;
 

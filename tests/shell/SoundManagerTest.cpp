@@ -9,10 +9,10 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "shell/BackgroundMusic.h"
-#include "shell/PlaySound.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/SoundManager.h"
-#include "shell/SpriteSwapper.h"
+#include "ui/PlaySound.h"
+#include "ui/SpriteSwapper.h"
 
 using namespace engine;
 

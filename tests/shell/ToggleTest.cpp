@@ -8,7 +8,7 @@
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
 #include "puzzle/level/GameState.h"
-#include "shell/SoundManager.h"
+#include "ui/SoundEffects.h"
 
 namespace puzzle {
 
@@ -73,8 +73,7 @@ void GoalUiElement::UpdateGoal(const GameState& state) {
     if (n >= targetAmount) {
         currentAmount = targetAmount;
         SetCompletedTick(true);
-        if (SoundManager::instance)
-            SoundManager::instance->PlaySound("ReachedGoal");
+        SoundEffects::Play("ReachedGoal");
         RunCashGoalHook(*this, true);
     }
     if (amountText) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Task.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 namespace puzzle {
 

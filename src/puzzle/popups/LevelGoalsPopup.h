@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Task.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -12,8 +12,8 @@
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "shell/CoinsSystem.h"
-#include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
+#include "ui/SoundEffects.h"
 
 namespace puzzle {
 
@@ -87,8 +87,7 @@ void NoMovesOrTimePopup::OnPlayButtonPressed() {
                     gameScene->gameConfig.extraMovesCost);
             if (coinParticles)
                 coinParticles->Play();
-            if (SoundManager::instance)
-                SoundManager::instance->PlaySound("CoinsPopButton");
+            SoundEffects::Play("CoinsPopButton");
             GameScene* scene = gameScene;
             Close();
             scene->Continue();

@@ -1,7 +1,7 @@
 #include "Vantro/Scripts/Ad/VTButton.h"
 
 #include "engine/GameObject.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 void VTButton::Start() {
     button = gameObject->GetComponent<AnimatedButton>();

@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using namespace engine;
 

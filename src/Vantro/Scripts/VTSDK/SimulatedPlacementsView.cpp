@@ -7,8 +7,8 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
-#include "shell/UiFactory.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
 
 using namespace engine;
 using AdKind = SimulatedSdk::AdKind;

@@ -14,7 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 namespace {
 

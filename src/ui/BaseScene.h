@@ -10,7 +10,7 @@
 #include "engine/ObjectHandle.h"
 #include "engine/Task.h"
 
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 // The base of every scene: the scene's UI canvas and its stack of modal popups, each with the
 // dark panel that lies under it and takes the pointer outside it. The stack holds checked

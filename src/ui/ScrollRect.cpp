@@ -1,4 +1,4 @@
-#include "shell/ScrollRect.h"
+#include "ui/ScrollRect.h"
 
 #include <algorithm>
 

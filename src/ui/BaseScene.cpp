@@ -1,4 +1,4 @@
-#include "shell/BaseScene.h"
+#include "ui/BaseScene.h"
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
@@ -6,7 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 #include <memory>
 
@@ -8,9 +8,9 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "shell/AnimatedButton.h"
-#include "shell/PlaySound.h"
-#include "shell/SpriteSwapper.h"
+#include "ui/AnimatedButton.h"
+#include "ui/PlaySound.h"
+#include "ui/SpriteSwapper.h"
 
 using engine::GameObject;
 using engine::Vec2;

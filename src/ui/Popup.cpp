@@ -1,8 +1,8 @@
-#include "shell/Popup.h"
+#include "ui/Popup.h"
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "shell/BaseScene.h"
+#include "ui/BaseScene.h"
 
 void Popup::Awake() {
     animator = gameObject->GetComponent<engine::Animator>();

@@ -1,4 +1,4 @@
-#include "shell/SpriteSwapper.h"
+#include "ui/SpriteSwapper.h"
 
 #include "engine/GameObject.h"
 

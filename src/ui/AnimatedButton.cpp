@@ -1,4 +1,4 @@
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 #include "engine/GameObject.h"
 

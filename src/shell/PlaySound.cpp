@@ -1,8 +1,0 @@
-#include "shell/PlaySound.h"
-
-#include "shell/SoundManager.h"
-
-void PlaySound::Play(const std::string& soundName) {
-    if (SoundManager::instance)
-        SoundManager::instance->PlaySound(soundName, false);
-}
