@@ -7,7 +7,7 @@
 #include "BoardHarness.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Prefs.h"
-#include "shell/AnimatedButton.h"
+#include "ui/AnimatedButton.h"
 
 using engine::Prefs;
 using nlohmann::json;
