@@ -1,11 +1,13 @@
 #include "app/AppSetup.h"
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "app/GameContent.h"
 #include "engine/LocalClock.h"
+#include "shell/SimulatedStore.h"
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -60,4 +62,12 @@ std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir) 
     options.dataDir = dataDir;
     options.onlineParamsFile = cl.Get("online-params", "");
     return SdkChoice::Install(cl.Get("sdk", "sim"), options);
+}
+
+std::string InstallStoreOption(const CommandLine& cl) {
+    auto store = std::make_unique<SimulatedStore>();
+    if (std::string error = store->SetMode(cl.Get("store", "approve")); !error.empty())
+        return "--" + error;
+    CoinStore::Install(std::move(store));
+    return "";
 }

@@ -25,3 +25,7 @@ bool ApplyClockOption(const CommandLine& cl);
 // Installs the SDK chosen by --sdk sim|none (default sim), the simulated one delivering
 // --online-params FILE once started. Returns a clear error or empty text.
 std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir);
+
+// Installs the simulated coin store in the mode of --store approve|decline|fail (default
+// approve). Returns a clear error or empty text.
+std::string InstallStoreOption(const CommandLine& cl);

@@ -2,6 +2,8 @@
 #include <limits>
 #include <string>
 
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/SecretRedaction.h"
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 #include "engine/EventLog.h"
@@ -92,7 +94,7 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
         Json all = Json::object();
         for (const auto& [key, value] : Prefs::All())
             all[key] = PrefValue(value);
-        return Json{{"prefs", all}};
+        return Json{{"prefs", SecretRedaction::Redacted(std::move(all), {PostRequset::kTokenKey})}};
     });
     d.AddCommand("set-pref", "set-pref KEY int|float|string VALUE", [](const Args& a) {
         const std::string usage = "set-pref KEY int|float|string VALUE";

@@ -7,4 +7,6 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterPuzzleDriverCommands(driver);
     RegisterPostDriverCommands(driver);
     RegisterAdsDriverCommands(driver);
+    RegisterStoreDriverCommands(driver);
+    RegisterCashDriverCommands(driver);
 }

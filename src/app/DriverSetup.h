@@ -13,6 +13,12 @@ void RegisterShellDriverCommands(ScriptDriver& driver);
 void RegisterPuzzleDriverCommands(ScriptDriver& driver);
 void RegisterPostDriverCommands(ScriptDriver& driver);
 void RegisterAdsDriverCommands(ScriptDriver& driver);
+void RegisterStoreDriverCommands(ScriptDriver& driver);
+void RegisterCashDriverCommands(ScriptDriver& driver);
+
+// The reward-server client's host with its clients attached: created (and started with one
+// frame) when the run has none yet, as the app's start creates it.
+void EnsureRewardClient(ScriptDriver& driver);
 
 namespace engine {
 class Animator;

@@ -17,6 +17,7 @@ void RegisterAllContent() {
 }
 
 void InstallGameHooks() {
+    InstallCashHooks();
     PostRequset::reCheckEndGame = [] {
         if (puzzle::GameScene::instance)
             puzzle::GameScene::instance->ReCheckEndGame();

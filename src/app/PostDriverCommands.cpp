@@ -101,9 +101,9 @@ const std::map<std::string, Endpoint>& Endpoints() {
     return endpoints;
 }
 
-// The host with its clients attached: created (and started with one frame) when the run has
-// none yet.
-void EnsureHost(ScriptDriver& d) {
+}  // namespace
+
+void EnsureRewardClient(ScriptDriver& d) {
     if (!WWWManager::instance)
         engine::Templates::Instantiate(WWWManager::kTemplate, nullptr);
     if (!PostRequset::instance)
@@ -112,8 +112,6 @@ void EnsureHost(ScriptDriver& d) {
         throw ScriptDriver::Error("the reward-server client could not be started");
 }
 
-}  // namespace
-
 // Options: --server URL (both base addresses of the reward server) and --http-timeout SECONDS
 // (the total time-out of a request). Commands: request PATH [ARG…] sends one request through its
 // endpoint client; net [SECONDS] waits in real time, game time standing still, until no request
@@ -121,8 +119,11 @@ void EnsureHost(ScriptDriver& d) {
 void RegisterPostDriverCommands(ScriptDriver& d) {
     if (auto server = d.Options().Get("server");
         server && !RewardServerSettings::UseServer(*server))
-        d.FailSetup("--server needs a base address such as http://127.0.0.1:8600, got \"" +
-                    *server + "\"");
+        d.FailSetup((RewardServerSettings::IsBaseAddress(*server)
+                         ? "--server " + RewardServerSettings::Refusal(*server)
+                         : std::string("--server needs a base address such as "
+                                       "http://127.0.0.1:8600")) +
+                    ", got \"" + *server + "\"");
     if (auto timeout = d.Options().Get("http-timeout")) {
         char* end = nullptr;
         double seconds = std::strtod(timeout->c_str(), &end);
@@ -144,7 +145,7 @@ void RegisterPostDriverCommands(ScriptDriver& d) {
         if (a.size() != 1 + e.argCount)
             throw ScriptDriver::Error("usage: request " + a[0] +
                                       (e.usage.empty() ? "" : " " + e.usage));
-        EnsureHost(d);
+        EnsureRewardClient(d);
         e.send(a);
         return Json{{"sent", a[0]}};
     });

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptedPointer.h"
@@ -140,6 +141,8 @@ void RegisterPuzzleDriverCommands(ScriptDriver& d) {
             throw ScriptDriver::Error(e.what());
         }
         EnsureAppObjects();
+        if (VantroAdManager::showOnlineEarning)
+            EnsureRewardClient(d);
         TapstackManager::instance->lastSelectedLevel = n;
         engine::World::Get().LoadSceneNow("GameScene");
         d.App().Step();

@@ -87,7 +87,7 @@ void RegisterShellDriverCommands(ScriptDriver& d) {
         return Json{{"clock", at->ToIso()}};
     });
     d.AddButtons("HomeScene", {"Play", "Sound", "Music", "Settings"});
-    std::vector<std::string> map = Numbered("Level", 30);
+    std::vector<std::string> map = Numbered("Level", TapstackManager::kLastLevel);
     map.insert(map.end(), {"Lives", "Coins", "Home"});
     d.AddButtons("LevelScene", map);
     d.AddButtons("Popups/AlertPopup", {"Ok", "Close"});

@@ -22,6 +22,7 @@
 #include "engine/Audio.h"
 #include "engine/Browser.h"
 #include "engine/World.h"
+#include "shell/SimulatedStoreView.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void AddSimulatedSdkViews() {
     engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
     engine::World::Get().Create("SimulatedPlacements")->AddComponent<SimulatedPlacementsView>();
     engine::World::Get().Create("SimulatedWeChatLogin")->AddComponent<SimulatedWeChatLoginView>();
+    engine::World::Get().Create("SimulatedStore")->AddComponent<SimulatedStoreView>();
 }
 
 bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::string>& path) {
@@ -101,6 +103,8 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     if (!ApplyClockOption(cl))
         return Fail("bad --now");
     if (std::string error = InstallSdkOption(cl, app.Options().dataDir); !error.empty())
+        return Fail(error);
+    if (std::string error = InstallStoreOption(cl); !error.empty())
         return Fail(error);
     app.SetPlatform(&platform);
     // Pages open in the system browser; SDL passes the address on as one argument.

@@ -1,7 +1,28 @@
 #include "cash/CashContent.h"
 
-#include "cash/ToastPopup.h"
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "cash/CashTemplates.h"
+#include "cash/GameSceneCash.h"
+#include "puzzle/GameScene.h"
+#include "puzzle/hud/GoalUiElement.h"
 
 void RegisterCashContent() {
-    ToastPopup::Register();
+    CashTemplates::Register();
+}
+
+void InstallCashHooks() {
+    puzzle::GameScene::cashSceneStartHook = [](puzzle::GameScene& scene) {
+        GameSceneCash::StartIn(scene);
+    };
+    puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {
+        return GameSceneCash::instance && GameSceneCash::instance->LevelWon();
+    };
+    puzzle::GoalUiElement::cashGoalHook = [](puzzle::GoalUiElement&, bool completed) {
+        if (GameSceneCash::instance)
+            GameSceneCash::instance->GoalChanged(completed);
+    };
+    PostRequset::requestGaveUp = [](const std::string& path) {
+        if (GameSceneCash::instance)
+            GameSceneCash::instance->RequestGaveUp(path);
+    };
 }

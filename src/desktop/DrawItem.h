@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,22 @@ class GameObject;
 }  // namespace engine
 
 namespace desktop {
+
+// A rectangle of view pixels, by its edges (left < right, top < bottom unless empty).
+struct ClipRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const ClipRect&) const = default;
+    bool Empty() const { return right <= left || bottom <= top; }
+    ClipRect Intersect(const ClipRect& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)};
+    }
+    // The rectangle of a centre and a size.
+    static ClipRect Around(engine::Vec2 centre, engine::Vec2 size) {
+        const float hw = std::fabs(size.x) / 2, hh = std::fabs(size.y) / 2;
+        return {centre.x - hw, centre.y - hh, centre.x + hw, centre.y + hh};
+    }
+};
 
 // One thing to draw in a frame, in the pixels of the game view (origin top left).
 struct DrawItem {
@@ -29,6 +47,8 @@ struct DrawItem {
     float fontPixels = 0;  // Text: the font size in pixels
     bool ui = false;       // drawn on a canvas (icons keep their aspect there)
     ParticleBurst::Shape particleShape = ParticleBurst::Shape::Square;
+    bool clipped = false;  // drawn only inside `clip`
+    ClipRect clip;
 
     // Whether two items draw the same pixels (an unchanged frame need not be drawn again).
     bool operator==(const DrawItem& o) const {
@@ -36,7 +56,7 @@ struct DrawItem {
                centre == o.centre && size == o.size && restSize == o.restSize &&
                rotation == o.rotation && color == o.color && fill == o.fill &&
                fontPixels == o.fontPixels && ui == o.ui && particleShape == o.particleShape &&
-               (!text || (text->align == o.text->align));
+               clipped == o.clipped && clip == o.clip && (!text || (text->align == o.text->align));
     }
 };
 

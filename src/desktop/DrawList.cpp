@@ -10,7 +10,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -75,6 +77,7 @@ void DrawList::Build(const World& world, int width, int height, double now) {
     items_.clear();
     targets_.clear();
     pending_.clear();
+    maskAreas_.clear();
     modal_ = nullptr;
     modalId_ = 0;
     width_ = std::max(1, width);
@@ -95,6 +98,11 @@ void DrawList::Build(const World& world, int width, int height, double now) {
         stack.pop_back();
         if (!obj->ActiveSelf())
             continue;
+        if (auto* mask = obj->GetComponent<SpriteMask>())
+            for (const Area& area : mask->areas)
+                maskAreas_.push_back(
+                    ClipRect::Around(WorldToView({area.centre.x, area.centre.y, 0}),
+                                     {area.size.x * pixelsPerUnit_, area.size.y * pixelsPerUnit_}));
         if (auto* canvas = obj->GetComponent<Canvas>()) {
             pending_.push_back(
                 {LayerRank(canvas->sortingLayer), canvas->sortingOrder, sequence++, obj, true});
@@ -145,7 +153,10 @@ void DrawList::AddWorldObject(GameObject& obj) {
         item.rotation = -angle;
         item.color = sr->color;
         item.color.a *= pose.alpha;
-        items_.push_back(std::move(item));
+        if (sr->maskedInside)
+            AddMasked(item);
+        else
+            items_.push_back(std::move(item));
     }
     if (auto* ps = obj.GetComponent<ParticleSystem>())
         AddParticles(items_, *ps, at, pixelsPerUnit_ * std::fabs(scale.x), 1, now_, obj.Id());
@@ -164,6 +175,23 @@ void DrawList::AddWorldObject(GameObject& obj) {
                              size.y * std::fabs(scale.y) * pixelsPerUnit_},
                             false,
                             obj.Id()});
+    }
+}
+
+void DrawList::AddMasked(const desktop::DrawItem& item) {
+    // A turned sprite is cut by its bounding box, which is enough for the small turns of tiles.
+    const float turn = std::fabs(item.rotation) * 3.14159265f / 180;
+    const float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
+    const Vec2 bounds{w * std::cos(turn) + h * std::sin(turn),
+                      w * std::sin(turn) + h * std::cos(turn)};
+    const ClipRect box = ClipRect::Around(item.centre, bounds);
+    for (const ClipRect& area : maskAreas_) {
+        if (box.Intersect(area).Empty())
+            continue;
+        desktop::DrawItem piece = item;
+        piece.clipped = true;
+        piece.clip = area;
+        items_.push_back(std::move(piece));
     }
 }
 
@@ -224,6 +252,19 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
 
     const Vec2 screenCentre = a.Apply(self.centre);
     const Vec2 screenSize{self.size.x * a.sx, self.size.y * a.sy};
+    if (obj.GetComponent<RectMask>()) {
+        const ClipRect own = ClipRect::Around(screenCentre, screenSize);
+        self.clip = self.clipped ? self.clip.Intersect(own) : own;
+        self.clipped = true;
+    }
+    // An item wholly outside the clip is left out (a long scrolled list costs only what shows).
+    const auto push = [this, &self](desktop::DrawItem&& item) {
+        item.clipped = self.clipped;
+        item.clip = self.clip;
+        if (item.clipped && ClipRect::Around(item.centre, item.size).Intersect(item.clip).Empty())
+            return;
+        items_.push_back(std::move(item));
+    };
     const float rotation = -(obj.localRotation.EulerAngles().z + pose.rotation);
 
     if (auto* image = obj.GetComponent<Image>(); image && image->enabled) {
@@ -238,7 +279,7 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         item.color.a *= self.alpha;
         item.fill = Clamp01(image->fillAmount);
         item.ui = true;
-        items_.push_back(std::move(item));
+        push(std::move(item));
     }
     if (auto* text = obj.GetComponent<Text>(); text && text->enabled && !text->text.empty()) {
         DrawItem item;
@@ -252,13 +293,23 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         item.color.a *= self.alpha;
         item.fontPixels = static_cast<float>(text->fontSize) * std::fabs(self.unit.y) * a.sy;
         item.ui = true;
-        items_.push_back(std::move(item));
+        push(std::move(item));
     }
     if (auto* ps = obj.GetComponent<ParticleSystem>())
         AddParticles(items_, *ps, screenCentre, std::min(screenSize.x, screenSize.y), self.alpha,
                      now_, obj.Id());
-    if (obj.GetComponent<AnimatedButton>())
-        targets_.push_back({&obj, screenCentre, screenSize, self.blocked, obj.Id()});
+    if (obj.GetComponent<AnimatedButton>()) {
+        // A button is hit only where it is seen.
+        ClipRect hit = ClipRect::Around(screenCentre, screenSize);
+        if (self.clipped)
+            hit = hit.Intersect(self.clip);
+        if (!hit.Empty())
+            targets_.push_back({&obj,
+                                {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2},
+                                {hit.right - hit.left, hit.bottom - hit.top},
+                                self.blocked,
+                                obj.Id()});
+    }
     for (const auto& child : obj.Children())
         AddUi(*child, self, false);
 }

@@ -20,6 +20,8 @@ namespace desktop {
 // popup, lies where it is in the tree, just under the popup that follows it). Animator
 // triggers, popup openings, canvas-group alpha and particle bursts are applied here, so the
 // renderer only draws the items. Buttons found on the way become hit targets, in draw order.
+// Masked world sprites are cut to the sprite masks' areas (one item per area they touch); UI
+// below a rect mask is clipped to its rectangle, and so are its hit targets.
 class DrawList {
   public:
     void Build(const engine::World& world, int width, int height, double now);
@@ -43,8 +45,12 @@ class DrawList {
         Affine affine;
         float alpha = 1;
         bool blocked = false;
+        bool clipped = false;
+        ClipRect clip;
     };
     void AddWorldObject(engine::GameObject& obj);
+    // Appends a masked sprite once per mask area it touches, cut to that area.
+    void AddMasked(const desktop::DrawItem& item);
     void AddCanvas(engine::GameObject& obj);
     void AddUi(engine::GameObject& obj, const UiNode& parent, bool canvasRoot);
     AnimationPose PoseOf(const engine::GameObject& obj);
@@ -60,6 +66,7 @@ class DrawList {
     std::vector<Pending> pending_;
     std::vector<DrawItem> items_;
     std::vector<HitTarget> targets_;
+    std::vector<ClipRect> maskAreas_;  // view pixels
     std::unordered_map<uint64_t, double> openedAt_;
     std::unordered_map<uint64_t, double> seenOpened_;
     engine::Color background_;

@@ -80,17 +80,41 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     SDL_RenderSetViewport(renderer_, &view);
     DrawBackground(view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clipping_ = false;
     for (const auto& item : list_.Items())
         DrawItem(item);
+    if (clipping_)
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    clipping_ = false;
     SDL_RenderSetViewport(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
     return true;
 }
 
+void SdlRenderer::SetClip(const desktop::DrawItem& item) {
+    if (item.clipped == clipping_ && (!item.clipped || item.clip == clip_))
+        return;
+    clipping_ = item.clipped;
+    clip_ = item.clip;
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Each edge rounds on its own, so that areas sharing an edge neither gap nor overlap.
+    const int left = static_cast<int>(std::lround(item.clip.left));
+    const int top = static_cast<int>(std::lround(item.clip.top));
+    const SDL_Rect r{left, top, static_cast<int>(std::lround(item.clip.right)) - left,
+                     static_cast<int>(std::lround(item.clip.bottom)) - top};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
     if (item.color.a <= 0.004f || item.fill <= 0)
         return;
+    if (item.clipped && item.clip.Empty())
+        return;
+    SetClip(item);
     const SDL_Color c = ToSdl(item.color);
     float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
     switch (item.kind) {

@@ -31,6 +31,8 @@ class SdlRenderer {
   private:
     void DrawBackground(const SDL_Rect& view);
     void DrawItem(const desktop::DrawItem& item);
+    // Sets the renderer's clip rectangle for an item (none when it is not clipped).
+    void SetClip(const desktop::DrawItem& item);
 
     SDL_Renderer* renderer_;
     DrawList list_;
@@ -40,6 +42,8 @@ class SdlRenderer {
     SDL_Texture* background_ = nullptr;
     int backgroundW_ = 0, backgroundH_ = 0;
     engine::Color backgroundColor_;
+    bool clipping_ = false;
+    ClipRect clip_;
     SpriteTextures sprites_;
     TextRenderer texts_;
 };

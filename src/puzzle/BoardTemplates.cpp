@@ -31,13 +31,15 @@ constexpr int kEffectPoolSize = 6;
 constexpr float kTileSize = 1.0f;
 constexpr float kEffectLifetime = 2.0f;
 
-// A world sprite on the board's layer, with the animator every tile carries.
+// A world sprite on the board's layer, seen only over the board's cells, with the animator
+// every tile carries.
 std::unique_ptr<GameObject> TileObject(const std::string& sprite) {
     auto obj = std::make_unique<GameObject>(sprite);
     auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->size = {kTileSize, kTileSize};
     renderer->sortingLayer = "Game";
+    renderer->maskedInside = true;
     obj->AddComponent<engine::Animator>();
     return obj;
 }

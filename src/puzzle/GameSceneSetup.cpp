@@ -11,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"
 #include "engine/Prefs.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "puzzle/BoardOutline.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GameUi.h"
@@ -43,6 +45,10 @@ thread_local std::function<void(GameScene&)> GameScene::cashSceneStartHook;
 thread_local std::function<void(GameScene&)> GameScene::dailyCheckHook;
 
 namespace {
+
+// The frame round the board's cells: the larger background cell sprite reaches this share of a
+// block beyond the cell on each side.
+constexpr float kBoardFrameMargin = 0.1f;
 
 void SetOrder(GameObject* obj, int order) {
     if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>())
@@ -209,10 +215,12 @@ void GameScene::ResetLevelData() {
 
 void GameScene::CreateBackgroundTiles() {
     GameObject* root = engine::World::Get().Create("BackgroundTiles");
+    std::vector<bool> isCell(tileEntities.size(), false);
     for (size_t i = 0; i < tileEntities.size(); ++i) {
         const auto* blockTile = dynamic_cast<const BlockTile*>(level.tiles[i].get());
         if ((blockTile && blockTile->type == BlockType::Empty) || !tileEntities[i])
             continue;
+        isCell[i] = true;
         const engine::Vec3 at = tileEntities[i]->Position();
         GameObject* front = root->CreateChild("Background1");
         auto* frontSprite = front->AddComponent<engine::SpriteRenderer>();
@@ -230,6 +238,12 @@ void GameScene::CreateBackgroundTiles() {
         backSprite->sortingOrder = -2;
         back->SetPosition(at);
     }
+    // Tiles are seen only over the board's cells: new blocks falling in from above the board
+    // appear at its top edge, not over the HUD or beside an odd-shaped board.
+    root->AddComponent<engine::SpriteMask>()->areas =
+        BoardOutline::Areas(level.width, level.height, isCell, tilePositions,
+                            {blockWidth + horizontalSpacing, blockHeight + verticalSpacing},
+                            blockWidth * kBoardFrameMargin);
 }
 
 void GameScene::StartGame() {

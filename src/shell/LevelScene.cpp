@@ -33,8 +33,9 @@ void LevelScene::Start() {
         button->Refresh(current);
     if (levelButtons.empty() || !scrollRect || !scrollRect->content)
         return;
-    // Counters past the map stand on its last level.
-    LevelButton* target = ButtonOf(current);
+    // The avatar stands on the level the counter plays: past the last authored level that is
+    // one of the levels replayed.
+    LevelButton* target = ButtonOf(TapstackManager::LevelForCounter(current));
     if (!target)
         target = levelButtons.back();
     auto built = avatarTemplate ? avatarTemplate() : std::make_unique<engine::GameObject>("Avatar");

@@ -11,6 +11,7 @@
 #include "shell/AlertPopup.h"
 #include "shell/BuyCoinsPopup.h"
 #include "shell/BuyLivesPopup.h"
+#include "shell/CoinStore.h"
 #include "shell/ExitGamePopup.h"
 #include "shell/InGameSettingsPopup.h"
 #include "shell/SceneTransition.h"
@@ -30,6 +31,9 @@ const engine::Color kBlack(0, 0, 0, 1);
 constexpr double kFade = 1.0;
 const Vec2 kWide{420, 100};
 const Vec2 kCloseSize{80, 80};
+// The coin shop: marked packs on a warmer row, discounts in green.
+const engine::Color kMarkedRowTint(1, 0.86f, 0.7f, 1);
+const engine::Color kDiscountColor(0.55f, 1, 0.5f, 1);
 constexpr const char* kCredits =
     "Tapstack\nGame design and code: the Tapstack team\nThanks for playing!";
 
@@ -165,22 +169,35 @@ std::unique_ptr<GameObject> BuildBuyCoins() {
     auto* popup = obj->AddComponent<BuyCoinsPopup>();
     if (TapstackManager::instance)
         popup->items = TapstackManager::instance->gameConfig.iapItems;
+    const CoinStore* store = CoinStore::Current();
     float y = 300;
     for (size_t i = 0; i < popup->items.size(); ++i, y -= 130) {
         const puzzle::IapItem& item = popup->items[i];
-        GameObject* row = UiFactory::Picture(obj.get(), "Row" + std::to_string(i + 1), "Panel",
-                                             {580, 120}, {0, y})
-                              ->gameObject;
+        engine::Image* panel = UiFactory::Picture(obj.get(), "Row" + std::to_string(i + 1), "Panel",
+                                                  {580, 120}, {0, y});
+        GameObject* row = panel->gameObject;
+        // Marked packs stand out with a warmer row and a ribbon over its corner.
+        const char* mark = item.mostPopular ? "Most popular" : (item.bestValue ? "Best value" : "");
+        if (*mark)
+            panel->color = kMarkedRowTint;
         UiFactory::Picture(row, "Icon", "Coin", {80, 80}, {-230, 0});
-        UiFactory::Label(row, "Coins", std::to_string(item.numCoins), {200, 60}, {-90, 15}, 36);
-        std::string tag = item.mostPopular ? "Most popular" : (item.bestValue ? "Best value" : "");
+        UiFactory::Label(row, "Coins", std::to_string(item.numCoins), {200, 60}, {-90, 12}, 40);
         if (item.discount > 0)
-            tag += (tag.empty() ? "" : "  ") + std::to_string(item.discount) + "% off";
-        UiFactory::Label(row, "Tag", tag, {260, 40}, {-60, -30}, 24);
-        UiFactory::Button(
-            row, "Buy" + std::to_string(i + 1), "Buy", {160, 80}, {190, 0},
+            UiFactory::Label(row, "Discount", std::to_string(item.discount) + "% off", {200, 36},
+                             {-90, -32}, 24)
+                ->color = kDiscountColor;
+        if (*mark) {
+            GameObject* ribbon =
+                UiFactory::Picture(row, "Mark", "Ribbon", {190, 44}, {-180, 58})->gameObject;
+            UiFactory::Label(ribbon, "Text", mark, {180, 40}, {0, 2}, 22);
+        }
+        const std::string price = store ? store->PriceOf(item.storeId) : "";
+        AnimatedButton* buy = UiFactory::Button(
+            row, "Buy" + std::to_string(i + 1), price.empty() ? "-" : price, {180, 80}, {180, 0},
             [popup, i] { popup->OnBuyButtonPressed(i); }, false);
+        buy->interactable = !price.empty();
     }
+    popup->statusText = UiFactory::Label(obj.get(), "Status", "", {580, 50}, {0, -430}, 28);
     popup->coinParticles = UiFactory::Box(obj.get(), "CoinParticles", {0, 0}, {0, 0})
                                ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
     CloseButton(obj.get(), popup, size);

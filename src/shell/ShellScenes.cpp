@@ -1,5 +1,6 @@
 #include "shell/ShellScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,14 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Prefs.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyLivesBar.h"
 #include "shell/HomeScene.h"
 #include "shell/LevelButton.h"
+#include "shell/LevelMapLayout.h"
 #include "shell/LevelScene.h"
 #include "shell/Loader.h"
 #include "shell/SceneTransition.h"
@@ -33,12 +36,17 @@ const engine::Color kBlack(0, 0, 0, 1);
 constexpr double kFade = 1.0;
 constexpr float kCanvasWidth = 720;
 constexpr float kCanvasHeight = 1280;
-// The level map: levels on a winding path upwards.
-constexpr int kMapLevels = 30;
-constexpr float kLevelSpacing = 180;
-constexpr float kMapMargin = 300;
-constexpr float kPathX[] = {-180, -60, 60, 180, 60, -60};
+// The level map: bars at the top and the bottom, the levels on a winding path between them.
+constexpr float kTopBarHeight = 120;
+constexpr float kBottomBarHeight = 110;
 const Vec2 kLevelButtonSize{120, 120};
+const Vec2 kPathDotSize{22, 22};
+// The tints of the map's sections of ten levels: meadow, sand, lagoon, blossom, dusk.
+const engine::Color kSectionTints[] = {{0.62f, 0.86f, 0.52f, 1},
+                                       {0.96f, 0.84f, 0.56f, 1},
+                                       {0.55f, 0.82f, 0.88f, 1},
+                                       {0.96f, 0.70f, 0.78f, 1},
+                                       {0.74f, 0.66f, 0.92f, 1}};
 const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
 // The glow behind the current level's button.
 const engine::Color kShineColor(1, 0.9f, 0.3f, 0.45f);
@@ -90,10 +98,8 @@ std::unique_ptr<GameObject> BuildAvatar() {
     return avatar;
 }
 
-LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
-                              float contentHeight) {
-    const Vec2 position{kPathX[(level - 1) % std::size(kPathX)],
-                        -contentHeight / 2 + kMapMargin + kLevelSpacing * (level - 1)};
+LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level, int levels) {
+    const Vec2 position = LevelMapLayout::NodePosition(static_cast<float>(level), levels);
     // The shine lies under its button.
     engine::Image* shine =
         UiFactory::Picture(content, "Shine" + std::to_string(level), "Shine", {170, 170}, position);
@@ -113,24 +119,50 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
     return levelButton;
 }
 
+// The map's ground: one tinted field per ten levels, and the dotted path from level to level.
+void BuildMapGround(GameObject* content, int levels) {
+    for (int first = 1, section = 0; first <= levels;
+         first += LevelMapLayout::kLevelsPerSection, ++section) {
+        const Vec2 span = LevelMapLayout::SectionSpan(first, levels);
+        engine::Image* ground =
+            UiFactory::Picture(content, "Ground" + std::to_string(section + 1), "MapGround",
+                               {kCanvasWidth, span.y - span.x}, {0, (span.x + span.y) / 2});
+        ground->color = kSectionTints[static_cast<size_t>(section) % std::size(kSectionTints)];
+    }
+    for (int level = 1; level < levels; ++level)
+        for (int dot = 1; dot <= LevelMapLayout::kDotsBetweenLevels; ++dot) {
+            const float t = static_cast<float>(dot) / (LevelMapLayout::kDotsBetweenLevels + 1);
+            UiFactory::Picture(content, "Path" + std::to_string(level) + "_" + std::to_string(dot),
+                               "PathDot", kPathDotSize,
+                               LevelMapLayout::NodePosition(static_cast<float>(level) + t, levels));
+        }
+}
+
 void BuildLevelMap() {
     GameObject* canvas = SceneCanvas();
     auto* scene = SceneObject<LevelScene>("LevelScene", canvas);
     scene->avatarTemplate = BuildAvatar;
 
-    const float contentHeight = 2 * kMapMargin + kLevelSpacing * (kMapLevels - 1);
-    scene->scrollView = UiFactory::Box(canvas, "ScrollView", {kCanvasWidth, kCanvasHeight}, {0, 0});
+    // The map scrolls in the window between the top bar and the bottom bar, which never cover
+    // a level: the window clips what lies under them.
+    const int levels = LevelMapLayout::ShippedLevels();
+    const float contentHeight = LevelMapLayout::ContentHeight(levels);
+    const float viewHeight = kCanvasHeight - kTopBarHeight - kBottomBarHeight;
+    scene->scrollView = UiFactory::Box(canvas, "ScrollView", {kCanvasWidth, viewHeight},
+                                       {0, (kBottomBarHeight - kTopBarHeight) / 2});
+    scene->scrollView->AddComponent<engine::RectMask>();
     GameObject* content =
         UiFactory::Box(scene->scrollView, "Content", {kCanvasWidth, contentHeight}, {0, 0});
     scene->scrollRect = scene->scrollView->AddComponent<ScrollRect>();
     scene->scrollRect->content = content;
-    scene->scrollRect->viewHeight = kCanvasHeight;
+    scene->scrollRect->viewHeight = viewHeight;
     scene->scrollRect->contentHeight = contentHeight;
-    for (int level = 1; level <= kMapLevels; ++level)
-        scene->levelButtons.push_back(BuildLevelButton(content, scene, level, contentHeight));
+    BuildMapGround(content, levels);
+    for (int level = 1; level <= levels; ++level)
+        scene->levelButtons.push_back(BuildLevelButton(content, scene, level, levels));
 
-    GameObject* top = UiFactory::Picture(canvas, "TopBar", "Panel", {kCanvasWidth, 120},
-                                         {0, kCanvasHeight / 2 - 60})
+    GameObject* top = UiFactory::Picture(canvas, "TopBar", "Panel", {kCanvasWidth, kTopBarHeight},
+                                         {0, (kCanvasHeight - kTopBarHeight) / 2})
                           ->gameObject;
     AnimatedButton* lives = UiFactory::Button(top, "Lives", "", {260, 90}, {-200, 0}, nullptr);
     auto* livesBar = lives->gameObject->AddComponent<BuyLivesBar>();
@@ -148,10 +180,17 @@ void BuildLevelMap() {
     coinsBar->coinsText = UiFactory::Label(coins->gameObject, "Count", "", {160, 60}, {30, 0}, 30);
     coins->onClick.push_back([coinsBar] { coinsBar->OnButtonPressed(); });
 
-    AnimatedButton* home = UiFactory::Button(canvas, "Home", "Home", {180, 90},
-                                             {-250, -kCanvasHeight / 2 + 70}, nullptr);
+    GameObject* bottom =
+        UiFactory::Picture(canvas, "BottomBar", "Panel", {kCanvasWidth, kBottomBarHeight},
+                           {0, (kBottomBarHeight - kCanvasHeight) / 2})
+            ->gameObject;
+    AnimatedButton* home = UiFactory::Button(bottom, "Home", "Home", {180, 80}, {-240, 0}, nullptr);
     auto* toHome = home->gameObject->AddComponent<SceneTransition>("HomeScene", kFade, kBlack);
     home->onClick.push_back([toHome] { toHome->PerformTransition(); });
+    UiFactory::Label(bottom, "Progress",
+                     std::to_string(std::min(LevelScene::CurrentLevel(), levels)) + " / " +
+                         std::to_string(levels),
+                     {300, 60}, {160, 0}, 34);
 }
 
 }  // namespace

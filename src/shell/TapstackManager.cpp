@@ -18,8 +18,7 @@ thread_local TapstackManager* TapstackManager::instance = nullptr;
 
 namespace {
 constexpr const char* kNextLevelKey = "next_level";
-// Counters past the last authored level replay levels 31–100.
-constexpr int32_t kLastLevel = 100;
+constexpr int32_t kLastLevel = TapstackManager::kLastLevel;
 constexpr int32_t kRepeatCount = 70;
 constexpr int32_t kRepeatFirst = 30;
 }  // namespace
@@ -75,11 +74,18 @@ int32_t TapstackManager::NextLevelToPlay() {
         Prefs::SetInt(kNextLevelKey, 1);
         return 1;
     }
+    if (counter > kLastLevel)
+        engine::Log::Debug("(level - 100) % 70 =" +
+                           std::to_string((counter - kLastLevel) % kRepeatCount));
+    return LevelForCounter(counter);
+}
+
+int32_t TapstackManager::LevelForCounter(int32_t counter) {
+    if (counter <= 0)
+        return 1;
     if (counter <= kLastLevel)
         return counter;
-    const int32_t remainder = (counter - kLastLevel) % kRepeatCount;
-    engine::Log::Debug("(level - 100) % 70 =" + std::to_string(remainder));
-    return remainder + kRepeatFirst;
+    return (counter - kLastLevel) % kRepeatCount + kRepeatFirst;
 }
 
 void TapstackManager::PlayNextLevel() {

@@ -14,6 +14,8 @@ class TapstackManager : public engine::Behaviour {
   public:
     static constexpr const char* kConfigurationPath = "game_configuration";
     static constexpr double kSceneFadeTime = 1.0;
+    // The last authored level; counters past it replay levels 31–100.
+    static constexpr int32_t kLastLevel = 100;
 
     static thread_local TapstackManager* instance;
 
@@ -34,6 +36,9 @@ class TapstackManager : public engine::Behaviour {
     // The level to play for the stored counter "next_level" (a counter of 0 or less is stored
     // as 1).
     static int32_t NextLevelToPlay();
+    // The level a counter plays, without storing or logging anything (1 for a counter of 0 or
+    // less).
+    static int32_t LevelForCounter(int32_t counter);
     // Selects the next level to play and loads the game scene with a black fade (the level map
     // when that level has no resource).
     void PlayNextLevel();

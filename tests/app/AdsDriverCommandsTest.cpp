@@ -8,6 +8,7 @@
 #include "Vantro/Scripts/Ad/TermTranslations.h"
 #include "app/LevelDriverRun.h"
 #include "shell/ConstStringKey.h"
+#include "support/LocalServer.h"
 #include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
@@ -42,13 +43,17 @@ Strings Members(const Json& object) {
     return names;
 }
 
-// A driver on the one-move level with the online parameters `params` (none when empty).
+// A driver on the one-move level with the online parameters `params` (none when empty), and
+// with `server` (when given) as its reward server.
 std::unique_ptr<LevelDriverRun> Driver(const ScratchDir& dir, int goalAmount,
-                                       const std::string& params) {
+                                       const std::string& params,
+                                       const LocalServer* server = nullptr) {
     std::vector<std::string> options;
+    if (server)
+        options = {"--server", server->BaseUrl()};
     if (!params.empty()) {
         std::ofstream(dir.File("params.json")) << params;
-        options = {"--online-params", dir.File("params.json")};
+        options.insert(options.end(), {"--online-params", dir.File("params.json")});
     }
     return std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(goalAmount), options);
 }
@@ -57,8 +62,9 @@ std::unique_ptr<LevelDriverRun> Driver(const ScratchDir& dir, int goalAmount,
 
 // With "OnlineEarning" other than "on" the game is the plain puzzle game from the first level
 // loaded on: no cash-layer report at the start and no end-of-level hold. With it on (or no
-// parameters at all) the switch is on; the cash layer's hand-overs fall back to the plain path, so
-// the win popup still opens unless the cash layer holds the end check.
+// parameters at all) the switch is on; with the guide done and no envelope allowed (the reward
+// server answers without data), the win popup still opens unless the cash layer holds the end
+// check.
 TEST(AdsDriverCommands, TheCashSwitchFollowsTheOnlineParameters) {
     struct Case {
         const char* params;
@@ -73,12 +79,14 @@ TEST(AdsDriverCommands, TheCashSwitchFollowsTheOnlineParameters) {
         for (bool held : {false, true}) {
             SCOPED_TRACE(std::string(c.params) + (held ? " held" : ""));
             ScratchDir dir;
-            auto d = Driver(dir, 2, c.params);
+            LocalServer server;
+            auto d = Driver(dir, 2, c.params, &server);
+            d->Run("set-pref isHongbaoGuideFinish int 1");
             d->Run("level 1");
-            d->Run("advance 2.5");
-            // Taken once the level runs: a game scene starts with the lock free.
+            // Taken once the level's scene started: a game scene starts with the lock free.
             if (held)
                 d->Run("set-pref CanICheckEndGame int 0");
+            d->Run("advance 2.5");
             EXPECT_EQ(d->Run("state")["showOnlineEarning"], c.on);
             Json events = d->Events();
             EXPECT_EQ(Analytics(events, "volcano", "App_Fun_Show").is_null(), !c.on);

@@ -142,17 +142,40 @@ TEST(PostDriverCommandsTest, BadRequestsAreClearErrors) {
 }
 
 TEST(PostDriverCommandsTest, BadOptionsStopTheRunWithAClearError) {
-    const std::vector<std::vector<std::string>> badOptions = {{"--server", "ftp://host"},
-                                                              {"--server", "http://h/path"},
-                                                              {"--http-timeout", "0"},
-                                                              {"--http-timeout", "soon"}};
-    for (const auto& options : badOptions) {
-        PostDriverRun bad(options);
+    struct Case {
+        std::vector<std::string> options;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--server", "ftp://host"},
+         "--server needs a base address such as http://127.0.0.1:8600, got \"ftp://host\""},
+        {{"--server", "http://h/path"},
+         "--server needs a base address such as http://127.0.0.1:8600, got \"http://h/path\""},
+        {{"--server", "http://rewards.example.com"},
+         "--server must be https: plain http would carry the login token unencrypted (plain "
+         "http is only for a reward server on this machine: 127.0.0.1, localhost, [::1]), got "
+         "\"http://rewards.example.com\""},
+        {{"--http-timeout", "0"}, "--http-timeout needs a number of seconds above 0, got \"0\""},
+        {{"--http-timeout", "soon"},
+         "--http-timeout needs a number of seconds above 0, got \"soon\""},
+    };
+    for (const auto& c : cases) {
+        PostDriverRun bad(c.options);
         std::istringstream in("state\n");
         std::ostringstream out;
-        EXPECT_EQ(bad.Driver().Run(in, out), 2) << options[1];
-        EXPECT_NE(out.str().find("\"error\""), std::string::npos) << options[1];
+        EXPECT_EQ(bad.Driver().Run(in, out), 2) << c.options[1];
+        EXPECT_EQ(out.str(), (Json{{"error", c.error}}.dump() + "\n")) << c.options[1];
     }
+}
+
+TEST(PostDriverCommandsTest, PrefsShowTheTokenHidden) {
+    LocalServer server;
+    PostDriverRun run({"--server", server.BaseUrl()});
+    run.Run("set-pref localToken string tok-secret-9");
+    run.Run("set-pref other string tok-secret-9");
+    const Json prefs = run.Run("prefs")["prefs"];
+    EXPECT_EQ(prefs["localToken"], "***");
+    EXPECT_EQ(prefs["other"], "tok-secret-9") << "only the token is hidden";
 }
 
 }  // namespace

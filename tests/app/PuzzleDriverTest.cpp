@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "app/LevelDriverRun.h"
+#include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
 
@@ -14,6 +16,12 @@ TestLevel BoardLevel() {
     layout.colors = {1, 2, 3};
     layout.limit = 10;
     return layout;
+}
+
+// Options that make the run the plain puzzle game: the cash-reward switch off from the start.
+std::vector<std::string> PlainGame(const ScratchDir& dir) {
+    std::ofstream(dir.File("params.json")) << R"({"OnlineEarning":"off"})";
+    return {"--online-params", dir.File("params.json")};
 }
 
 bool HasEvent(const Json& events, const Json& wanted) {
@@ -59,13 +67,14 @@ TEST(PuzzleDriver, SameSeedSameRun) {
     const std::vector<std::string> script = {"level 1", "advance 2.5", "tap 2 0", "advance 1",
                                              "tap 0 1", "advance 6",   "state",   "events"};
     std::vector<Json> first, second;
+    ScratchDir dir;
     {
-        LevelDriverRun d(BoardLevel(), {}, "11");
+        LevelDriverRun d(BoardLevel(), PlainGame(dir), "11");
         for (const auto& line : script)
             first.push_back(d.Run(line));
     }
     {
-        LevelDriverRun d(BoardLevel(), {}, "11");
+        LevelDriverRun d(BoardLevel(), PlainGame(dir), "11");
         for (const auto& line : script)
             second.push_back(d.Run(line));
     }
@@ -95,7 +104,8 @@ TEST(PuzzleDriver, BadArgumentsAreReportedAndTheDriverGoesOn) {
 }
 
 TEST(PuzzleDriver, WinsALevelAndStoresItsResults) {
-    LevelDriverRun d(LevelDriverRun::LastMoveLevel(2));
+    ScratchDir dir;
+    LevelDriverRun d(LevelDriverRun::LastMoveLevel(2), PlainGame(dir));
     d.Run("set-pref next_level int 20");
     d.Run("level 1");
     d.Run("advance 2.5");

@@ -8,10 +8,13 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 
@@ -99,6 +102,52 @@ TEST_F(DrawListTest, GroupAlphaFillAndCloseAnimationReachTheChildren) {
     app.RunFor(0.4);
     Names();
     EXPECT_FLOAT_EQ(list.Items()[0].color.a, 0);
+}
+
+// A masked sprite is cut to each mask area it touches; above the areas it is not drawn at all,
+// and an unmasked sprite is left whole.
+TEST_F(DrawListTest, MaskedSpritesAreCutToTheMaskAreas) {
+    GameObject* mask = World::Get().Create("Mask");
+    mask->AddComponent<SpriteMask>()->areas = {{{0, 0}, {2, 2}}, {{2, 0}, {2, 2}}};
+    Sprite("Inside", "Game", 0, {0, 0})->GetComponent<SpriteRenderer>()->maskedInside = true;
+    Sprite("Straddling", "Game", 0, {1, 0})->GetComponent<SpriteRenderer>()->maskedInside = true;
+    Sprite("Above", "Game", 0, {0, 3})->GetComponent<SpriteRenderer>()->maskedInside = true;
+    Sprite("Free", "Game", 0, {0, 3});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Inside", "Straddling", "Straddling", "Free"}));
+    const float ppu = 800.f / 16;
+    const auto& inside = list.Items()[0];
+    ASSERT_TRUE(inside.clipped);
+    EXPECT_FLOAT_EQ(inside.clip.top, 400 - ppu);
+    EXPECT_FLOAT_EQ(inside.clip.bottom, 400 + ppu);
+    EXPECT_FLOAT_EQ(list.Items()[1].clip.right, list.Items()[2].clip.left);
+    EXPECT_FALSE(list.Items()[3].clipped);
+}
+
+// Under a rect mask, UI items are clipped to its rectangle and a button is hit only where it is
+// seen; a button scrolled wholly outside is no target.
+TEST_F(DrawListTest, ARectMaskClipsItsChildrenAndTheirHitTargets) {
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* window = canvas->CreateChild("Window");
+    window->AddComponent<RectTransform>(Vec2{400, 400});
+    window->AddComponent<RectMask>();
+    GameObject* half = window->CreateChild("Half");
+    half->localPosition = {0, 200, 0};
+    half->AddComponent<RectTransform>(Vec2{100, 100});
+    half->AddComponent<Image>()->sprite = "Half";
+    half->AddComponent<AnimatedButton>();
+    GameObject* gone = window->CreateChild("Gone");
+    gone->localPosition = {0, 600, 0};
+    gone->AddComponent<RectTransform>(Vec2{100, 100});
+    gone->AddComponent<AnimatedButton>();
+    Names();
+    ASSERT_EQ(list.Items().size(), 1u);
+    const auto& item = list.Items()[0];
+    ASSERT_TRUE(item.clipped);
+    EXPECT_FLOAT_EQ(item.clip.top, 400 - 200 * 0.625f);
+    ASSERT_EQ(list.Targets().size(), 1u);
+    EXPECT_EQ(list.Targets()[0].object, half);
+    EXPECT_FLOAT_EQ(list.Targets()[0].size.y, 50 * 0.625f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "shell/BuyCoinsPopup.h"
 #include "shell/BuyLivesBar.h"
 #include "shell/BuyLivesPopup.h"
+#include "shell/CoinStore.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LevelScene.h"
 #include "shell/LivesSystem.h"
 #include "shell/ShellTestEnvironment.h"
+#include "shell/SimulatedStore.h"
 #include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
 
@@ -136,17 +139,22 @@ TEST_F(EconomyDisplayTest, AShortBalanceGoesThroughTheShopAndComesBack) {
     EXPECT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/BuyLivesPopup"});
 }
 
-TEST_F(EconomyDisplayTest, TheShopListsTheConfiguredRowsAndGrantsTheirCoins) {
-    TapstackManager::instance->gameConfig.iapItems = {{"coins_small", 500}, {"coins_big", 3000}};
+TEST_F(EconomyDisplayTest, TheShopListsTheConfiguredRowsAndGrantsTheirCoinsOncePaid) {
+    CoinStore::Install(std::make_unique<SimulatedStore>());
+    TapstackManager::instance->gameConfig.iapItems = {{"tapstack.coins.550", 500},
+                                                      {"tapstack.coins.2500", 3000}};
     Click(Bar("Coins"));
     ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/BuyCoinsPopup"});
     auto* shop = map->TopPopup()->GetComponent<BuyCoinsPopup>();
     ASSERT_EQ(shop->items.size(), 2u);
     Sounds();
     Click(shop->gameObject->Find("Row2/Buy2"));
+    EXPECT_EQ(CoinsSystem::Balance(), Env::kInitialCoins) << "nothing before the store answers";
+    ASSERT_TRUE(SimulatedStore::Current()->Confirm());
     EXPECT_EQ(CoinsSystem::Balance(), Env::kInitialCoins + 3000);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"CoinsPopButton"});
     EXPECT_EQ(Bar("Coins")->GetComponent<BuyCoinsBar>()->coinsText->text, "3,300");
+    CoinStore::Install(nullptr);
 }
 
 TEST_F(EconomyDisplayTest, DestroyedDisplaysStopListening) {

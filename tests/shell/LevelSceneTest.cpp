@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
-
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Prefs.h"
+#include "engine/RectMask.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -109,11 +110,46 @@ TEST_F(LevelSceneTest, AfterAWinTheAvatarWalksFromTheLevelPlayedToTheNewOne) {
     EXPECT_FLOAT_EQ(map->scrollRect->Offset(), -map->avatar->localPosition.y);
 }
 
-TEST_F(LevelSceneTest, ACounterBeyondTheMapStandsOnItsLastLevel) {
+// Past the last level the counter replays levels 31–100; the avatar stands on the one it plays.
+TEST_F(LevelSceneTest, ACounterPastTheLastLevelStandsOnTheLevelItPlays) {
     Prefs::SetInt("next_level", 250);
     LevelScene* map = LoadMap();
-    EXPECT_FLOAT_EQ(AvatarRise(map, 30), LevelScene::kAvatarHeight * LevelScene::kMapUnit);
-    EXPECT_EQ(map->ButtonOf(30)->image->sprite, "LevelPlayed");
+    EXPECT_FLOAT_EQ(AvatarRise(map, 40), LevelScene::kAvatarHeight * LevelScene::kMapUnit);
+    EXPECT_EQ(map->ButtonOf(40)->image->sprite, "LevelPlayed");
+    EXPECT_EQ(map->ButtonOf(100)->image->sprite, "LevelPlayed");
+}
+
+// Every shipped level has its button, and a level past 30 is reached and played from the map.
+TEST_F(LevelSceneTest, TheMapShowsEveryShippedLevel) {
+    Prefs::SetInt("next_level", 57);
+    LevelScene* map = LoadMap();
+    ASSERT_EQ(map->levelButtons.size(), 100u);
+    EXPECT_EQ(map->levelButtons.back()->numLevel, 100);
+    EXPECT_EQ(map->ButtonOf(57)->image->sprite, "LevelCurrent");
+    EXPECT_FLOAT_EQ(map->scrollRect->Offset(), -map->avatar->localPosition.y)
+        << "the current level is in the middle of the view";
+    Press(map, 88);
+    ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/StartGamePopup"});
+    EXPECT_EQ(map->TopPopup()->GetComponent<StartGamePopup>()->levelText->text, "Level 88");
+}
+
+// Scrolled to either end, no level lies under the bars: the view between them shows the first
+// and the last level whole.
+TEST_F(LevelSceneTest, TheBarsNeverCoverALevel) {
+    LevelScene* map = LoadMap();
+    const float viewHalf = map->scrollRect->viewHeight / 2;
+    const float buttonHalf = 60 + 40;  // the button and its stars below it
+    // Scrolled to the start the first level shows whole, scrolled to the end the last.
+    for (const auto& [offset, level] : {std::pair{-1e6f, 1}, std::pair{1e6f, 100}}) {
+        map->scrollRect->CenterOn(offset);
+        const float y =
+            map->ButtonOf(level)->gameObject->localPosition.y + map->scrollRect->Offset();
+        EXPECT_LE(std::abs(y) + buttonHalf, viewHalf) << level;
+    }
+    EXPECT_NE(map->scrollView->GetComponent<RectMask>(), nullptr) << "the bars' parts are clipped";
+    const GameObject* home = World::Get().FindByName("Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->Parent()->name, "BottomBar");
 }
 
 TEST_F(LevelSceneTest, AnExistingLevelOpensItsPreviewAndPlayStartsIt) {

@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "cash/CheatUser.h"
+#include "cash/HongbaoLocks.h"
 #include "cash/ToastPopup.h"
 #include "engine/Http.h"
 #include "engine/Prefs.h"
@@ -16,6 +17,7 @@ using engine::Prefs;
 
 thread_local PostRequset* PostRequset::instance = nullptr;
 thread_local std::function<void()> PostRequset::reCheckEndGame;
+thread_local std::function<void(const std::string&)> PostRequset::requestGaveUp;
 
 void PostRequset::Awake() {
     instance = this;
@@ -51,7 +53,7 @@ PostRequset::Json PostRequset::CommonBody(bool withToken) {
     AddIdentity(body);
     body["smid"] = VanTroCurrentcyAdSingle().getSMID();
     if (withToken)
-        body["token"] = Prefs::GetString("localToken", "0");
+        body["token"] = Prefs::GetString(kTokenKey, "0");
     return body;
 }
 
@@ -88,7 +90,7 @@ void PostRequset::HandlerFailed(const Origin& origin, const std::string& json,
     } catch (...) {
     }
     // The message may quote the reply or the request: cut out every token it could hold.
-    std::vector<std::string> secrets{Prefs::GetString("localToken", "")};
+    std::vector<std::string> secrets{Prefs::GetString(kTokenKey, "")};
     Json parsed = Json::parse(json, nullptr, false);
     if (!parsed.is_discarded())
         SecretRedaction::Redacted(std::move(parsed), {"token"}, &secrets);
@@ -137,7 +139,7 @@ void PostRequset::SendTask(std::shared_ptr<const Request> request) {
                 return;
             }
             if (!request->analyse(r.body, r.status))
-                ReleaseLocks();
+                GaveUp(request->path);
         });
 }
 
@@ -153,17 +155,13 @@ void PostRequset::Failed(std::shared_ptr<const Request> request, long status,
         return;
     }
     Log::Warn("request " + request->path + " given up after its retries");
-    ReleaseLocks();
+    GaveUp(request->path);
 }
 
-void PostRequset::ReleaseLocks() {
-    if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
-        Prefs::SetInt("CanICheckEndGame", 1);
-        if (reCheckEndGame)
-            reCheckEndGame();
-    }
-    if (Prefs::GetInt("CanIPopupSomeHOngbao", 0) == 1)
-        Prefs::SetInt("CanIPopupSomeHOngbao", 0);
+void PostRequset::GaveUp(const std::string& path) {
+    HongbaoLocks::ReleaseHeld();
+    if (requestGaveUp)
+        requestGaveUp(path);
 }
 
 void PostRequset::CommonPostCallback(const std::optional<ReplyCommon>& common,

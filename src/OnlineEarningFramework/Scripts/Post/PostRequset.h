@@ -33,7 +33,12 @@ class PostRequset : public engine::Behaviour {
     static thread_local PostRequset* instance;
     // The running game scene's end-of-level check, set by the game scene while it runs.
     static thread_local std::function<void()> reCheckEndGame;
+    // Told the path of each request given up (after its retries, or with an unreadable reply),
+    // once the locks are released: the one way a caller learns that no reply will come.
+    static thread_local std::function<void(const std::string& path)> requestGaveUp;
     static constexpr int kMaxRetries = 4;
+    // The stored login token: a credential, never logged or shown.
+    static constexpr const char* kTokenKey = "localToken";
 
     int RePostTime = 0;
 
@@ -142,7 +147,7 @@ class PostRequset : public engine::Behaviour {
     static std::string NewRequestId();
     void SendTask(std::shared_ptr<const Request> request);
     void Failed(std::shared_ptr<const Request> request, long status, const std::string& error);
-    static void ReleaseLocks();
+    static void GaveUp(const std::string& path);
 
     std::optional<InterfaceCommonParameters> common_;
 };

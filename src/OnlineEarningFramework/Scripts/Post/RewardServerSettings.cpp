@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,15 +16,24 @@ struct Values {
     std::string test;
 };
 
+constexpr const char* kNotABase = "must be a base address such as \"https://host:port\"";
+
 std::string BaseFrom(const nlohmann::json& settings, const char* key) {
     auto it = settings.find(key);
-    if (it == settings.end() || !it->is_string() ||
-        !RewardServerSettings::IsBaseAddress(it->get<std::string>())) {
-        engine::Log::Error(std::string(RewardServerSettings::kResource) + ": \"" + key +
-                           "\" must be a base address such as \"https://host:port\"");
+    std::string refusal = it == settings.end() || !it->is_string()
+                              ? kNotABase
+                              : RewardServerSettings::Refusal(it->get<std::string>());
+    if (!refusal.empty()) {
+        engine::Log::Error(std::string(RewardServerSettings::kResource) + ": \"" + key + "\" " +
+                           refusal);
         return "";
     }
     return it->get<std::string>();
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    static const std::regex loopback(R"(127(\.[0-9]{1,3}){3}|localhost|\[::1\])");
+    return std::regex_match(host, loopback);
 }
 
 Values Load() {
@@ -78,11 +88,15 @@ bool RewardServerSettings::UseServer(const std::string& base) {
 }
 
 bool RewardServerSettings::UseServers(const std::string& production, const std::string& test) {
-    if (!IsBaseAddress(production) || !IsBaseAddress(test))
+    if (!Refusal(production).empty() || !Refusal(test).empty())
         return false;
     Get().production = production;
     Get().test = test;
     return true;
+}
+
+void RewardServerSettings::Load() {
+    Get();
 }
 
 void RewardServerSettings::Reload() {
@@ -90,6 +104,21 @@ void RewardServerSettings::Reload() {
 }
 
 bool RewardServerSettings::IsBaseAddress(const std::string& text) {
-    static const std::regex base(R"(https?://[A-Za-z0-9.\-]+(:[0-9]{1,5})?)");
+    static const std::regex base(R"(https?://([A-Za-z0-9.\-]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?)");
     return std::regex_match(text, base);
+}
+
+std::string RewardServerSettings::Refusal(const std::string& text) {
+    if (!IsBaseAddress(text))
+        return kNotABase;
+    constexpr std::string_view kPlain = "http://";
+    if (text.compare(0, kPlain.size(), kPlain) != 0)
+        return "";
+    std::string host = text.substr(kPlain.size());
+    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.back() != ']')
+        host.resize(colon);
+    if (IsLoopbackHost(host))
+        return "";
+    return "must be https: plain http would carry the login token unencrypted (plain http is "
+           "only for a reward server on this machine: 127.0.0.1, localhost, [::1])";
 }

@@ -22,7 +22,7 @@ void VisitorBindWeChatPost::PostWWW(Callback callback) {
     body["smid"] = bridge->getSMID();
     body["re_register"] = 0;
     bridge->loginWX();
-    body["token"] = engine::Prefs::GetString("localToken", "");
+    body["token"] = engine::Prefs::GetString(PostRequset::kTokenKey, "");
     VantroAdManager::GetReceiveWXToken([body, bridge, callback](const std::string& code) {
         PostRequset* machinery = Machinery();
         if (!machinery)

@@ -14,6 +14,7 @@
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserOnlinePost.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
@@ -21,6 +22,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "cash/CheatUser.h"
+#include "cash/CoinManager.h"
 #include "cash/WLMSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,6 +38,7 @@ void WWWManager::Awake() {
 }
 
 void WWWManager::Start() {
+    RewardServerSettings::Load();
     engine::GameObject& o = *gameObject;
     o.AddComponent<VolcanicEngineManager>();
     o.AddComponent<CheatUser>();
@@ -58,6 +61,7 @@ void WWWManager::Start() {
     o.AddComponent<VisitorBindWeChatPost>();
     o.AddComponent<AppStartPost>();
     o.AddComponent<UserOnlinePost>();
+    o.AddComponent<CoinManager>();
     o.AddComponent<WLMSManager>();
     o.AddComponent<TouchManager>();
 }

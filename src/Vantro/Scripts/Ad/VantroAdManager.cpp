@@ -84,11 +84,13 @@ void VantroAdManager::Awake() {
 }
 
 void VantroAdManager::ReceiveExtraData(const std::string& json) {
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (!parsed.is_object()) {
-        LogTool::Error("online parameters dropped: not a JSON object: " + json);
-        return;
-    }
+    // The last delivery wins even when it cannot be read: its parameters then read as their
+    // defaults, rather than as what an earlier delivery said.
+    if (!nlohmann::json::parse(json, nullptr, false).is_object())
+        LogTool::Error(
+            "online parameters are not a JSON object; every parameter reads as its "
+            "default: " +
+            json);
     VantroOnlineParam::Store(json);
     RefreshSwitches();
 }

@@ -68,8 +68,9 @@ class VantroAdManager : public VantroSingleton<VantroAdManager> {
     // token is never logged.
     static void GetReceiveWXToken(std::function<void(const std::string& token)> callback);
 
-    // Stores a delivery of online parameters ("ReceiveExtraData") and refreshes the switches; a
-    // text that is not a JSON object is dropped (logged) and the last good delivery stays.
+    // Stores a delivery of online parameters ("ReceiveExtraData") and refreshes the switches. The
+    // last delivery wins: after one that is not a JSON object (logged) every parameter reads as
+    // its default.
     static void ReceiveExtraData(const std::string& json);
 
   private:

@@ -12,6 +12,7 @@
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "cash/CheatUser.h"
+#include "cash/CoinManager.h"
 #include "cash/WLMSManager.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -165,8 +166,10 @@ TEST_F(LoginPostCallbacksTest, TheHostAttachesItsPartsInOrderAndSurvivesSceneLoa
     ASSERT_GE(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(names[i], expected[i]->name());
+    ASSERT_EQ(names.size(), 25u);
+    EXPECT_EQ(names[22], typeid(CoinManager).name());
+    EXPECT_EQ(names[23], typeid(WLMSManager).name());
     EXPECT_EQ(names.back(), typeid(TouchManager).name());
-    EXPECT_EQ(names.size(), 24u);
 
     engine::World::Get().RegisterScene("Empty", [] {});
     ASSERT_TRUE(engine::World::Get().LoadSceneNow("Empty"));

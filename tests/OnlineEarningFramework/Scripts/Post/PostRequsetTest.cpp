@@ -217,7 +217,7 @@ TEST_F(PostRequsetTest, TheProductionSwitchIsReadForEveryRequest) {
 
 // Misbehaving servers: every request ends, the frame loop runs meanwhile, the locks come back.
 TEST_F(PostRequsetTest, MisbehavingServersNeverLeaveTheLevelStuck) {
-    engine::Http::SetTimeouts(1.0, 0.3);
+    engine::Http::SetTimeouts(1.0, 0.6);
     struct Case {
         const char* name;
         LocalServer::Script script;
@@ -227,8 +227,8 @@ TEST_F(PostRequsetTest, MisbehavingServersNeverLeaveTheLevelStuck) {
     const Case cases[] = {{"drops", LocalServer::Drop(), 5, false},
                           {"answers 500", LocalServer::Status(500), 5, false},
                           {"never answers", LocalServer::Hang(), 5, true},
-                          {"answers after the time-out", LocalServer::Slow(600), 5, true},
-                          {"answers slowly within it", LocalServer::Slow(100), 1, true}};
+                          {"answers after the time-out", LocalServer::Slow(1000), 5, true},
+                          {"answers slowly within it", LocalServer::Slow(300), 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t before = server.Requests().size();

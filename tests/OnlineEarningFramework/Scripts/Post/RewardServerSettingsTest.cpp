@@ -43,6 +43,7 @@ TEST_F(RewardServerSettingsTest, BaseAddressesAreSchemeHostAndPortOnly) {
         {"http://127.0.0.1:8600", true},
         {"https://api.example.com", true},
         {"http://h:1", true},
+        {"http://[::1]:8600", true},
         {"http://h/", false},
         {"http://h/path", false},
         {"ftp://h", false},
@@ -57,12 +58,56 @@ TEST_F(RewardServerSettingsTest, BaseAddressesAreSchemeHostAndPortOnly) {
         EXPECT_EQ(RewardServerSettings::IsBaseAddress(c.text), c.ok) << c.text;
 }
 
+TEST_F(RewardServerSettingsTest, PlainHttpIsOnlyForThisMachine) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8600", true},
+        {"http://127.5.6.7", true},
+        {"http://localhost:1", true},
+        {"http://[::1]:8600", true},
+        {"http://[::1]", true},
+        {"https://api.example.com", true},
+        {"https://10.0.0.1:443", true},
+        {"http://api.example.com", false},
+        {"http://10.0.0.1:80", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://localhost.example.com:80", false},
+        {"http://[::2]:8600", false},
+        {"http://h:1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(RewardServerSettings::IsBaseAddress(c.text));
+        EXPECT_EQ(RewardServerSettings::Refusal(c.text).empty(), c.accepted)
+            << RewardServerSettings::Refusal(c.text);
+        EXPECT_EQ(RewardServerSettings::UseServer(c.text), c.accepted);
+    }
+}
+
+TEST_F(RewardServerSettingsTest, ARemotePlainHttpServerIsRefusedWhenTheSettingsAreLoaded) {
+    TempResources resources;
+    resources.Write(RewardServerSettings::kResource,
+                    R"({"app_id":38,"production":"http://rewards.example.com",)"
+                    R"("test":"http://127.0.0.1:8601"})");
+    RewardServerSettings::Load();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "Settings/reward_server: \"production\" must be https: plain http would carry the "
+              "login token unencrypted (plain http is only for a reward server on this machine: "
+              "127.0.0.1, localhost, [::1])");
+    EXPECT_EQ(RewardServerSettings::ProductionBase(), "");
+    EXPECT_EQ(RewardServerSettings::TestBase(), "http://127.0.0.1:8601");
+}
+
 TEST_F(RewardServerSettingsTest, MalformedSettingsAreLoggedAndLeaveNothingToSendTo) {
     TempResources resources;
     resources.Write(RewardServerSettings::kResource,
-                    R"({"app_id":"38","production":"http://ok:1","test":"http://bad/x"})");
+                    R"({"app_id":"38","production":"http://localhost:1","test":"http://bad/x"})");
     EXPECT_EQ(RewardServerSettings::AppId(), 0);
-    EXPECT_EQ(RewardServerSettings::ProductionBase(), "http://ok:1");
+    EXPECT_EQ(RewardServerSettings::ProductionBase(), "http://localhost:1");
     EXPECT_EQ(RewardServerSettings::TestBase(), "");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Settings/reward_server: \"app_id\" must be a whole number");
@@ -71,7 +116,7 @@ TEST_F(RewardServerSettingsTest, MalformedSettingsAreLoggedAndLeaveNothingToSend
               "\"https://host:port\"");
 
     EXPECT_FALSE(RewardServerSettings::UseServer("http://h/p"));
-    EXPECT_EQ(RewardServerSettings::ProductionBase(), "http://ok:1");
+    EXPECT_EQ(RewardServerSettings::ProductionBase(), "http://localhost:1");
     EXPECT_TRUE(RewardServerSettings::UseServer("http://127.0.0.1:9"));
     EXPECT_EQ(RewardServerSettings::TestBase(), "http://127.0.0.1:9");
 }

@@ -110,13 +110,34 @@ TEST(VantroOnlineParam, ADeliveryIsStoredEncipheredWholeAndSurvivesARestart) {
         EXPECT_FALSE(VantroAdManager::showOnlineEarning);
         EXPECT_TRUE(engine::Prefs::HasKey(CryptoPrefs::HashedName("extraData")));
         EXPECT_FALSE(engine::Prefs::HasKey("extraData"));
-        // A later delivery wins; one that is not an object is dropped.
-        SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData, "not json");
-        EXPECT_TRUE(run.HasError("online parameters dropped"));
-        EXPECT_EQ(VantroOnlineParam::Stored(), delivered);
     }
     AdsTestRun again(dir.Str());
     VantroAdManager::RefreshSwitches();
     EXPECT_FALSE(VantroAdManager::showOnlineEarning);
     EXPECT_EQ(StaticOnlineParams::Advrecovery.IntValue(), 3);
+}
+
+TEST(VantroOnlineParam, TheLastDeliveryWinsEvenWhenItIsNotAnObject) {
+    const char* deliveries[] = {"not json", "[1,2]", R"("OnlineEarning")", "", "{\"a\":"};
+    for (const char* bad : deliveries) {
+        SCOPED_TRACE(bad);
+        ScratchDir dir;
+        {
+            AdsTestRun run(dir.Str());
+            VantroAdManager::Instance();
+            SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData,
+                                 R"({"OnlineEarning":"off","ProductionEnvironment":"off",)"
+                                 R"("Advrecovery":"3"})");
+            ASSERT_FALSE(VantroAdManager::showOnlineEarning);
+            SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData, bad);
+            EXPECT_TRUE(run.HasError("online parameters are not a JSON object"));
+            EXPECT_EQ(VantroOnlineParam::Stored(), bad);
+            EXPECT_TRUE(VantroAdManager::showOnlineEarning);
+            EXPECT_TRUE(VantroAdManager::showProductionEnvironment);
+            EXPECT_EQ(StaticOnlineParams::Advrecovery.IntValue(), 7);
+        }
+        AdsTestRun again(dir.Str());
+        VantroAdManager::RefreshSwitches();
+        EXPECT_TRUE(VantroAdManager::showOnlineEarning) << "the unreadable delivery stays the last";
+    }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "ui/Popup.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The base of the cash layer's popups: while one is open the marquee asks the server at its
+// "other" interval, and at its "game" interval again once it closes.
+class CashRewardPopup : public Popup {
+  public:
+    void Start() override;
+
+    // The value of the last rewarded video ("GetECPMValue", default 1.0) truncated toward zero,
+    // as the reward requests send it; 0 when it is no number an int can hold.
+    static int AdValue();
+
+  protected:
+    static void SetShown(engine::GameObject* obj, bool shown);
+    // The popup of type T on the object with that id, while the object exists.
+    template <typename T>
+    static T* Alive(uint64_t id);
+};
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+template <typename T>
+T* CashRewardPopup::Alive(uint64_t id) {
+    engine::GameObject* obj = engine::World::Get().FindById(id);
+    return obj && !obj->MarkedForDestroy() ? obj->GetComponent<T>() : nullptr;
+}

@@ -1,0 +1,174 @@
+#include "cash/CashTemplates.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cash/HongbaoGuidePopup.h"
+#include "cash/HongbaoPopup.h"
+#include "cash/SliderBar.h"
+#include "cash/ToastPopup.h"
+#include "cash/UserCoinInfoManager.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Vec2 kEnvelopeSize{520, 720};
+const Vec2 kBarSize{440, 36};
+
+std::unique_ptr<GameObject> PopupRoot(const std::string& name) {
+    auto obj = std::make_unique<GameObject>(name);
+    obj->AddComponent<engine::RectTransform>(kEnvelopeSize);
+    obj->AddComponent<engine::Animator>();
+    return obj;
+}
+
+// A progress bar toward the next withdrawal step with its text above it.
+SliderBar* ProgressBar(GameObject* parent, const std::string& name, Vec2 position,
+                       engine::Text** text) {
+    engine::Image* back = UiFactory::Picture(parent, name, "CashBar", kBarSize, position);
+    auto* bar = back->gameObject->AddComponent<SliderBar>();
+    bar->fill = UiFactory::Picture(back->gameObject, "Fill", "CashBarFill", kBarSize, {0, 0});
+    bar->fill->fillAmount = 0;
+    *text = UiFactory::Label(back->gameObject, "Text", "", {kBarSize.x, 40}, {0, 44}, 28);
+    return bar;
+}
+
+// Red-envelope coins and ingots just won, side by side.
+void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingots) {
+    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {64, 64}, {-150, 40});
+    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {160, 70}, {-60, 40}, 56);
+    UiFactory::Picture(parent, "IngotIcon", "Ingot", {64, 64}, {60, 40});
+    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {160, 70}, {150, 40}, 48);
+}
+
+// The closed envelope ("OpenPop") with its title and round open button.
+GameObject* ClosedEnvelope(GameObject* root, const std::string& title,
+                           std::function<void()> onOpen) {
+    GameObject* open =
+        UiFactory::Picture(root, "OpenPop", "HongbaoClosed", kEnvelopeSize, {0, 0})->gameObject;
+    UiFactory::Label(open, "Title", title, {480, 60}, {0, 240}, 44);
+    UiFactory::Button(open, "Open", "开", {180, 180}, {0, -40}, std::move(onOpen))
+        ->gameObject->GetComponent<engine::Image>()
+        ->sprite = "HongbaoOpenButton";
+    return open;
+}
+
+std::unique_ptr<GameObject> BuildHongbaoPopup() {
+    auto obj = PopupRoot("HongbaoPopup");
+    GameObject* root = obj.get();
+    auto* popup = root->AddComponent<HongbaoPopup>();
+    popup->LevelBackground =
+        UiFactory::Picture(root, "LevelBackground", "HongbaoLevelBack", {620, 820}, {0, 0})
+            ->gameObject;
+    popup->LuckyBackground =
+        UiFactory::Picture(root, "LuckyBackground", "HongbaoLuckyBack", {620, 820}, {0, 0})
+            ->gameObject;
+    popup->LuckyBackground->SetActive(false);
+
+    GameObject* open =
+        ClosedEnvelope(root, "恭喜获得红包", [popup] { popup->OnOpenHongbaoButtonPressed(); });
+    popup->OpenPop = open;
+    UiFactory::Button(open, "Close", "", {64, 64}, {230, 330},
+                      [popup] { popup->OnCloseButtonPressed(); })
+        ->gameObject->GetComponent<engine::Image>()
+        ->sprite = "CloseCross";
+
+    GameObject* reward =
+        UiFactory::Picture(root, "RewardPop", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
+    popup->RewardPop = reward;
+    UiFactory::Label(reward, "Title", "红包已到账", {480, 60}, {0, 250}, 44);
+    RewardAmounts(reward, &popup->HongbaoCountText, &popup->GoldCountText);
+    UiFactory::Button(reward, "Collect", "开心收下", {300, 90}, {0, -250},
+                      [popup] { popup->OnGetRewardOrCloseGetReward(); });
+    UiFactory::Button(reward, "Withdraw", "去提现", {200, 70}, {0, -150},
+                      [popup] { popup->OnWithdrawalButtonPressed(); });
+
+    popup->ProgressSliderFisrtPosition = UiFactory::Box(root, "ProgressFirst", {0, 0}, {0, -250});
+    popup->ProgressSliderSecondPosition = UiFactory::Box(root, "ProgressSecond", {0, 0}, {0, -60});
+    popup->ProgressSlider = ProgressBar(root, "ProgressSlider", {0, -250}, &popup->ProgressText);
+    popup->WithdrawalTip =
+        UiFactory::Label(root, "WithdrawalTip", "可提现", {160, 44}, {200, -200}, 28)->gameObject;
+    popup->WithdrawalTip->SetActive(false);
+    return obj;
+}
+
+std::unique_ptr<GameObject> BuildGuidePopup() {
+    auto obj = PopupRoot("HongbaoGuidePopup");
+    GameObject* root = obj.get();
+    auto* popup = root->AddComponent<HongbaoGuidePopup>();
+    GameObject** curtains[] = {&popup->BlackCurtain_1, &popup->BlackCurtain_2,
+                               &popup->BlackCurtain_3};
+    GameObject** texts[] = {&popup->GuideText_1, &popup->GuideText_2, &popup->GuideText_3};
+    const char* hints[] = {"点击开启你的第一个红包", "红包金额已存入余额",
+                           "余额满额即可提现到微信"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        *curtains[i] =
+            UiFactory::Picture(root, "BlackCurtain_" + n, "GuideCurtain", {720, 1280}, {0, 0})
+                ->gameObject;
+        *texts[i] =
+            UiFactory::Label(root, "GuideText_" + n, hints[i], {600, 60}, {0, 420}, 38)->gameObject;
+    }
+
+    popup->OpenPop = ClosedEnvelope(root, "新人红包", [popup] { popup->OnOpenButtonPressed(); });
+
+    GameObject* reward1 =
+        UiFactory::Picture(root, "RewardPop_1", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
+    popup->RewardPop_1 = reward1;
+    RewardAmounts(reward1, &popup->hongbaoCountText_1, &popup->goldCountText_1);
+    UiFactory::Button(reward1, "Next", "下一步", {300, 90}, {0, -250},
+                      [popup] { popup->OnNextButtonPressed(); });
+
+    GameObject* reward2 =
+        UiFactory::Picture(root, "RewardPop_2", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
+    popup->RewardPop_2 = reward2;
+    RewardAmounts(reward2, &popup->hongbaoCountText_2, &popup->goldCountText_2);
+    UiFactory::Button(reward2, "Next", "我知道了", {300, 90}, {0, -250},
+                      [popup] { popup->OnNextButtonPressed(); });
+
+    GameObject* progress = UiFactory::Box(root, "ProgressSlider", {480, 100}, {0, -100});
+    popup->ProgressSlider = progress;
+    popup->slider = ProgressBar(progress, "Slider", {0, 0}, &popup->sliderText);
+
+    AnimatedButton* close = UiFactory::Button(root, "Close", "", {64, 64}, {230, 330},
+                                              [popup] { popup->OnCloseButtonPressed(); });
+    close->gameObject->GetComponent<engine::Image>()->sprite = "CloseCross";
+    popup->CloseButton = close->gameObject;
+    return obj;
+}
+
+}  // namespace
+
+void CashTemplates::Register() {
+    ToastPopup::Register();
+    engine::Templates::Register(HongbaoPopup::kTemplate, BuildHongbaoPopup);
+    engine::Templates::Register(HongbaoGuidePopup::kTemplate, BuildGuidePopup);
+}
+
+GameObject* CashTemplates::PlaceBalanceDisplay(GameObject* canvas) {
+    GameObject* bar =
+        UiFactory::Picture(canvas, "UserCoinInfo", "CashBalanceBar", {680, 64}, {0, 350})
+            ->gameObject;
+    auto* info = bar->AddComponent<UserCoinInfoManager>();
+    UiFactory::Picture(bar, "HongbaoIcon", "HongbaoCoin", {48, 48}, {-300, 0});
+    info->CurrentHongbaoCountText =
+        UiFactory::Label(bar, "CurrentHongbaoCount", "", {170, 50}, {-190, 0}, 30);
+    UiFactory::Picture(bar, "IngotIcon", "Ingot", {48, 48}, {-70, 0});
+    info->CurrentIngotCountText =
+        UiFactory::Label(bar, "CurrentIngotCount", "", {140, 50}, {20, 0}, 30);
+    UiFactory::Picture(bar, "CashIcon", "CashNote", {48, 48}, {120, 0});
+    info->CurrentCashCountText =
+        UiFactory::Label(bar, "CurrentCashCount", "", {190, 50}, {240, 0}, 30);
+    return bar;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+// The templates of the cash layer's popups ("Hongbao/…") and the balance display that the
+// cash layer places on the game scene.
+class CashTemplates {
+  public:
+    static void Register();
+    // Places the balance display (UserCoinInfoManager) under `canvas`; returns its object.
+    static engine::GameObject* PlaceBalanceDisplay(engine::GameObject* canvas);
+};

@@ -1,0 +1,123 @@
+#include "cash/GameSceneCash.h"
+
+#include "OnlineEarningFramework/Scripts/Post/AppStartPost.h"
+#include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
+#include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
+#include "Vantro/Scripts/Ad/NativeAndBannerController.h"
+#include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
+#include "cash/CashReply.h"
+#include "cash/CashTemplates.h"
+#include "cash/CoinManager.h"
+#include "cash/HongbaoLocks.h"
+#include "cash/UserCoinInfoManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "puzzle/GameScene.h"
+#include "shell/TapstackManager.h"
+
+using engine::Prefs;
+
+thread_local std::function<bool(GameSceneCash&)> GameSceneCash::showCashHongbaoPopup;
+thread_local std::function<bool(GameSceneCash&)> GameSceneCash::OpenLuckyHongbao;
+
+namespace {
+
+constexpr const char* kVisitorLoginKind = "2";
+
+int SelectedLevel() {
+    return TapstackManager::instance ? TapstackManager::instance->lastSelectedLevel : 1;
+}
+
+}  // namespace
+
+GameSceneCash* GameSceneCash::StartIn(puzzle::GameScene& scene) {
+    auto* cash = scene.gameObject->AddComponent<GameSceneCash>();
+    cash->scene = &scene;
+    if (scene.canvas)
+        scene.OnlineEarningContents.push_back(CashTemplates::PlaceBalanceDisplay(scene.canvas));
+    cash->Begin();
+    return cash;
+}
+
+uint64_t GameSceneCash::SceneId() const {
+    return gameObject->Id();
+}
+
+std::function<void()> GameSceneCash::WhileRunning(std::function<void(GameSceneCash&)> action) {
+    return [id = SceneId(), action = std::move(action)] {
+        if (instance && instance->SceneId() == id)
+            action(*instance);
+    };
+}
+
+void GameSceneCash::Begin() {
+    // A lock left by an earlier level must not hold this one.
+    HongbaoLocks::Reset();
+    if (!NativeAndBannerController::Existing())
+        gameObject->AddComponent<NativeAndBannerController>();
+    if (SelectedLevel() <= 1)
+        UserCoinInfoManager::RefreshShown();
+    if (Prefs::GetInt("isLoginedWhenisVisitor", 0) == 0 && WechatLoginPost::instance)
+        WechatLoginPost::instance->PostWWW(Bound(&GameSceneCash::recordLogin));
+    if (Prefs::GetInt("isHongbaoGuideFinish", 0) == 1) {
+        RequestCornucopia();
+        if (GameUserInfoPost::instance)
+            GameUserInfoPost::instance->PostWWW(Bound(&GameSceneCash::userInfo));
+        if (AppStartPost::instance)
+            AppStartPost::instance->PostWWW(Bound(&GameSceneCash::AppStartInfo));
+    }
+    Prefs::SetInt("CashPopupIsUp", 0);
+}
+
+void GameSceneCash::RequestCornucopia() {
+    if (UserCornucopiaPost::instance)
+        UserCornucopiaPost::instance->PostWWW(Bound(&GameSceneCash::enableLevelHongbao));
+}
+
+void GameSceneCash::OnApplicationQuit() {
+    HongbaoLocks::Reset();
+    for (const char* key :
+         {"OnlineHongbaoFirstShowOnStartGame", "CashHongbaoCountDown", "OnlineHongbaoRemainTimes",
+          "OnlineHongbaoCountDown", "PiggyBankOpenThisTime", "PiggyBankWithdrawalToday"})
+        Prefs::SetInt(key, 0);
+    Prefs::Save();
+}
+
+void GameSceneCash::recordLogin(const WechatLoginData& data) {
+    if (!data.data)
+        return;
+    const auto& login = *data.data;
+    // A reply without a token keeps the stored one.
+    if (!login.token.empty())
+        Prefs::SetString("localToken", login.token);
+    const std::string token = Prefs::GetString("localToken", "0");
+    Prefs::SetInt("isLoginedWhenisVisitor", !token.empty() && token != "0" ? 1 : 0);
+    RequestCornucopia();
+    const std::string memberId = std::to_string(login.member_id);
+    VanTroCurrentcyAdSingle sdk;
+    sdk.finderAppLog(memberId);
+    sdk.reyunSetLoginSuccessBusiness(memberId, kVisitorLoginKind);
+    sdk.reyunSetRegisterWithAccountID(memberId, kVisitorLoginKind);
+}
+
+void GameSceneCash::userInfo(const GameUserInfoData& data) {
+    if (!CashReply::Usable(data))
+        return;
+    CoinManager::CurrentHongbaoCount(data.data->coin);
+    CoinManager::CurrentIngotCount(data.data->ingot);
+    CoinManager::CurrentCashCount(static_cast<float>(data.data->luck_coin) * 100.0f);
+    UserCoinInfoManager::RefreshShown();
+}
+
+void GameSceneCash::AppStartInfo(const AppStartData& data) {
+    engine::Log::Debug(data.data ? "app start settings arrived" : "app start reply without data");
+}
+
+void GameSceneCash::RequestGaveUp(const std::string& path) {
+    if (path == UserCornucopiaPost::kPath && awaitingGuideReply_) {
+        awaitingGuideReply_ = false;
+        OpenWinPopup();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
+#include "OnlineEarningFramework/Scripts/Post/GameUserInfoData.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
+#include "engine/SingleInstance.h"
+#include "engine/Task.h"
+
+namespace puzzle {
+class GameScene;
+class GoalUiElement;
+}  // namespace puzzle
+
+// The cash-reward layer of the running game scene, attached to the scene's object when the
+// scene starts with the cash-reward switch on: the visitor login, the server's cornucopia state
+// with its seconds counter, the balances, the level envelope after a win, the first-time guide,
+// and the offers made when a goal completes. Its member functions live in several files by
+// concern (start and login, level envelope and guide, goal hook).
+class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
+  public:
+    puzzle::GameScene* scene = nullptr;
+
+    // The last cornucopia reply handled in this scene, whether it allows the level envelope,
+    // and the seconds counted since it arrived.
+    std::optional<UserCornucopiaData> userCornucopiaData;
+    bool canShowLevelHongbao = false;
+    int count_down = 0;
+
+    // The envelope offers made at a goal's completion, set by the timed-envelope managers: each
+    // answers whether it took the offer (and so the locks until its popup closes). Without one,
+    // the offer counts as declined and the locks are released at once.
+    static thread_local std::function<bool(GameSceneCash&)> showCashHongbaoPopup;
+    static thread_local std::function<bool(GameSceneCash&)> OpenLuckyHongbao;
+
+    // Start and login (GameSceneCash.cpp).
+    // Attaches the layer to the scene and runs its start steps.
+    static GameSceneCash* StartIn(puzzle::GameScene& scene);
+    void OnApplicationQuit() override;
+    void recordLogin(const WechatLoginData& data);
+    void userInfo(const GameUserInfoData& data);
+    void AppStartInfo(const AppStartData& data);
+    // Called for a request that the machinery gave up (after its retries, or unreadable).
+    void RequestGaveUp(const std::string& path);
+
+    // Level envelope and guide (GameSceneCashLevel.cpp).
+    void enableLevelHongbao(const UserCornucopiaData& data);
+    engine::Task addCountDown();
+    // The level-won step; true when the cash layer took the win over (it ends in the win popup).
+    bool LevelWon();
+    void OnLevelHongbaoButtonPressed();
+    void postHongBaoGuide(const UserCornucopiaData& data);
+    void OnHongBaoGuideButtonPressed(const UserCornucopiaData& data);
+
+    // Goal hook (GameSceneCashGoal.cpp): a goal's amount changed (`completed` when the change
+    // completed it).
+    void GoalChanged(bool completed);
+
+  private:
+    void Begin();
+    void RequestCornucopia();
+    void OpenWinPopup();
+    // The id of the scene object this layer belongs to.
+    uint64_t SceneId() const;
+    // A handler that reaches this scene's layer only while it runs.
+    template <typename Record>
+    std::function<void(const Record&)> Bound(void (GameSceneCash::*handler)(const Record&));
+
+    // An action on this scene's layer, run only while it runs.
+    std::function<void()> WhileRunning(std::function<void(GameSceneCash&)> action);
+
+    // The win waits for the guide's cornucopia reply.
+    bool awaitingGuideReply_ = false;
+};
+
+template <typename Record>
+std::function<void(const Record&)> GameSceneCash::Bound(
+    void (GameSceneCash::*handler)(const Record&)) {
+    return [id = SceneId(), handler](const Record& record) {
+        if (instance && instance->SceneId() == id)
+            (instance->*handler)(record);
+    };
+}

@@ -1,0 +1,151 @@
+#include "cash/HongbaoGuidePopup.h"
+
+#include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
+#include "Vantro/Scripts/Ad/VTRewardAd.h"
+#include "cash/CashReply.h"
+#include "cash/CoinManager.h"
+#include "cash/SliderBar.h"
+#include "cash/UserCoinInfoManager.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace {
+
+constexpr const char* kStepKey = "GuideStep";
+constexpr const char* kEventId = "pass_bag";
+constexpr int kRewardAdType = 1;
+
+}  // namespace
+
+GuideStep HongbaoGuidePopup::StoredStep() {
+    switch (Prefs::GetInt(kStepKey, 1)) {
+        case 2:
+            return GuideStep::two;
+        case 3:
+            return GuideStep::three;
+        default:
+            return GuideStep::one;
+    }
+}
+
+void HongbaoGuidePopup::Start() {
+    SetShown(CloseButton, false);
+    ShowStep(StoredStep());
+    gameObject->StartTask(ShowCloseButtonLater(this));
+    CashRewardPopup::Start();
+}
+
+engine::Task HongbaoGuidePopup::ShowCloseButtonLater(HongbaoGuidePopup* self) {
+    co_await engine::Wait(kCloseButtonDelay);
+    SetShown(self->CloseButton, true);
+}
+
+void HongbaoGuidePopup::ShowStep(GuideStep step) {
+    Prefs::SetInt(kStepKey, static_cast<int>(step));
+    SetShown(OpenPop, step == GuideStep::one);
+    SetShown(RewardPop_1, step == GuideStep::two);
+    SetShown(RewardPop_2, step == GuideStep::three);
+    SetShown(ProgressSlider, step != GuideStep::one);
+    SetShown(BlackCurtain_1, step == GuideStep::one);
+    SetShown(BlackCurtain_2, step == GuideStep::two);
+    SetShown(BlackCurtain_3, step == GuideStep::three);
+    SetShown(GuideText_1, step == GuideStep::one);
+    SetShown(GuideText_2, step == GuideStep::two);
+    SetShown(GuideText_3, step == GuideStep::three);
+}
+
+void HongbaoGuidePopup::stepOne() {
+    ShowStep(GuideStep::one);
+}
+
+void HongbaoGuidePopup::stepTwo() {
+    ShowStep(GuideStep::two);
+}
+
+void HongbaoGuidePopup::stepThree() {
+    ShowStep(GuideStep::three);
+}
+
+void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
+    if (!data.data || !data.data->wallet)
+        return;
+    const auto& wallet = *data.data->wallet;
+    if (slider)
+        slider->Set(wallet.next_goods_coin, CoinManager::CurrentHongbaoCount());
+    if (sliderText)
+        sliderText->text = wallet.btn_text;
+}
+
+void HongbaoGuidePopup::OnOpenButtonPressed() {
+    OnNextButtonPressed();
+}
+
+void HongbaoGuidePopup::OnNextButtonPressed() {
+    switch (StoredStep()) {
+        case GuideStep::one:
+            clickOpenButtonAndChangeStepTwo();
+            break;
+        case GuideStep::two:
+            stepThree();
+            break;
+        case GuideStep::three:
+            Close();
+            break;
+    }
+}
+
+void HongbaoGuidePopup::clickOpenButtonAndChangeStepTwo() {
+    RequestReward(0);
+}
+
+void HongbaoGuidePopup::OnCloseButtonPressed() {
+    ++clickCloseNum;
+    if (clickCloseNum <= kFreeClosePresses)
+        return;
+    const uint64_t id = gameObject->Id();
+    VTRewardAd::ShowRV(
+        "",
+        [id] {
+            if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id))
+                popup->showRewardVideoAndChangeStepTwo();
+        },
+        nullptr, false);
+}
+
+void HongbaoGuidePopup::showRewardVideoAndChangeStepTwo() {
+    RequestReward(AdValue());
+}
+
+void HongbaoGuidePopup::RequestReward(int adValue) {
+    if (!CoinRewardPost::instance)
+        return;
+    const uint64_t id = gameObject->Id();
+    CoinRewardPost::instance->PostWWW(
+        [id](const CoinRewardData& reply) {
+            HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id);
+            if (popup && CashReply::Usable(reply))
+                popup->refreshOnGetReward(reply);
+        },
+        kEventId, adValue, kRewardAdType);
+}
+
+void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
+    if (!data.data)
+        return;
+    const auto& reward = *data.data;
+    for (engine::Text* text : {hongbaoCountText_1, hongbaoCountText_2})
+        if (text)
+            text->text = std::to_string(reward.amount);
+    for (engine::Text* text : {goldCountText_1, goldCountText_2})
+        if (text)
+            text->text = "+" + std::to_string(reward.ingot);
+    CoinManager::CurrentHongbaoCount(reward.coin);
+    CoinManager::CurrentIngotCount(reward.total_ingot);
+    UserCoinInfoManager::RefreshShown();
+    stepTwo();
+}

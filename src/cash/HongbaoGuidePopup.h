@@ -1,0 +1,67 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "cash/CashRewardPopup.h"
+#include "engine/Task.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class SliderBar;
+
+// The steps of the first-time guide, as stored under "GuideStep".
+enum class GuideStep { one = 1, two = 2, three = 3 };
+
+// The first-time guide after the first win of level 1 (template "Hongbao/HongbaoGuidePopup"):
+// step one, a closed envelope opened without a video; step two, the reward; step three, the
+// balance toward the first withdrawal. Its step is stored and survives restarts; only the next
+// button of step three ends it. Its close button is shown after 2 seconds and never closes it:
+// from the fourth press on each press offers a rewarded video for another reward.
+class HongbaoGuidePopup : public CashRewardPopup {
+  public:
+    static constexpr const char* kTemplate = "Hongbao/HongbaoGuidePopup";
+    static constexpr double kCloseButtonDelay = 2.0;
+    static constexpr int kFreeClosePresses = 3;
+
+    engine::GameObject* OpenPop = nullptr;
+    engine::GameObject* RewardPop_1 = nullptr;
+    engine::GameObject* RewardPop_2 = nullptr;
+    engine::GameObject* ProgressSlider = nullptr;
+    engine::GameObject* BlackCurtain_1 = nullptr;
+    engine::GameObject* BlackCurtain_2 = nullptr;
+    engine::GameObject* BlackCurtain_3 = nullptr;
+    engine::GameObject* GuideText_1 = nullptr;
+    engine::GameObject* GuideText_2 = nullptr;
+    engine::GameObject* GuideText_3 = nullptr;
+    engine::Text* hongbaoCountText_1 = nullptr;
+    engine::Text* hongbaoCountText_2 = nullptr;
+    engine::Text* goldCountText_1 = nullptr;
+    engine::Text* goldCountText_2 = nullptr;
+    engine::Text* sliderText = nullptr;
+    SliderBar* slider = nullptr;
+    engine::GameObject* CloseButton = nullptr;
+    int clickCloseNum = 0;
+
+    // The stored step (default one; anything else stored reads as one).
+    static GuideStep StoredStep();
+
+    void Start() override;
+    void stepOne();
+    void stepTwo();
+    void stepThree();
+    void OnOpenButtonPressed();
+    void OnNextButtonPressed();
+    void OnCloseButtonPressed();
+    // The close button's video: a watched one requests the reward.
+    void showRewardVideoAndChangeStepTwo();
+    // Step one's open: the first reward, requested without a video.
+    void clickOpenButtonAndChangeStepTwo();
+    void refreshOnGetReward(const CoinRewardData& data);
+    void refresh(const UserCornucopiaData& data);
+
+  private:
+    void ShowStep(GuideStep step);
+    void RequestReward(int adValue);
+    static engine::Task ShowCloseButtonLater(HongbaoGuidePopup* self);
+};

@@ -1,0 +1,183 @@
+#include "cash/HongbaoPopup.h"
+
+#include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
+#include "Vantro/Scripts/Ad/NativeAndBannerController.h"
+#include "Vantro/Scripts/Ad/VTRewardAd.h"
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "Vantro/Scripts/VantroAnalyticsManager.h"
+#include "cash/CashReply.h"
+#include "cash/CoinManager.h"
+#include "cash/SliderBar.h"
+#include "cash/UserCoinInfoManager.h"
+#include "cash/WLMSManager.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "shell/TouchManager.h"
+#include "ui/BaseScene.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace {
+
+constexpr HongbaoPopup::ModeLabels kLevel{"LevelEnvelopeBanner", "LevelEnvelopeReward",
+                                          "LevelEnvelopeOpenNative", "pass_bag"};
+constexpr HongbaoPopup::ModeLabels kLucky{"LuckyEnvelopeBanner", "LuckyEnvelopeReward",
+                                          "LuckyEnvelopeOpenNative", "luck_bag"};
+constexpr HongbaoPopup::ModeLabels kOnline{"OnlineEnvelopeBanner", "OnlineEnvelopeReward",
+                                           "OnlineEnvelopeOpenNative", "online_bag"};
+constexpr const char* kWithdrawalTemplate = "Hongbao/WithdrawalHongbaoPopup";
+constexpr int kRewardAdType = 1;
+
+void SetPlacementLabel(const char* label) {
+    if (VantroAnalyticsManager* analytics = VantroAnalyticsManager::Existing())
+        analytics->Event_Come = label;
+}
+
+NativeAndBannerController* Adverts() {
+    return NativeAndBannerController::Existing();
+}
+
+void SetMarqueeToGame() {
+    if (WLMSManager::instance)
+        WLMSManager::instance->setGame();
+}
+
+void SetMarqueeToOther() {
+    if (WLMSManager::instance)
+        WLMSManager::instance->setOther();
+}
+
+}  // namespace
+
+HongbaoPopup::ModeLabels HongbaoPopup::Labels() const {
+    if (nowIsOnlineHongbao)
+        return kOnline;
+    return isLevelOrLucky ? kLevel : kLucky;
+}
+
+void HongbaoPopup::Start() {
+    SetShown(OpenPop, true);
+    SetShown(RewardPop, false);
+    CashRewardPopup::Start();
+}
+
+void HongbaoPopup::LevelOrLuckyBackground(bool isLevel) {
+    isLevelOrLucky = isLevel;
+    SetShown(LevelBackground, !nowIsOnlineHongbao && isLevel);
+    SetShown(LuckyBackground, nowIsOnlineHongbao || !isLevel);
+    SetPlacementLabel(Labels().banner);
+    if (NativeAndBannerController* adverts = Adverts())
+        adverts->playBanner();
+}
+
+void HongbaoPopup::refresh(const UserCornucopiaData& data) {
+    if (!data.data || !data.data->wallet)
+        return;
+    const auto& wallet = *data.data->wallet;
+    SetShown(WithdrawalTip, CoinManager::CurrentHongbaoCount() >= wallet.next_goods_coin);
+    if (ProgressSlider)
+        ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
+    if (ProgressText)
+        ProgressText->text = wallet.btn_text;
+}
+
+void HongbaoPopup::OnOpenHongbaoButtonPressed() {
+    SetPlacementLabel(Labels().video);
+    const uint64_t id = gameObject->Id();
+    VTRewardAd::ShowRV(
+        "",
+        [id] {
+            if (HongbaoPopup* popup = Alive<HongbaoPopup>(id))
+                popup->ChangeHongbaoStep();
+        },
+        nullptr, true);
+}
+
+void HongbaoPopup::ChangeHongbaoStep() {
+    if (nowIsOnlineHongbao) {
+        Prefs::SetInt("OnlineHongbaoRVShowed", 1);
+        Prefs::SetInt("OnlineHongbaoRVShowedInterval", 1);
+    }
+    if (NativeAndBannerController* adverts = Adverts())
+        adverts->hideBanner();
+    if (!CoinRewardPost::instance)
+        return;
+    const uint64_t id = gameObject->Id();
+    CoinRewardPost::instance->PostWWW(
+        [id](const CoinRewardData& reply) {
+            HongbaoPopup* popup = Alive<HongbaoPopup>(id);
+            if (popup && CashReply::Usable(reply))
+                popup->refreshOnGetReward(reply);
+        },
+        Labels().eventId, AdValue(), kRewardAdType);
+}
+
+void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
+    if (!data.data)
+        return;
+    const auto& reward = *data.data;
+    SetShown(OpenPop, false);
+    SetShown(RewardPop, true);
+    if (ProgressSlider && ProgressSliderSecondPosition)
+        ProgressSlider->gameObject->SetPosition(ProgressSliderSecondPosition->Position());
+    if (HongbaoCountText)
+        HongbaoCountText->text = std::to_string(reward.amount);
+    if (GoldCountText)
+        GoldCountText->text = "+" + std::to_string(reward.ingot);
+    CoinManager::CurrentHongbaoCount(reward.coin);
+    CoinManager::CurrentIngotCount(reward.total_ingot);
+    UserCoinInfoManager::RefreshShown();
+    SetPlacementLabel(Labels().native);
+    if (NativeAndBannerController* adverts = Adverts())
+        adverts->playNative();
+    if (OnlineHongbaoCallback)
+        OnlineHongbaoCallback();
+}
+
+void HongbaoPopup::OnGetRewardOrCloseGetReward() {
+    if (NativeAndBannerController* adverts = Adverts())
+        adverts->hideNative();
+    Close();
+}
+
+void HongbaoPopup::OnCloseButtonPressed() {
+    if (isLevelOrLucky)
+        Prefs::SetInt("LastLevelNotOpenReward", 1);
+    if (NativeAndBannerController* adverts = Adverts())
+        adverts->hideBanner();
+    Close();
+}
+
+void HongbaoPopup::OnWithdrawalButtonPressed() {
+    if (!VantroAdManager::showOnlineEarning || !TouchManager::instance ||
+        TouchManager::instance->isTouchNow || !GameGoodsPost::instance)
+        return;
+    TouchManager::instance->resetIsTouchNow();
+    const uint64_t id = gameObject->Id();
+    GameGoodsPost::instance->PostWWW([id](const GameGoodsData& reply) {
+        if (HongbaoPopup* popup = Alive<HongbaoPopup>(id))
+            popup->enableWithdrawalHongbao(reply);
+    });
+}
+
+void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
+    if (!parentScene)
+        return;
+    (void)data;
+    const uint64_t id = gameObject->Id();
+    auto showAgain = [id] {
+        SetMarqueeToGame();
+        if (GameObject* obj = engine::World::Get().FindById(id))
+            obj->SetActive(true);
+    };
+    parentScene->OpenPopup<Popup>(kWithdrawalTemplate, [id, showAgain](Popup* withdrawal) {
+        if (GameObject* obj = engine::World::Get().FindById(id))
+            obj->SetActive(false);
+        SetMarqueeToOther();
+        withdrawal->onClose.push_back(showAgain);
+    });
+}
