@@ -195,7 +195,7 @@ class GameScene : public BaseScene, public TileBoard {
     // Whether a settle is still running: the end test waits for the board to settle.
     bool Settling() const { return settlesDone_ != settlesStarted_; }
     // Frees the cash layer's end-test and envelope locks ("CanICheckEndGame" 1,
-    // "CanIPopupSomeHOngbao" 0).
+    // "CanIPopupSomeHOngbao" 0) as the app quits; the cash layer frees them as a scene starts.
     static void ReleaseCashLocks();
     // Ends booster mode with the overlay hidden at once.
     void HideInGameBoosterOverlay();

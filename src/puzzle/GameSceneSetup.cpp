@@ -90,9 +90,6 @@ void GameScene::Start() {
                                                      engine::Device::Get().screenHeight);
     if (TouchManager::instance)
         TouchManager::instance->isTouchNow = false;
-    // A lock that an earlier level left held (a request that gave up after the player moved
-    // on) must not hold this one.
-    ReleaseCashLocks();
     if (VantroAdManager::showOnlineEarning && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();

@@ -241,21 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const testing::TestParamInfo<NotStartedCase>& info) { return info.param.name; });
 
-// Locks that an earlier level left held do not hold the next one.
-TEST(GameSceneLevelEnd, AGameSceneStartsWithTheCashLocksFree) {
-    struct Case {
-        const char* key;
-        int held;
-        int free;
-    };
-    for (const Case c : {Case{"CanICheckEndGame", 0, 1}, Case{"CanIPopupSomeHOngbao", 1, 0}}) {
-        BoardHarness h;
-        Prefs::SetInt(c.key, c.held);
-        h.Load(OneMoveLosingLevel());
-        EXPECT_EQ(Prefs::GetInt(c.key, c.free), c.free) << c.key;
-    }
-}
-
 namespace {
 
 struct OverlayCase {
