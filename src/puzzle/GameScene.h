@@ -145,7 +145,8 @@ class GameScene : public BaseScene, public TileBoard {
     // Blockers and collectables (GameSceneBlockers.cpp).
     int DestroyIce(engine::GameObject* obj, int idx);
     int DestroyConnectedStones(int idx);
-    void CheckForCollectables();
+    // True when it collected any: it has then started another settle.
+    bool CheckForCollectables();
 
     // Boosters (GameSceneBoosters.cpp).
     void CreateBooster(int numMatchedBlocks, int blockIdx);
@@ -192,8 +193,6 @@ class GameScene : public BaseScene, public TileBoard {
     // sequence); a restart stops them all, so that none acts on the fresh board.
     void StartRunTask(engine::Task task);
     void StopRunTasks();
-    // Whether a settle is still running: the end test waits for the board to settle.
-    bool Settling() const { return settlesDone_ != settlesStarted_; }
     // Frees the cash layer's end-test and envelope locks ("CanICheckEndGame" 1,
     // "CanIPopupSomeHOngbao" 0) as the app quits; the cash layer frees them as a scene starts.
     static void ReleaseCashLocks();
@@ -208,10 +207,6 @@ class GameScene : public BaseScene, public TileBoard {
     void StartCountdownTask();
 
     std::vector<engine::TaskHandle> runTasks_;
-    // Settles started and ended in this play; settles all take the same time, so they end in
-    // the order they started.
-    uint64_t settlesStarted_ = 0;
-    uint64_t settlesDone_ = 0;
 };
 
 }  // namespace puzzle

@@ -60,7 +60,6 @@ void GameScene::StopRunTasks() {
     for (auto& task : runTasks_)
         task.Stop();
     runTasks_.clear();
-    settlesDone_ = settlesStarted_;
 }
 
 void GameScene::ReleaseCashLocks() {
@@ -128,9 +127,8 @@ void GameScene::CheckEndGame() {
     }
     if (currentlyAwardingBoosters || gameFinished)
         return;
-    // Only a running level ends (not one behind its goals popup), and only on a settled board:
-    // a settle still running runs this test when it is done.
-    if (!gameStarted || Settling())
+    // Only a running level ends, not one behind its goals popup or just restarted.
+    if (!gameStarted)
         return;
     const bool allDone =
         std::all_of(level.goals.begin(), level.goals.end(),

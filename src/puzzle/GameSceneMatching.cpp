@@ -174,15 +174,12 @@ void GameScene::StartSettle() {
 }
 
 engine::Task GameScene::ApplyGravityAsync() {
-    const uint64_t settle = ++settlesStarted_;
     co_await engine::Wait(GameTiming::kSettleBeforeGravity);
     ApplyGravity();
     co_await engine::Wait(GameTiming::kSettleAfterGravity);
-    CheckForCollectables();
-    settlesDone_ = settle;
-    // A later settle (one that a collection or a tap started) runs the end test once the board
-    // has settled: collectables still falling are collected before it.
-    if (!Settling())
+    // A settle that collected started another one, whose end test sees the collectables still
+    // falling in the same columns collected first.
+    if (!CheckForCollectables())
         CheckEndGame();
 }
 
