@@ -66,8 +66,12 @@ void RegisterShellDriverCommands(ScriptDriver& d) {
     // Launches as the app does and waits until the fade into the level is over.
     d.AddCommand("start", "start", [&d](const Args& a) {
         ScriptDriver::ExpectArgs(a, 0, "start");
-        if (!StartApp())
+        if (TapstackManager::instance)
             throw ScriptDriver::Error("the app is running already");
+        if (!StartApp())
+            throw ScriptDriver::Error(TapstackManager::startError.empty()
+                                          ? "the app did not start"
+                                          : TapstackManager::startError);
         for (double t = 0; t < kStartTimeout; t += 1.0 / 60) {
             d.App().Step();
             if (engine::World::Get().ActiveScene() == "GameScene" &&

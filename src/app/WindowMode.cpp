@@ -24,6 +24,7 @@
 #include "engine/Browser.h"
 #include "engine/World.h"
 #include "shell/SimulatedStoreView.h"
+#include "shell/TapstackManager.h"
 
 namespace {
 
@@ -115,7 +116,11 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     // Pages open in the system browser; SDL passes the address on as one argument.
     engine::Browser::SetOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    StartGame();
+    if (!StartGame()) {
+        app.SetPlatform(nullptr);
+        return Fail(TapstackManager::startError.empty() ? "the game did not start"
+                                                        : TapstackManager::startError);
+    }
     AddSimulatedSdkViews();
     while (app.Step()) {
     }

@@ -51,6 +51,14 @@ class Behaviour : public Component {
     virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool started = false;
+    // Calls OnDestroy once, however the object goes: destroyed through the world, or dropped
+    // without ever being placed in it (a template whose building failed).
+    void NotifyDestroy() {
+        if (destroyNotified_)
+            return;
+        destroyNotified_ = true;
+        OnDestroy();
+    }
     // False once the frame loop found that Update does nothing.
     bool Updates() const { return updates_; }
 
@@ -68,6 +76,7 @@ class Behaviour : public Component {
 
   private:
     bool activeNotified_ = false;
+    bool destroyNotified_ = false;
     bool updates_ = true;
 };
 

@@ -18,6 +18,11 @@ GameObject::~GameObject() {
     Scheduler::Get().StopOwnedBy(id_);
     Tweens::Get().CancelOwnedBy(id_);
     children_.clear();
+    // An object dropped without the world's teardown still tells its behaviours, so that none
+    // stays registered (an `instance`) after it is gone.
+    for (auto& c : components_)
+        if (auto* b = c->AsBehaviour())
+            b->NotifyDestroy();
     components_.clear();
     World::Get().Unregister(this);
 }

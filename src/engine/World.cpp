@@ -40,7 +40,7 @@ void TeardownTree(GameObject* obj) {
     for (size_t i = 0; i < obj->Components().size(); ++i)
         if (auto* b = obj->Components()[i]->AsBehaviour()) {
             b->NotifyActive(false);
-            b->OnDestroy();
+            b->NotifyDestroy();
         }
     std::vector<uint64_t> children;
     for (auto& ch : obj->Children())

@@ -203,12 +203,25 @@ std::vector<std::string> LevelChecker::CheckResource(int number) {
     }
 }
 
+std::vector<std::string> LevelChecker::CheckConfiguration() {
+    constexpr const char* kPath = "game_configuration";
+    // A folder of levels alone (a designer's) has none to check.
+    if (!FileUtils::FileExists(kPath))
+        return {};
+    try {
+        FileUtils::LoadJsonFile<GameConfiguration>(kPath);
+        return {};
+    } catch (const LoadError& e) {
+        return {e.what()};
+    }
+}
+
 std::vector<std::string> LevelChecker::CheckFolder() {
     const auto folder = std::filesystem::path(engine::Resources::Root()) / "Levels";
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return {folder.string() + ": no Levels folder here"};
-    std::vector<std::string> out;
+    std::vector<std::string> out = CheckConfiguration();
     std::vector<int> numbers;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (auto n = LevelNumber(entry.path()))

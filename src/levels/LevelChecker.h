@@ -15,8 +15,12 @@ class LevelChecker {
     static std::vector<std::string> Check(const puzzle::Level& level, const std::string& path);
     // Loads the resource "Levels/<number>" below the current resources folder and checks it.
     static std::vector<std::string> CheckResource(int number);
-    // Checks every file of the Levels folder below the current resources folder: names that
-    // are not level numbers, gaps in the numbering, and every level's problems.
+    // Loads the game configuration below the current resources folder, when there is one, and
+    // gives its load error (a value out of its range among them).
+    static std::vector<std::string> CheckConfiguration();
+    // Checks the configuration and every file of the Levels folder below the current resources
+    // folder: names that are not level numbers, gaps in the numbering, and every level's
+    // problems.
     static std::vector<std::string> CheckFolder();
 };
 

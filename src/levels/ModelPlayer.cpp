@@ -164,7 +164,9 @@ PlayResult ModelPlayer::Play(int number, uint64_t seed) {
             if (ended && ended < check)
                 break;
             const bool collected = !play.model_.CheckForCollectables().empty();
-            play.CheckEndGame();
+            // As on the scene, a round that collected leaves the end test to the next round.
+            if (!collected)
+                play.CheckEndGame();
             start = check;
             if (play.finished_ || !collected)
                 break;

@@ -145,7 +145,8 @@ class GameScene : public BaseScene, public TileBoard {
     // Blockers and collectables (GameSceneBlockers.cpp).
     int DestroyIce(engine::GameObject* obj, int idx);
     int DestroyConnectedStones(int idx);
-    void CheckForCollectables();
+    // True when it collected any: it has then started another settle.
+    bool CheckForCollectables();
 
     // Boosters (GameSceneBoosters.cpp).
     void CreateBooster(int numMatchedBlocks, int blockIdx);
@@ -188,6 +189,15 @@ class GameScene : public BaseScene, public TileBoard {
     void FinishWonLevel();
 
   private:
+    // Starts a task of this play of the level (a settle, the reshuffle, the penalty, the end
+    // sequence); a restart stops them all, so that none acts on the fresh board.
+    void StartRunTask(engine::Task task);
+    void StopRunTasks();
+    // Frees the cash layer's end-test and envelope locks ("CanICheckEndGame" 1,
+    // "CanIPopupSomeHOngbao" 0) as the app quits; the cash layer frees them as a scene starts.
+    static void ReleaseCashLocks();
+    // Ends booster mode with the overlay hidden at once.
+    void HideInGameBoosterOverlay();
     void PlaceBoosterObject(engine::GameObject* obj, int idx);
     void PlaceBoosterSpawnFx(engine::GameObject* booster);
     void HandleTap();
@@ -195,6 +205,8 @@ class GameScene : public BaseScene, public TileBoard {
     engine::GameObject* TappedBlock() const;
     void StopCountdown();
     void StartCountdownTask();
+
+    std::vector<engine::TaskHandle> runTasks_;
 };
 
 }  // namespace puzzle

@@ -51,7 +51,7 @@ int GameScene::DestroyConnectedStones(int idx) {
     return score;
 }
 
-void GameScene::CheckForCollectables() {
+bool GameScene::CheckForCollectables() {
     std::vector<GameObject*> collected;
     for (int x = 0; x < level.width; ++x)
         for (int y = level.height - 1; y >= 0; --y) {
@@ -76,10 +76,11 @@ void GameScene::CheckForCollectables() {
             entity->Explode();
         ReturnTile(obj);
     }
-    if (!collected.empty()) {
-        PerformMove(false);
-        StartSettle();
-    }
+    if (collected.empty())
+        return false;
+    PerformMove(false);
+    StartSettle();
+    return true;
 }
 
 }  // namespace puzzle

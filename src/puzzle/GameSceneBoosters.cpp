@@ -161,7 +161,7 @@ void GameScene::OnBooster4ButtonPressed() {
 }
 
 void GameScene::OnBoosterButtonPressed(BuyBoosterButton* button) {
-    if (currentlyAwardingBoosters || !button)
+    if (currentlyAwardingBoosters || gameFinished || !button)
         return;
     if (engine::ReadStoredCount(BoosterKey(button->boosterType)) != 0)
         EnableBoosterMode(button);
@@ -192,6 +192,15 @@ void GameScene::FadeOutInGameBoosterOverlay() {
         engine::Ease::Linear, gameObject->Id());
     engine::Tweens::Get().OnComplete(ingameBoosterBgTweenId,
                                      [panel] { SetOverlayBlocking(panel, false); });
+}
+
+void GameScene::HideInGameBoosterOverlay() {
+    boosterMode = false;
+    currentBoosterButton = nullptr;
+    engine::Tweens::Get().Cancel(ingameBoosterBgTweenId);
+    ingameBoosterBgTweenId = 0;
+    SetOverlayAlpha(ingameBoosterPanel, ingameBoosterText, 0);
+    SetOverlayBlocking(ingameBoosterPanel, false);
 }
 
 void GameScene::PlaceBooster(int idx) {

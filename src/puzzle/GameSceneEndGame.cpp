@@ -45,7 +45,28 @@ void GameScene::UpdateLimitText() {
 }
 
 void GameScene::StartCountdownTask() {
+    // One clock at a time: a continue or the end of a penalty replaces the one that ran.
+    countdown.Stop();
     countdown = gameObject->StartTask(StartCountdown());
+}
+
+void GameScene::StartRunTask(engine::Task task) {
+    std::erase_if(runTasks_, [](const engine::TaskHandle& t) { return !t.Running(); });
+    runTasks_.push_back(gameObject->StartTask(std::move(task)));
+}
+
+void GameScene::StopRunTasks() {
+    StopCountdown();
+    for (auto& task : runTasks_)
+        task.Stop();
+    runTasks_.clear();
+}
+
+void GameScene::ReleaseCashLocks() {
+    if (Prefs::GetInt("CanIPopupSomeHOngbao", 0) != 0)
+        Prefs::SetInt("CanIPopupSomeHOngbao", 0);
+    if (Prefs::GetInt("CanICheckEndGame", 1) != 1)
+        Prefs::SetInt("CanICheckEndGame", 1);
 }
 
 void GameScene::StopCountdown() {
@@ -68,7 +89,7 @@ void GameScene::ApplyPenalty() {
     if (applyingPenalty || level.penalty <= 0)
         return;
     applyingPenalty = true;
-    gameObject->StartTask(AnimateLimitDown(level.penalty));
+    StartRunTask(AnimateLimitDown(level.penalty));
 }
 
 engine::Task GameScene::AnimateLimitDown(int penalty) {
@@ -77,8 +98,9 @@ engine::Task GameScene::AnimateLimitDown(int penalty) {
         StopCountdown();
     const int target = currentLimit - penalty + (timeLevel ? 1 : 0);
     while (true) {
-        if (currentLimit <= 0 || currentLimit == target) {
-            if (timeLevel)
+        // A level that ended meanwhile keeps its limit and its clock stays stopped.
+        if (gameFinished || currentLimit <= 0 || currentLimit == target) {
+            if (timeLevel && gameStarted && !gameFinished)
                 StartCountdownTask();
             applyingPenalty = false;
             co_return;
@@ -105,6 +127,9 @@ void GameScene::CheckEndGame() {
     }
     if (currentlyAwardingBoosters || gameFinished)
         return;
+    // Only a running level ends, not one behind its goals popup or just restarted.
+    if (!gameStarted)
+        return;
     const bool allDone =
         std::all_of(level.goals.begin(), level.goals.end(),
                     [this](const auto& goal) { return goal->IsComplete(gameState); });
@@ -117,11 +142,11 @@ void GameScene::CheckEndGame() {
             TapstackManager::instance->unlockedNextLevel = true;
         if (level.limitType == LimitType::Moves && level.awardBoostersWithRemainingMoves &&
             currentLimit > 0)
-            gameObject->StartTask(AwardBoosters());
+            StartRunTask(AwardBoosters());
         else
-            gameObject->StartTask(OpenWinPopupAsync());
+            StartRunTask(OpenWinPopupAsync());
     } else if (gameFinished) {
-        gameObject->StartTask(OpenNoMovesOrTimePopupAsync());
+        StartRunTask(OpenNoMovesOrTimePopupAsync());
     }
 }
 

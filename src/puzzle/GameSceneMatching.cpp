@@ -170,15 +170,17 @@ void GameScene::UpdateScore(int score) {
 }
 
 void GameScene::StartSettle() {
-    gameObject->StartTask(ApplyGravityAsync());
+    StartRunTask(ApplyGravityAsync());
 }
 
 engine::Task GameScene::ApplyGravityAsync() {
     co_await engine::Wait(GameTiming::kSettleBeforeGravity);
     ApplyGravity();
     co_await engine::Wait(GameTiming::kSettleAfterGravity);
-    CheckForCollectables();
-    CheckEndGame();
+    // A settle that collected started another one, whose end test sees the collectables still
+    // falling in the same columns collected first.
+    if (!CheckForCollectables())
+        CheckEndGame();
 }
 
 void GameScene::ApplyGravity() {
@@ -283,7 +285,7 @@ void GameScene::HighlightRandomMatch() {
         return;
     }
     OpenPopup<RegenLevelPopup>("Popups/RegenLevelPopup");
-    gameObject->StartTask(RegenerateLevel());
+    StartRunTask(RegenerateLevel());
 }
 
 engine::Task GameScene::RegenerateLevel() {

@@ -68,8 +68,7 @@ void GameScene::OnDestroy() {
 }
 
 void GameScene::OnApplicationQuit() {
-    Prefs::SetInt("CanIPopupSomeHOngbao", 0);
-    Prefs::SetInt("CanICheckEndGame", 1);
+    ReleaseCashLocks();
     Prefs::Save();
 }
 
@@ -117,9 +116,9 @@ void GameScene::ResetLevelData() {
     suggestedMatch = false;
     suggestedMatchBlocks.clear();
     accTime = 0;
-    boosterMode = false;
     applyingPenalty = false;
-    StopCountdown();
+    StopRunTasks();
+    HideInGameBoosterOverlay();
     for (const auto& goal : level.goals)
         if (const auto* collect = dynamic_cast<const CollectBlockGoal*>(goal.get()))
             if (collect->blockType == BlockType::Collectable)

@@ -15,6 +15,7 @@
 using engine::Prefs;
 
 thread_local TapstackManager* TapstackManager::instance = nullptr;
+thread_local std::string TapstackManager::startError;
 
 namespace {
 constexpr const char* kNextLevelKey = "next_level";
@@ -24,16 +25,20 @@ constexpr int32_t kRepeatFirst = 30;
 }  // namespace
 
 void TapstackManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
+    if (instance && instance != this) {
         engine::World::Get().Destroy(gameObject);
         return;
     }
+    // There is no fallback configuration: without one nothing may be stored or started.
+    if (!LoadConfiguration()) {
+        engine::World::Get().Destroy(gameObject);
+        return;
+    }
+    instance = this;
+    startError.clear();
     engine::World::Get().DontDestroyOnLoad(gameObject);
     livesSystem = gameObject->GetComponent<LivesSystem>();
     coinsSystem = gameObject->GetComponent<CoinsSystem>();
-    LoadConfiguration();
     WriteDefaults(gameConfig);
 }
 
@@ -47,12 +52,14 @@ void TapstackManager::OnDestroy() {
         instance = nullptr;
 }
 
-void TapstackManager::LoadConfiguration() {
+bool TapstackManager::LoadConfiguration() {
     try {
         gameConfig = puzzle::FileUtils::LoadJsonFile<puzzle::GameConfiguration>(kConfigurationPath);
+        return true;
     } catch (const puzzle::LoadError& e) {
-        // The built-in values stay; the game runs, the fault is reported.
-        engine::Log::Error(e.what());
+        startError = std::string("cannot start: ") + e.what();
+        engine::Log::Error(startError);
+        return false;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "puzzle/level/GameConfiguration.h"
@@ -18,6 +19,8 @@ class TapstackManager : public engine::Behaviour {
     static constexpr int32_t kLastLevel = 100;
 
     static thread_local TapstackManager* instance;
+    // Why the last manager could not start (its configuration did not load), or "".
+    static thread_local std::string startError;
 
     puzzle::GameConfiguration gameConfig;
     LivesSystem* livesSystem = nullptr;
@@ -27,7 +30,9 @@ class TapstackManager : public engine::Behaviour {
     // Set by every win; the level map then moves the avatar to the new level.
     bool unlockedNextLevel = false;
 
-    // Singleton set-up, configuration and first-run defaults.
+    // Singleton set-up, configuration and first-run defaults. A configuration that does not load
+    // stops the start: the error is logged and kept in `startError`, nothing is stored, no
+    // `instance` is set and the object removes itself.
     void Awake() override;
     // Plays the next level.
     void Start() override;
@@ -44,6 +49,6 @@ class TapstackManager : public engine::Behaviour {
     void PlayNextLevel();
 
   private:
-    void LoadConfiguration();
+    bool LoadConfiguration();
     static void WriteDefaults(const puzzle::GameConfiguration& config);
 };

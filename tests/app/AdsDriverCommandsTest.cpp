@@ -83,6 +83,7 @@ TEST(AdsDriverCommands, TheCashSwitchFollowsTheOnlineParameters) {
             auto d = Driver(dir, 2, c.params, &server);
             d->Run("set-pref isHongbaoGuideFinish int 1");
             d->Run("level 1");
+            // Taken once the level's scene started: a game scene starts with the lock free.
             if (held)
                 d->Run("set-pref CanICheckEndGame int 0");
             d->Run("advance 2.5");

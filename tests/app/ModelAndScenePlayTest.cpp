@@ -67,3 +67,26 @@ TEST(ModelAndScenePlay, AStuckBoardIsReshuffledOnTheSameClock) {
         EXPECT_EQ(Describe(model.Play(1, seed)), Describe(onScene)) << seed;
     }
 }
+
+// The last move brings down two collectables of one column: both paths collect the second one
+// before the end test and win.
+TEST(ModelAndScenePlay, TwoCollectablesOfOneColumnOnTheLastMoveWinOnBoth) {
+    RegisterGameContent();
+    engine::Log::SetDebugEnabled(false);
+    TempResources resources;
+    resources.Write("game_configuration", BoardHarness::kConfiguration);
+    TestLevel layout;
+    layout.rows = {"C 2 3", "C 4 5", "1 1 6"};
+    layout.colors = {6};
+    layout.limit = 1;
+    layout.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                                           {"blockType", "Collectable"},
+                                           {"amount", 2}}});
+    resources.Write("Levels/1", BoardHarness::LevelJson(layout, 1));
+    const auto bot = levels::Bot::Make("greedy");
+    LevelPlayer scene("", *bot);
+    levels::ModelPlayer model(*bot);
+    const levels::PlayResult onScene = scene.Play(1, 1);
+    EXPECT_TRUE(onScene.won) << Describe(onScene);
+    EXPECT_EQ(Describe(model.Play(1, 1)), Describe(onScene));
+}

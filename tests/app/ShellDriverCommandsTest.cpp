@@ -287,3 +287,35 @@ TEST(ShellDriver, ASetPrefThatCannotBeSavedSaysSo) {
     disk.Set(FaultyDisk::Fault::None);
     EXPECT_EQ(run("set-pref k int 4"), (Json{{"set", "k"}}));
 }
+
+// A broken configuration stops the start with the error naming the file and the member; the
+// first-run values are not stored, so a mended file later starts as a first run.
+TEST(ShellDriver, ABrokenConfigurationStopsTheStart) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"maxLives": 5, "initialCoins": 1e400})",
+         "cannot start: game_configuration: initialCoins: number 1e400 out of range"},
+        {R"({"maxLives": -5})",
+         "cannot start: game_configuration: maxLives: must be between 1 and 99, found -5"},
+    };
+    for (const auto& c : cases) {
+        Env env;
+        ScratchDir dir;
+        env.Resources().Write("game_configuration", c.text);
+        {
+            DriverRun run(dir);
+            EXPECT_EQ(run("start"), (Json{{"error", c.error}}));
+            const Json prefs = run("prefs")["prefs"];
+            for (const char* key : {"num_lives", "num_coins", "sound_enabled", "next_level"})
+                EXPECT_FALSE(prefs.contains(key)) << key << " after " << c.text;
+        }
+        env.Resources().Write("game_configuration", R"({"maxLives": 5, "initialCoins": 300})");
+        DriverRun run(dir);
+        EXPECT_EQ(run("start")["started"], true);
+        EXPECT_EQ(run("state")["lives"], 5);
+        EXPECT_EQ(run("state")["coins"], 300);
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -527,4 +528,60 @@ TEST(SceneTree, GetComponentAnswersTheSameOnAnyThread) {
         EXPECT_EQ(t.a->GetComponent<StartsOnly>(), nullptr);
         EXPECT_EQ(t.a->GetComponent<CountsUpdates>(), counter);
     }).join();
+}
+
+namespace {
+
+// Registers itself in Awake and unregisters in OnDestroy, as the game's managers do.
+struct Registered : Behaviour {
+    static inline Registered* instance = nullptr;
+    static inline int destroyed = 0;
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        ++destroyed;
+        if (instance == this)
+            instance = nullptr;
+    }
+};
+
+}  // namespace
+
+// However an object goes, its behaviours are told once, so that no registration outlives it.
+TEST(SceneTree, EveryWayAnObjectGoesTellsItsBehavioursOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(App&)> removeIt;
+    };
+    const Case cases[] = {
+        {"built and dropped before placing",
+         [](App&) {
+             auto obj = std::make_unique<GameObject>("Manager");
+             obj->AddComponent<Registered>();
+         }},
+        {"released from the world and dropped",
+         [](App&) {
+             GameObject* obj = World::Get().Create("Manager");
+             obj->AddComponent<Registered>();
+             World::Get().Release(obj).reset();
+         }},
+        {"destroyed through the world",
+         [](App& app) {
+             GameObject* obj = World::Get().Create("Manager");
+             obj->AddComponent<Registered>();
+             World::Get().Destroy(obj);
+             app.Step();
+         }},
+        {"child of a dropped object",
+         [](App&) {
+             auto obj = std::make_unique<GameObject>("Parent");
+             obj->CreateChild("Manager")->AddComponent<Registered>();
+         }},
+    };
+    for (const auto& c : cases) {
+        App app;
+        Registered::destroyed = 0;
+        c.removeIt(app);
+        EXPECT_EQ(Registered::instance, nullptr) << c.name;
+        EXPECT_EQ(Registered::destroyed, 1) << c.name;
+    }
 }

@@ -143,3 +143,25 @@ TEST(LevelCheckerTest, GapsAndStrayFilesAreReported) {
               "Levels/2: missing (levels run from 1 without gaps)\n"
               "Levels/3: missing (levels run from 1 without gaps)\n");
 }
+
+// The configuration beside the levels is checked too; a value out of its range is reported with
+// the file and the member, before the levels' problems.
+TEST(LevelCheckerTest, TheConfigurationIsCheckedToo) {
+    struct Case {
+        const char* configuration;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"maxLives": 5})", ""},
+        {R"({"maxLives": -5})",
+         "game_configuration: maxLives: must be between 1 and 99, found -5\n"},
+        {R"({"livesRefillCost": 1e400})",
+         "game_configuration: livesRefillCost: number 1e400 out of range\n"},
+    };
+    for (const auto& c : cases) {
+        TempResources resources;
+        resources.Write("Levels/1", GoodLevel(1).dump());
+        resources.Write("game_configuration", c.configuration);
+        EXPECT_EQ(Joined(LevelChecker::CheckFolder()), c.expected) << c.configuration;
+    }
+}

@@ -140,18 +140,40 @@ TEST(TapstackManager, ASecondManagerIsDestroyedAndTheFirstKeepsItsState) {
     EXPECT_EQ(World::Get().FindByName("Transition"), nullptr);
 }
 
-TEST(TapstackManager, ABrokenConfigurationIsReportedAndTheAppStillStarts) {
-    ShellTestEnvironment env;
-    env.Resources().Write("game_configuration", R"({"maxLives": "five"})");
-    App app;
-    LogCapture log;
-    TapstackManager* manager = CreateManager();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.front().find("game_configuration: maxLives"), std::string::npos)
-        << log.lines.front();
-    app.RunFor(0.6);
-    EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
+// There is no fallback configuration: one that does not load stops the start with an error that
+// names the file and the member, stores no first-run values and leaves no manager behind.
+TEST(TapstackManager, ABrokenConfigurationStopsTheStartAndStoresNothing) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"maxLives": "five"})",
+         "cannot start: game_configuration: maxLives: expected an integer, found string"},
+        {R"({"maxLives": 5, "initialCoins": 1e400})",
+         "cannot start: game_configuration: initialCoins: number 1e400 out of range"},
+        {R"({"maxLives": -5})",
+         "cannot start: game_configuration: maxLives: must be between 1 and 99, found -5"},
+        {R"({"maxLives": 5,)",
+         "cannot start: game_configuration: not JSON (syntax error at line 1, column 16)"},
+    };
+    for (const auto& c : cases) {
+        ShellTestEnvironment env;
+        env.Resources().Write("game_configuration", c.text);
+        App app;
+        LogCapture log;
+        CreateManager();
+        EXPECT_EQ(TapstackManager::instance, nullptr) << c.text;
+        EXPECT_EQ(TapstackManager::startError, c.error);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines.front().find(c.error), std::string::npos) << log.lines.front();
+        app.RunFor(0.6);
+        EXPECT_NE(World::Get().ActiveScene(), "GameScene");
+        EXPECT_EQ(World::Get().FindByName("TapstackManager"), nullptr);
+        for (const char* key : {"num_lives", "num_coins", "sound_enabled", "music_enabled",
+                                "notifications_enabled", "next_level"})
+            EXPECT_FALSE(Prefs::HasKey(key)) << key << " after " << c.text;
+    }
 }
 
 TEST(NextButton, PlaysTheLevelOfTheNewCounterThroughTheFade) {

@@ -3,6 +3,7 @@
 #include "puzzle/level/BlockScore.h"
 #include "puzzle/level/BlockerScore.h"
 #include "puzzle/level/BoosterScore.h"
+#include "puzzle/level/DataRanges.h"
 
 namespace puzzle {
 
@@ -18,7 +19,7 @@ std::unique_ptr<TileScoreOverride> ReadTyped(const JsonReader& reader,
                                              const JsonReader::Json& value,
                                              const std::string& path) {
     auto entry = std::make_unique<T>();
-    reader.ReadMember(value, path, "score", entry->score);
+    reader.ReadMember(value, path, "score", entry->score, DataRanges::kTileScore);
     reader.ReadMember(value, path, "type", entry->type);
     return entry;
 }
@@ -50,37 +51,43 @@ GameConfiguration GameConfigurationJson::Read(const JsonReader& reader,
                         "rewardedAdCoins",
                         "iapItems"});
     GameConfiguration config;
-    reader.ReadMember(document, "", "maxLives", config.maxLives);
-    reader.ReadMember(document, "", "timeToNextLife", config.timeToNextLife);
-    reader.ReadMember(document, "", "livesRefillCost", config.livesRefillCost);
-    reader.ReadMember(document, "", "initialCoins", config.initialCoins);
-    reader.ReadMember(document, "", "numExtraMoves", config.numExtraMoves);
-    reader.ReadMember(document, "", "extraMovesCost", config.extraMovesCost);
-    reader.ReadMember(document, "", "numExtraTime", config.numExtraTime);
-    reader.ReadMember(document, "", "extraTimeCost", config.extraTimeCost);
-    reader.ReadMember(document, "", "defaultTileScore", config.defaultTileScore);
+    reader.ReadMember(document, "", "maxLives", config.maxLives, DataRanges::kMaxLives);
+    reader.ReadMember(document, "", "timeToNextLife", config.timeToNextLife,
+                      DataRanges::kTimeToNextLife);
+    reader.ReadMember(document, "", "livesRefillCost", config.livesRefillCost, DataRanges::kCoins);
+    reader.ReadMember(document, "", "initialCoins", config.initialCoins, DataRanges::kCoins);
+    reader.ReadMember(document, "", "numExtraMoves", config.numExtraMoves, DataRanges::kExtraMoves);
+    reader.ReadMember(document, "", "extraMovesCost", config.extraMovesCost, DataRanges::kCoins);
+    reader.ReadMember(document, "", "numExtraTime", config.numExtraTime, DataRanges::kExtraTime);
+    reader.ReadMember(document, "", "extraTimeCost", config.extraTimeCost, DataRanges::kCoins);
+    reader.ReadMember(document, "", "defaultTileScore", config.defaultTileScore,
+                      DataRanges::kTileScore);
     if (auto it = document.find("tileScoreOverrides"); it != document.end())
         reader.ReadList(
-            *it, "tileScoreOverrides", config.tileScoreOverrides,
+            *it, "tileScoreOverrides", config.tileScoreOverrides, DataRanges::kMaxListEntries,
             [&](const auto& value, const auto& path) { return ReadOverride(reader, value, path); });
-    reader.ReadMember(document, "", "boosterNeededMatches", config.boosterNeededMatches);
-    reader.ReadMember(document, "", "ingameBoosterAmount", config.ingameBoosterAmount);
-    reader.ReadMember(document, "", "ingameBoosterCost", config.ingameBoosterCost);
-    reader.ReadMember(document, "", "defaultZoomLevel", config.defaultZoomLevel);
-    reader.ReadMember(document, "", "defaultCanvasScalingMatch", config.defaultCanvasScalingMatch);
+    reader.ReadMember(document, "", "boosterNeededMatches", config.boosterNeededMatches,
+                      DataRanges::kNeededMatches);
+    reader.ReadMember(document, "", "ingameBoosterAmount", config.ingameBoosterAmount,
+                      DataRanges::kBoosterAmount);
+    reader.ReadMember(document, "", "ingameBoosterCost", config.ingameBoosterCost,
+                      DataRanges::kCoins);
+    reader.ReadMember(document, "", "defaultZoomLevel", config.defaultZoomLevel, DataRanges::kZoom);
+    reader.ReadMember(document, "", "defaultCanvasScalingMatch", config.defaultCanvasScalingMatch,
+                      DataRanges::kCanvasMatch);
     if (auto it = document.find("resolutionOverrides"); it != document.end())
         reader.ReadList(*it, "resolutionOverrides", config.resolutionOverrides,
-                        [&](const auto& value, const auto& path) {
+                        DataRanges::kMaxListEntries, [&](const auto& value, const auto& path) {
                             return ReadResolution(reader, value, path);
                         });
     reader.ReadMember(document, "", "adsGameIdIos", config.adsGameIdIos);
     reader.ReadMember(document, "", "adsGameIdAndroid", config.adsGameIdAndroid);
     reader.ReadMember(document, "", "adsTestMode", config.adsTestMode);
-    reader.ReadMember(document, "", "rewardedAdCoins", config.rewardedAdCoins);
+    reader.ReadMember(document, "", "rewardedAdCoins", config.rewardedAdCoins, DataRanges::kCoins);
     if (auto it = document.find("iapItems"); it != document.end())
-        reader.ReadList(*it, "iapItems", config.iapItems, [&](const auto& value, const auto& path) {
-            return ReadIapItem(reader, value, path);
-        });
+        reader.ReadList(
+            *it, "iapItems", config.iapItems, DataRanges::kMaxListEntries,
+            [&](const auto& value, const auto& path) { return ReadIapItem(reader, value, path); });
     return config;
 }
 
@@ -103,10 +110,11 @@ ResolutionOverride GameConfigurationJson::ReadResolution(const JsonReader& reade
     reader.CheckObject(value, path, {"name", "width", "height", "zoomLevel", "canvasScalingMatch"});
     ResolutionOverride entry;
     reader.ReadMember(value, path, "name", entry.name);
-    reader.ReadMember(value, path, "width", entry.width);
-    reader.ReadMember(value, path, "height", entry.height);
-    reader.ReadMember(value, path, "zoomLevel", entry.zoomLevel);
-    reader.ReadMember(value, path, "canvasScalingMatch", entry.canvasScalingMatch);
+    reader.ReadMember(value, path, "width", entry.width, DataRanges::kScreenSide);
+    reader.ReadMember(value, path, "height", entry.height, DataRanges::kScreenSide);
+    reader.ReadMember(value, path, "zoomLevel", entry.zoomLevel, DataRanges::kZoom);
+    reader.ReadMember(value, path, "canvasScalingMatch", entry.canvasScalingMatch,
+                      DataRanges::kCanvasMatch);
     return entry;
 }
 
@@ -116,8 +124,8 @@ IapItem GameConfigurationJson::ReadIapItem(const JsonReader& reader, const JsonR
                        {"storeId", "numCoins", "discount", "mostPopular", "bestValue", "coinIcon"});
     IapItem item;
     reader.ReadMember(value, path, "storeId", item.storeId);
-    reader.ReadMember(value, path, "numCoins", item.numCoins);
-    reader.ReadMember(value, path, "discount", item.discount);
+    reader.ReadMember(value, path, "numCoins", item.numCoins, DataRanges::kCoins);
+    reader.ReadMember(value, path, "discount", item.discount, DataRanges::kPercent);
     reader.ReadMember(value, path, "mostPopular", item.mostPopular);
     reader.ReadMember(value, path, "bestValue", item.bestValue);
     reader.ReadMember(value, path, "coinIcon", item.coinIcon);

@@ -25,6 +25,75 @@ std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) 
     return {line, column};
 }
 
+// The member path ("tiles[3].type") of the value at which parsing `text` stops, "" at the root.
+std::string PathWhereParsingStops(const std::string& text) {
+    struct Level {
+        bool array;
+        size_t started = 0;  // elements of an array begun so far
+        std::string key;     // the last member name of an object
+    };
+    std::vector<Level> open;
+    auto beginElement = [&open] {
+        if (!open.empty() && open.back().array)
+            ++open.back().started;
+    };
+    auto track = [&](int, JsonReader::Json::parse_event_t event, JsonReader::Json& parsed) {
+        using Event = JsonReader::Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                beginElement();
+                open.push_back({event == Event::array_start, 0, {}});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!open.empty())
+                    open.pop_back();
+                break;
+            case Event::key:
+                if (!open.empty() && parsed.is_string())
+                    open.back().key = parsed.get<std::string>();
+                break;
+            case Event::value:
+                beginElement();
+                break;
+        }
+        return true;  // values of a dropped container would not be reported
+    };
+    try {
+        const auto document = JsonReader::Json::parse(text, track);
+        (void)document;
+    } catch (const JsonReader::Json::exception&) {
+    }
+    std::string path;
+    for (size_t i = 0; i < open.size(); ++i) {
+        const Level& level = open[i];
+        if (!level.array) {
+            path = JsonReader::Member(path, level.key);
+            continue;
+        }
+        // The innermost array is reading its next element; an outer one is inside an element
+        // it has begun.
+        const size_t index = i + 1 == open.size() ? level.started : level.started - 1;
+        path = JsonReader::Index(path, index);
+    }
+    return path;
+}
+
+// The parser's complaint without its exception prefix; an overflowing number reads like the
+// reader's own range errors.
+std::string ParserFault(const JsonReader::Json::exception& e) {
+    std::string what = e.what();
+    if (auto close = what.find("] ");
+        what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+        what = what.substr(close + 2);
+    constexpr std::string_view kOverflow = "number overflow parsing '";
+    if (what.rfind(kOverflow, 0) == 0 && what.back() == '\'')
+        return "number " + what.substr(kOverflow.size(), what.size() - kOverflow.size() - 1) +
+               " out of range";
+    return what;
+}
+
 }  // namespace
 
 std::shared_ptr<const JsonReader::Json> JsonReader::Parse(const std::string& resource) {
@@ -56,6 +125,10 @@ std::shared_ptr<const JsonReader::Json> JsonReader::Parse(const std::string& res
         const auto [line, column] = LineAndColumn(*text, e.byte > 0 ? e.byte - 1 : 0);
         throw LoadError(resource + ": not JSON (syntax error at line " + std::to_string(line) +
                         ", column " + std::to_string(column) + ")");
+    } catch (const Json::exception& e) {
+        // A value the parser cannot hold, such as a number too large for a double.
+        const std::string path = PathWhereParsingStops(*text);
+        throw LoadError(resource + ": " + (path.empty() ? "" : path + ": ") + ParserFault(e));
     }
 }
 
@@ -70,6 +143,20 @@ void JsonReader::CheckObject(const Json& value, const std::string& path,
     for (const auto& [name, member] : value.items())
         if (std::find(known.begin(), known.end(), name) == known.end())
             Fail(path, "unknown member \"" + name + "\"");
+}
+
+void JsonReader::CheckRange(const std::string& path, double value, Range range) const {
+    if (value >= range.lo && value <= range.hi)
+        return;
+    auto text = [](double v) {
+        std::string t = nlohmann::json(v).dump();
+        // Whole numbers read as integers.
+        if (t.size() > 2 && t.ends_with(".0"))
+            t.resize(t.size() - 2);
+        return t;
+    };
+    Fail(path,
+         "must be between " + text(range.lo) + " and " + text(range.hi) + ", found " + text(value));
 }
 
 const std::string& JsonReader::TypeTag(const Json& value, const std::string& path) const {

@@ -19,6 +19,12 @@ class JsonReader {
   public:
     using Json = nlohmann::json;
 
+    // The values a number of a file may take, both ends included.
+    struct Range {
+        double lo;
+        double hi;
+    };
+
     explicit JsonReader(std::string resource) : resource_(std::move(resource)) {}
 
     // Parses the resource's text; a missing resource or a syntax error throws. The documents
@@ -68,12 +74,16 @@ class JsonReader {
         }
     }
 
-    // A list whose elements are read by `readElement(json, path)`, which returns the element.
+    // A list of at most `maxLength` elements, each read by `readElement(json, path)`, which
+    // returns the element. A longer list is refused before any element is read.
     template <typename T, typename F>
-    void ReadList(const Json& value, const std::string& path, std::vector<T>& out,
+    void ReadList(const Json& value, const std::string& path, std::vector<T>& out, size_t maxLength,
                   F&& readElement) const {
         if (!value.is_array())
             Fail(path, "expected an array, found " + KindOf(value));
+        if (value.size() > maxLength)
+            Fail(path, "at most " + std::to_string(maxLength) + " entries, found " +
+                           std::to_string(value.size()));
         out.clear();
         out.reserve(value.size());
         for (size_t i = 0; i < value.size(); ++i)
@@ -87,6 +97,31 @@ class JsonReader {
         if (it != object.end())
             Read(*it, Member(path, key), out);
     }
+    // The same for a number, refused outside `range`.
+    template <typename T>
+    void ReadMember(const Json& object, const std::string& path, const char* key, T& out,
+                    Range range) const {
+        auto it = object.find(key);
+        if (it == object.end())
+            return;
+        const std::string at = Member(path, key);
+        Read(*it, at, out);
+        CheckRange(at, static_cast<double>(out), range);
+    }
+    // The same for a map of numbers: each entry of the file is refused outside `range`.
+    template <typename E, typename V>
+    void ReadMember(const Json& object, const std::string& path, const char* key,
+                    std::map<E, V>& out, Range range) const {
+        auto it = object.find(key);
+        if (it == object.end())
+            return;
+        const std::string at = Member(path, key);
+        Read(*it, at, out);
+        for (const auto& [name, entry] : it->items())
+            CheckRange(Member(at, name), static_cast<double>(out[*EnumFromName<E>(name)]), range);
+    }
+    // Refuses `value` outside `range` with a message naming the member.
+    void CheckRange(const std::string& path, double value, Range range) const;
 
     // The path of a member, and of a list element.
     static std::string Member(const std::string& path, std::string_view key);

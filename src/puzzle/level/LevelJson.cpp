@@ -4,6 +4,7 @@
 #include "puzzle/level/BoosterTile.h"
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
+#include "puzzle/level/DataRanges.h"
 #include "puzzle/level/ReachScoreGoal.h"
 
 namespace puzzle {
@@ -16,6 +17,11 @@ constexpr std::string_view kReachScoreGoal = "Brickfall.Game.Common.ReachScoreGo
 constexpr std::string_view kCollectBlockGoal = "Brickfall.Game.Common.CollectBlockGoal";
 constexpr std::string_view kCollectBlockerGoal = "Brickfall.Game.Common.CollectBlockerGoal";
 
+// The most tiles a file may list: those of the largest board (the count for the level's own
+// size is checked after reading).
+constexpr auto kMaxTiles =
+    static_cast<size_t>(DataRanges::kBoardSide.hi * DataRanges::kBoardSide.hi);
+
 }  // namespace
 
 Level LevelJson::Read(const JsonReader& reader, const JsonReader::Json& document) {
@@ -25,23 +31,23 @@ Level LevelJson::Read(const JsonReader& reader, const JsonReader::Json& document
          "availableColors", "score1", "score2", "score3", "awardBoostersWithRemainingMoves",
          "awardedBoosterType", "collectableChance", "availableBoosters"});
     Level level;
-    reader.ReadMember(document, "", "id", level.id);
+    reader.ReadMember(document, "", "id", level.id, DataRanges::kLevelId);
     reader.ReadMember(document, "", "width", level.width);
     reader.ReadMember(document, "", "height", level.height);
     if (auto it = document.find("tiles"); it != document.end())
-        reader.ReadList(*it, "tiles", level.tiles, [&](const auto& value, const auto& path) {
-            return ReadTile(reader, value, path);
-        });
+        reader.ReadList(
+            *it, "tiles", level.tiles, kMaxTiles,
+            [&](const auto& value, const auto& path) { return ReadTile(reader, value, path); });
     reader.ReadMember(document, "", "limitType", level.limitType);
-    reader.ReadMember(document, "", "limit", level.limit);
-    reader.ReadMember(document, "", "penalty", level.penalty);
+    reader.ReadMember(document, "", "limit", level.limit, DataRanges::kLimit);
+    reader.ReadMember(document, "", "penalty", level.penalty, DataRanges::kPenalty);
     if (auto it = document.find("goals"); it != document.end())
-        reader.ReadList(*it, "goals", level.goals, [&](const auto& value, const auto& path) {
-            return ReadGoal(reader, value, path);
-        });
+        reader.ReadList(
+            *it, "goals", level.goals, DataRanges::kMaxGoals,
+            [&](const auto& value, const auto& path) { return ReadGoal(reader, value, path); });
     if (auto it = document.find("availableColors"); it != document.end())
         reader.ReadList(*it, "availableColors", level.availableColors,
-                        [&](const auto& value, const auto& path) {
+                        DataRanges::kMaxAvailableColors, [&](const auto& value, const auto& path) {
                             ColorBlockType color{};
                             reader.Read(value, path, color);
                             return color;
@@ -52,7 +58,8 @@ Level LevelJson::Read(const JsonReader& reader, const JsonReader::Json& document
     reader.ReadMember(document, "", "awardBoostersWithRemainingMoves",
                       level.awardBoostersWithRemainingMoves);
     reader.ReadMember(document, "", "awardedBoosterType", level.awardedBoosterType);
-    reader.ReadMember(document, "", "collectableChance", level.collectableChance);
+    reader.ReadMember(document, "", "collectableChance", level.collectableChance,
+                      DataRanges::kPercent);
     reader.ReadMember(document, "", "availableBoosters", level.availableBoosters);
     Check(reader, level);
     return level;
@@ -85,21 +92,21 @@ std::unique_ptr<Goal> LevelJson::ReadGoal(const JsonReader& reader, const JsonRe
     if (tag == kReachScoreGoal) {
         reader.CheckObject(value, path, {"$type", "score"});
         auto goal = std::make_unique<ReachScoreGoal>();
-        reader.ReadMember(value, path, "score", goal->score);
+        reader.ReadMember(value, path, "score", goal->score, DataRanges::kGoalScore);
         return goal;
     }
     if (tag == kCollectBlockGoal) {
         reader.CheckObject(value, path, {"$type", "blockType", "amount"});
         auto goal = std::make_unique<CollectBlockGoal>();
         reader.ReadMember(value, path, "blockType", goal->blockType);
-        reader.ReadMember(value, path, "amount", goal->amount);
+        reader.ReadMember(value, path, "amount", goal->amount, DataRanges::kGoalAmount);
         return goal;
     }
     if (tag == kCollectBlockerGoal) {
         reader.CheckObject(value, path, {"$type", "blockerType", "amount"});
         auto goal = std::make_unique<CollectBlockerGoal>();
         reader.ReadMember(value, path, "blockerType", goal->blockerType);
-        reader.ReadMember(value, path, "amount", goal->amount);
+        reader.ReadMember(value, path, "amount", goal->amount, DataRanges::kGoalAmount);
         return goal;
     }
     reader.Fail(JsonReader::Member(path, "$type"), "unknown goal class \"" + tag + "\"");
@@ -110,6 +117,8 @@ void LevelJson::Check(const JsonReader& reader, const Level& level) {
         reader.Fail("width", "must be positive, found " + std::to_string(level.width));
     if (level.height <= 0)
         reader.Fail("height", "must be positive, found " + std::to_string(level.height));
+    reader.CheckRange("width", level.width, DataRanges::kBoardSide);
+    reader.CheckRange("height", level.height, DataRanges::kBoardSide);
     const auto cells = int64_t(level.width) * level.height;
     if (int64_t(level.tiles.size()) != cells)
         reader.Fail("tiles", "expected width × height = " + std::to_string(cells) +
@@ -121,6 +130,9 @@ void LevelJson::Check(const JsonReader& reader, const Level& level) {
             reader.Fail("availableBoosters", "missing \"" + std::string(EnumName(type)) + "\"");
     if (level.score3 <= 0)
         reader.Fail("score3", "must be positive, found " + std::to_string(level.score3));
+    reader.CheckRange("score1", level.score1, DataRanges::kStarScore);
+    reader.CheckRange("score2", level.score2, DataRanges::kStarScore);
+    reader.CheckRange("score3", level.score3, DataRanges::kStarScore);
 }
 
 }  // namespace puzzle

@@ -247,3 +247,119 @@ TEST(MalformedDataTest, PathsOutsideTheResourcesAreMissing) {
     EXPECT_EQ(ErrorOf<Level>("../Levels/7"), "../Levels/7: resource not found");
     EXPECT_FALSE(FileUtils::FileExists("../Levels/7"));
 }
+
+// Numbers beyond a double: the loader names the file and the member like any other fault.
+TEST(MalformedDataTest, ANumberTooLargeForADoubleNamesTheMember) {
+    struct HugeCase {
+        const char* name;
+        bool level;                       // else the configuration
+        std::function<void(json&)> mark;  // puts "@HUGE@" where the number goes
+        const char* number;
+        const char* message;
+    };
+    const HugeCase cases[] = {
+        {"limit", true, [](json& j) { j["limit"] = "@HUGE@"; }, "1e400",
+         "Levels/7: limit: number 1e400 out of range"},
+        {"tile member", true, [](json& j) { j["tiles"][4]["blockerType"] = "@HUGE@"; }, "-1e400",
+         "Levels/7: tiles[4].blockerType: number -1e400 out of range"},
+        {"list entry", true,
+         [](json& j) {
+             j["availableColors"] = {"ColorBlock1", "@HUGE@"};
+         },
+         "2e308", "Levels/7: availableColors[1]: number 2e308 out of range"},
+        {"goal amount", true, [](json& j) { j["goals"][1]["amount"] = "@HUGE@"; }, "1E999",
+         "Levels/7: goals[1].amount: number 1E999 out of range"},
+        {"override float", false,
+         [](json& j) { j["resolutionOverrides"][0]["zoomLevel"] = "@HUGE@"; }, "1e400",
+         "game_configuration: resolutionOverrides[0].zoomLevel: number 1e400 out of range"},
+        {"configuration integer", false, [](json& j) { j["maxLives"] = "@HUGE@"; }, "1e400",
+         "game_configuration: maxLives: number 1e400 out of range"},
+    };
+    TempResources resources;
+    for (const auto& c : cases) {
+        json document = c.level ? GoodLevel() : GoodConfiguration();
+        c.mark(document);
+        std::string text = document.dump();
+        text.replace(text.find("\"@HUGE@\""), 8, c.number);
+        const char* path = c.level ? "Levels/7" : "game_configuration";
+        resources.Write(path, text);
+        const std::string error = c.level ? ErrorOf<Level>(path) : ErrorOf<GameConfiguration>(path);
+        EXPECT_EQ(error, c.message) << c.name;
+    }
+}
+
+// Every number of a file has a range (docs/levels.md); a value outside is refused at load.
+TEST(MalformedDataTest, NumbersOutOfTheirRangeAreRefused) {
+    const Case levelCases[] = {
+        {"board too wide",
+         [](json& j) {
+             j["width"] = 1000;
+             j["height"] = 180;
+         },
+         "Levels/7: width: must be between 1 and 16, found 1000"},
+        {"board too tall",
+         [](json& j) {
+             j["width"] = 1;
+             j["height"] = 50000;
+         },
+         "Levels/7: height: must be between 1 and 16, found 50000"},
+        {"negative goal amount", [](json& j) { j["goals"][1]["amount"] = -3; },
+         "Levels/7: goals[1].amount: must be between 1 and 9999, found -3"},
+        {"negative score goal", [](json& j) { j["goals"][0]["score"] = -1; },
+         "Levels/7: goals[0].score: must be between 1 and 100000000, found -1"},
+        {"negative penalty", [](json& j) { j["penalty"] = -2; },
+         "Levels/7: penalty: must be between 0 and 999, found -2"},
+        {"negative collectable chance", [](json& j) { j["collectableChance"] = -5; },
+         "Levels/7: collectableChance: must be between 0 and 100, found -5"},
+        {"collectable chance over 100", [](json& j) { j["collectableChance"] = 101; },
+         "Levels/7: collectableChance: must be between 0 and 100, found 101"},
+        {"no moves", [](json& j) { j["limit"] = 0; },
+         "Levels/7: limit: must be between 1 and 9999, found 0"},
+        {"negative star score", [](json& j) { j["score1"] = -10; },
+         "Levels/7: score1: must be between 0 and 100000000, found -10"},
+        {"level number 0", [](json& j) { j["id"] = 0; },
+         "Levels/7: id: must be between 1 and 999999, found 0"},
+        {"200 000 goals",
+         [](json& j) {
+             json goals = json::array();
+             for (int i = 0; i < 200000; ++i)
+                 goals.push_back(j["goals"][0]);
+             j["goals"] = goals;
+         },
+         "Levels/7: goals: at most 16 entries, found 200000"},
+    };
+    const Case configurationCases[] = {
+        {"negative lives", [](json& j) { j["maxLives"] = -5; },
+         "game_configuration: maxLives: must be between 1 and 99, found -5"},
+        {"no time to a life", [](json& j) { j["timeToNextLife"] = 0; },
+         "game_configuration: timeToNextLife: must be between 1 and 604800, found 0"},
+        {"negative price", [](json& j) { j["extraMovesCost"] = -100; },
+         "game_configuration: extraMovesCost: must be between 0 and 100000000, found -100"},
+        {"group of one", [](json& j) { j["boosterNeededMatches"]["Dynamite"] = 1; },
+         "game_configuration: boosterNeededMatches.Dynamite: must be between 2 and 999, found 1"},
+        {"negative score override", [](json& j) { j["tileScoreOverrides"][0]["score"] = -30; },
+         "game_configuration: tileScoreOverrides[0].score: must be between 0 and 100000, found "
+         "-30"},
+        {"canvas match over 1",
+         [](json& j) { j["resolutionOverrides"][0]["canvasScalingMatch"] = 1.5; },
+         "game_configuration: resolutionOverrides[0].canvasScalingMatch: must be between 0 and "
+         "1, found 1.5"},
+        {"negative zoom", [](json& j) { j["defaultZoomLevel"] = -1; },
+         "game_configuration: defaultZoomLevel: must be between 0 and 100, found -1"},
+        {"discount over 100", [](json& j) { j["iapItems"][0]["discount"] = 150; },
+         "game_configuration: iapItems[0].discount: must be between 0 and 100, found 150"},
+    };
+    TempResources resources;
+    for (const auto& c : levelCases) {
+        json document = GoodLevel();
+        c.spoil(document);
+        resources.Write("Levels/7", document.dump());
+        EXPECT_EQ(ErrorOf<Level>("Levels/7"), c.message) << c.name;
+    }
+    for (const auto& c : configurationCases) {
+        json document = GoodConfiguration();
+        c.spoil(document);
+        resources.Write("game_configuration", document.dump());
+        EXPECT_EQ(ErrorOf<GameConfiguration>("game_configuration"), c.message) << c.name;
+    }
+}
