@@ -217,7 +217,7 @@ void MarqueeBigPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
         auto obj = std::make_unique<GameObject>("MarqueeBigPopup");
         obj->AddComponent<engine::RectTransform>(engine::Vec2{720, 90});
-        obj->localPosition = {0, 330, 0};
+        obj->localPosition = {0, 445, 0};
         auto* canvas = obj->AddComponent<engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = kMarqueeSortingOrder;
