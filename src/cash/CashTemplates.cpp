@@ -47,10 +47,14 @@ SliderBar* ProgressBar(GameObject* parent, const std::string& name, Vec2 positio
 
 // Red-envelope coins and ingots just won, side by side.
 void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingots) {
-    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {64, 64}, {-150, 40});
-    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {160, 70}, {-60, 40}, 56);
-    UiFactory::Picture(parent, "IngotIcon", "Ingot", {64, 64}, {60, 40});
-    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {160, 70}, {150, 40}, 48);
+    UiFactory::Label(parent, "Won", "本次获得", {300, 44}, {0, 160}, 32)->color =
+        engine::Color(0.55f, 0.25f, 0.1f, 1);
+    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {72, 72}, {-160, 80});
+    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {170, 80}, {-60, 80}, 60);
+    (*coins)->color = engine::Color(0.85f, 0.15f, 0.12f, 1);
+    UiFactory::Picture(parent, "IngotIcon", "Ingot", {72, 72}, {70, 80});
+    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {150, 80}, {165, 80}, 52);
+    (*ingots)->color = engine::Color(0.78f, 0.5f, 0.05f, 1);
 }
 
 // The closed envelope ("OpenPop") with its title and round open button.
@@ -59,9 +63,14 @@ GameObject* ClosedEnvelope(GameObject* root, const std::string& title,
     GameObject* open =
         UiFactory::Picture(root, "OpenPop", "HongbaoClosed", kEnvelopeSize, {0, 0})->gameObject;
     UiFactory::Label(open, "Title", title, {480, 60}, {0, 240}, 44);
-    UiFactory::Button(open, "Open", "开", {180, 180}, {0, -40}, std::move(onOpen))
-        ->gameObject->GetComponent<engine::Image>()
-        ->sprite = "HongbaoOpenButton";
+    GameObject* button =
+        UiFactory::Button(open, "Open", "开", {180, 180}, {0, -40}, std::move(onOpen))->gameObject;
+    button->GetComponent<engine::Image>()->sprite = "HongbaoOpenButton";
+    if (GameObject* caption = button->Child(0))
+        if (auto* text = caption->GetComponent<engine::Text>()) {
+            text->fontSize = 80;
+            text->color = engine::Color(0.62f, 0.06f, 0.08f, 1);
+        }
     return open;
 }
 

@@ -147,5 +147,8 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     CoinManager::CurrentHongbaoCount(reward.coin);
     CoinManager::CurrentIngotCount(reward.total_ingot);
     UserCoinInfoManager::RefreshShown();
+    // The bar shows the balance toward the next step: it grows with the reward.
+    if (slider)
+        slider->Set(slider->maxValue, reward.coin);
     stepTwo();
 }

@@ -29,15 +29,17 @@ constexpr const char* kNameColor = "#5c69b5";
 constexpr const char* kAmountColor = "#d93d34";
 constexpr int kMarqueeSortingOrder = 200;
 
-// The length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+// The length of the UTF-8 sequence that starts with `lead`; 0 for a byte that starts none.
 size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0)
-        return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0)
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead < 0xE0)
         return 2;
-    return 1;
+    if (lead >= 0xE0 && lead < 0xF0)
+        return 3;
+    if (lead >= 0xF0 && lead < 0xF5)
+        return 4;
+    return 0;
 }
 
 std::string Line(const std::string& nickname, const std::string& amount) {
@@ -81,7 +83,7 @@ std::string MarqueeBigPopup::MaskedName(const std::string& nickname) {
     if (nickname.empty())
         return "*";
     const size_t length = SequenceLength(static_cast<unsigned char>(nickname[0]));
-    if (length > nickname.size())
+    if (length == 0 || length > nickname.size())
         return "*";
     for (size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(nickname[i]) & 0xC0) != 0x80)
@@ -215,7 +217,7 @@ void MarqueeBigPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
         auto obj = std::make_unique<GameObject>("MarqueeBigPopup");
         obj->AddComponent<engine::RectTransform>(engine::Vec2{720, 90});
-        obj->localPosition = {0, 330, 0};
+        obj->localPosition = {0, 445, 0};
         auto* canvas = obj->AddComponent<engine::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingOrder = kMarqueeSortingOrder;

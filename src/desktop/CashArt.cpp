@@ -150,7 +150,7 @@ void PaintGlow(PixelCanvas& c, Color centre) {
         c.Fill(PixelCanvas::Polygon({{cx, cy},
                                      {cx + r * std::cos(a - da), cy + r * std::sin(a - da)},
                                      {cx + r * std::cos(a + da), cy + r * std::sin(a + da)}}),
-               WithAlpha(centre, 0.22f));
+               WithAlpha(centre, 0.12f));
     }
     c.Fill(PixelCanvas::Circle(cx, cy, r * 0.7f),
            PixelCanvas::Radial(WithAlpha(centre, 0.55f), WithAlpha(centre, 0), cx, cy, r * 0.7f));

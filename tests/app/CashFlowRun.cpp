@@ -6,9 +6,11 @@
 #include "engine/Http.h"
 #include "puzzle/BoardHarness.h"
 
-CashFlowRun::CashFlowRun(std::vector<std::string> options) {
-    options.insert(options.begin(), {"--server", server.BaseUrl(), "--http-timeout", "2"});
-    run_ = std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(2), options);
+CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address) {
+    run_ = std::make_unique<LevelDriverRun>(
+        LevelDriverRun::LastMoveLevel(2),
+        std::vector<std::string>{"--server", address.empty() ? server.BaseUrl() : address,
+                                 "--http-timeout", std::to_string(httpTimeout)});
     for (int n = 2; n <= 3; ++n)
         WriteLevel(n, LevelDriverRun::LastMoveLevel(2));
 }
@@ -22,7 +24,7 @@ CashFlowRun::~CashFlowRun() {
 
 void CashFlowRun::Settle() {
     for (int i = 0; i < 3; ++i) {
-        Run("net 15");
+        Run("net 60");
         Run("advance 0.1");
     }
 }

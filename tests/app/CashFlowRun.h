@@ -6,11 +6,12 @@
 #include "app/LevelDriverRun.h"
 #include "support/LocalServer.h"
 
-// The driver with the cash-reward switch on against a local reward server, on three one-move
-// levels ("tap 0 0" wins each), for the cash layer's flows.
+// The driver with the cash-reward switch on against a local reward server (or the address
+// `server` when given), on three one-move levels ("tap 0 0" wins each), for the cash layer's
+// flows. Requests time out after `httpTimeout` seconds.
 class CashFlowRun {
   public:
-    explicit CashFlowRun(std::vector<std::string> options = {});
+    explicit CashFlowRun(double httpTimeout = 10, const std::string& server = "");
     ~CashFlowRun();
 
     // Runs one command line and gives its output object.

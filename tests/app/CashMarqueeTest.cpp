@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/CashFlowRun.h"
+#include "cash/MarqueeBigPopup.h"
+#include "cash/WLMSManager.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/PictureCodec.h"
+#include "engine/RuntimeSprites.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "support/ScratchDir.h"
+
+using Json = ScriptDriver::Json;
+
+namespace {
+
+std::string LargeMountShow(const std::string& avatar, const std::string& nickname, int cash) {
+    return Ok(R"({"list":[{"cash":)" + std::to_string(cash) + R"(,"avatar":")" + avatar +
+              R"(","nickname":")" + nickname + R"(","time":1}]})");
+}
+
+// The bytes of a small PNG.
+std::string PngBytes() {
+    ScratchDir dir;
+    engine::Picture p{4, 4, std::vector<uint8_t>(64, 200)};
+    EXPECT_TRUE(engine::PictureCodec::WritePng(dir.File("a.png"), p));
+    std::ifstream in(dir.File("a.png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+MarqueeBigPopup* Line() {
+    engine::GameObject* obj = engine::World::Get().FindByName("MarqueeBigPopup");
+    return obj ? obj->GetComponent<MarqueeBigPopup>() : nullptr;
+}
+
+// A returning player on level 1 whose first marquee request has been answered.
+void FirstLine(CashFlowRun& cash, const std::string& reply) {
+    cash.Run("set-pref isLoginedWhenisVisitor int 1");
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.server.Queue("/withdraw/largeMountShow", LocalServer::Json(reply));
+    cash.StartLevel(1);
+    cash.Run("advance 18");
+    cash.Settle();
+}
+
+}  // namespace
+
+TEST(CashMarquee, LinesMaskTheNameAfterItsFirstCharacterAndShowTheAmountInYuan) {
+    struct Case {
+        const char* nickname;
+        int cash;
+        const char* name;
+        const char* amount;
+    };
+    const Case cases[] = {{"王五", 123456, "王", "1234.56"}, {"", 5, "*", "0.05"},
+                          {"Ann", 100000, "A", "1000.00"},   {"\xff\xfe", 1, "*", "0.01"},
+                          {"\xe7\x8e", 1, "*", "0.01"},      {"😀x", 250, "😀", "2.50"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MarqueeBigPopup::ServerLine(c.nickname, c.cash),
+                  std::string("恭喜玩家<color=#5c69b5>") + c.name +
+                      "***</color>成功提现<color=#d93d34>" + c.amount + "元</color>");
+    EXPECT_EQ(MarqueeBigPopup::OwnLine("李雷", "0.30"),
+              "恭喜玩家<color=#5c69b5>李***</color>成功提现<color=#d93d34>0.30元</color>");
+    EXPECT_EQ(MarqueeBigPopup::PageUrl("img.example/a.png"), "http://img.example/a.png");
+    EXPECT_EQ(MarqueeBigPopup::PageUrl("https://img.example/a.png"), "https://img.example/a.png");
+}
+
+// The marquee task asks one interval after the scene start; the line slides in, rests 2
+// seconds, slides out and is gone; the next request follows one interval later, and a wait
+// already running is not shortened when a cash popup switches the interval.
+TEST(CashMarquee, AskingSlidingAndTheIntervalOfTheRequests) {
+    CashFlowRun cash;
+    cash.Run("set-pref isLoginedWhenisVisitor int 1");
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.server.Always(LocalServer::Json(LargeMountShow("", "王五", 123456)));
+    cash.StartLevel(1);
+    cash.Run("advance 16");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 0u);
+    cash.Run("advance 2");
+    cash.Settle();
+    ASSERT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 1u);
+    MarqueeBigPopup* line = Line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->canIPlay);
+    EXPECT_EQ(line->TipText_1->text,
+              "恭喜玩家<color=#5c69b5>王***</color>成功提现<color=#d93d34>1234.56元</color>");
+    EXPECT_FALSE(line->TipText_2->gameObject->ActiveSelf());
+    cash.Run("advance 2");
+    ASSERT_NE(Line(), nullptr) << "resting";
+    EXPECT_EQ(Line()->AllPlace->localPosition, Line()->FinishPlace->localPosition);
+    cash.Run("advance 2.5");
+    EXPECT_EQ(Line(), nullptr) << "slid out and removed";
+
+    // The wait that began at the request (20 s) runs on after the switch to "other" (10 s).
+    WLMSManager::instance->setOther();
+    cash.Run("advance 12");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 1u);
+    cash.Run("advance 9");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 2u);
+    cash.Run("advance 11");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 3u)
+        << "the next wait is the other interval";
+}
+
+TEST(CashMarquee, AnEmptyListShowsNothing) {
+    CashFlowRun cash;
+    FirstLine(cash, Ok(R"({"list":[]})"));
+    cash.Run("advance 0.1");
+    EXPECT_EQ(Line(), nullptr);
+}
+
+// The avatar is checked and downloaded with the browser identity (an address without "http"
+// gets "http://"), decoded and written to "02.png"; a picture that is missing, too large or no
+// picture at all leaves the template's avatar, and the line still slides.
+TEST(CashMarquee, TheAvatarIsDownloadedWithinItsLimitsOrTheTemplatesStays) {
+    struct Case {
+        const char* name;
+        LocalServer::Script picture;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a picture", LocalServer::Json(PngBytes()), true},
+        {"not found", LocalServer::Status(404), false},
+        {"no picture", LocalServer::Json("<html>gone</html>"), false},
+        {"too large", LocalServer::Json(std::string(3 * 1024 * 1024, 'x')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CashFlowRun cash;
+        cash.server.Queue("/avatar.png", c.picture);
+        cash.server.Queue("/avatar.png", c.picture);
+        const std::string address = cash.server.BaseUrl().substr(7) + "/avatar.png";
+        FirstLine(cash, LargeMountShow(address, "王五", 100));
+        MarqueeBigPopup* line = Line();
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->canIPlay);
+        const auto gets = cash.server.RequestsTo("/avatar.png");
+        ASSERT_GE(gets.size(), 1u);
+        EXPECT_EQ(gets[0].method, "GET");
+        EXPECT_EQ(gets[0].userAgent, MarqueeBigPopup::kUserAgent);
+        const std::filesystem::path file =
+            std::filesystem::path(engine::App::Current()->Options().dataDir) / "02.png";
+        EXPECT_EQ(std::filesystem::exists(file), c.shown);
+        if (c.shown) {
+            EXPECT_NE(engine::RuntimeSprites::Find(line->HeadImage->sprite), nullptr);
+            EXPECT_EQ(engine::PictureCodec::Read(file.string())->width, 4);
+        } else {
+            EXPECT_EQ(line->HeadImage->sprite, "Avatar0");
+        }
+    }
+}
