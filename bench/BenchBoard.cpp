@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/AppSetup.h"
 #include "app/ScriptedPointer.h"
@@ -99,22 +100,52 @@ bool BenchBoard::PlayAMove() {
     if (cell < 0)
         return false;
     const int width = Scene().level.width;
+    const int before = Scene().currentLimit;
     TapAndSettle(cell % width, cell / width);
-    return true;
+    return !Scene().gameFinished && Scene().currentLimit == before - 1;
+}
+
+int BenchBoard::FirstGroupCell() const {
+    puzzle::GameScene& s = Scene();
+    for (size_t cell = 0; cell < s.tileEntities.size(); ++cell) {
+        std::vector<engine::GameObject*> group;
+        s.GetMatches(s.tileEntities[cell], group);
+        if (!group.empty())
+            return static_cast<int>(cell);
+    }
+    return -1;
 }
 
 int BenchBoard::CellOfAGroup() {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        puzzle::GameScene& s = Scene();
-        for (size_t cell = 0; cell < s.tileEntities.size(); ++cell) {
-            std::vector<engine::GameObject*> group;
-            s.GetMatches(s.tileEntities[cell], group);
-            if (!group.empty())
-                return static_cast<int>(cell);
-        }
+        if (const int cell = FirstGroupCell(); cell >= 0)
+            return cell;
         // No group: the idle hint finds none and the board is reshuffled.
-        s.HighlightRandomMatch();
+        Scene().HighlightRandomMatch();
         app_->RunFor(3.1);
     }
     return -1;
+}
+
+void RunWholeMoves(benchmark::State& state, const BenchBoard::Rows& rows,
+                   const std::string& goals) {
+    uint64_t seed = 1;
+    std::optional<BenchBoard> board;
+    board.emplace(rows, seed, goals);
+    for (auto _ : state) {
+        // Boosters pile up on a board whose moves never tap them; such a board is replaced.
+        if (board->MovesLeft() < 2 || board->FirstGroupCell() < 0) {
+            state.PauseTiming();
+            if (board->FirstGroupCell() < 0) {
+                board.reset();
+                board.emplace(rows, ++seed, goals);
+            }
+            board->RefillMoves();
+            state.ResumeTiming();
+        }
+        if (!board->PlayAMove()) {
+            state.SkipWithError("no move was played");
+            break;
+        }
+    }
 }

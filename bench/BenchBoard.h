@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/App.h"
 #include "puzzle/GameScene.h"
 
@@ -11,12 +13,16 @@
 // "RandomBlock", "Dynamite" …), moves limit 1000, headless and seeded.
 class BenchBoard {
   public:
+    using Rows = std::vector<std::vector<std::string>>;
+
     // `goals` is the level's goal list as JSON (default: one score goal out of reach).
     explicit BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed = 1,
                         const std::string& goals = "");
     ~BenchBoard();
     puzzle::GameScene& Scene() const { return *puzzle::GameScene::instance; }
     engine::App& App() { return *app_; }
+    // The first cell whose block belongs to a group, or -1.
+    int FirstGroupCell() const;
     // A cell whose block belongs to a group, or -1. A stuck board is reshuffled first, as the
     // idle hint does.
     int CellOfAGroup();
@@ -24,11 +30,22 @@ class BenchBoard {
     void Tap(int x, int y);
     // A tap on cell (x, y), then the frames until the board has settled and refilled.
     void TapAndSettle(int x, int y);
-    // One whole move on the first cell of a group; false when no group is left.
+    // One whole move on the first cell of a group; false when no group is left or the move
+    // was not played (the level had ended).
     bool PlayAMove();
+    // Moves left of the level, and a refill to the level's limit, so that a benchmark of moves
+    // never plays on an ended level.
+    int MovesLeft() const { return Scene().currentLimit; }
+    void RefillMoves() { Scene().currentLimit = Scene().level.limit; }
 
   private:
     std::filesystem::path dir_;
     std::string previousRoot_;
     std::unique_ptr<engine::App> app_;
 };
+
+// One whole move per iteration on a board of `rows` (goals as BenchBoard takes them): the first
+// group is tapped and the board settles. Outside the timing the moves are refilled before they
+// run out, and a board left without any group is replaced by a fresh one.
+void RunWholeMoves(benchmark::State& state, const BenchBoard::Rows& rows,
+                   const std::string& goals = "");

@@ -11,17 +11,7 @@ std::vector<std::vector<std::string>> Filled(int size, const std::string& type) 
 
 // One whole move on a full 9×9 board: the tap destroys a group, the board settles and refills.
 void BM_WholeMoveOnFullBoard(benchmark::State& state) {
-    BenchBoard board(Filled(9, "RandomBlock"));
-    int moves = 0;
-    for (auto _ : state) {
-        // The first cell that belongs to a group is tapped.
-        if (!board.PlayAMove()) {
-            state.SkipWithError("no group on the board");
-            break;
-        }
-        ++moves;
-    }
-    state.counters["moves"] = moves;
+    RunWholeMoves(state, Filled(9, "RandomBlock"));
 }
 BENCHMARK(BM_WholeMoveOnFullBoard)->Unit(benchmark::kMicrosecond);
 

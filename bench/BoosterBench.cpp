@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "BenchBoard.h"
 #include "engine/GameObject.h"
 
@@ -12,15 +14,18 @@ Rows FullBoard() {
 }
 
 // A booster chain on a full 9×9 board, from the tap to the settled board. Each iteration
-// builds its board outside the timing.
+// tears down the previous board and builds its own outside the timing.
 void RunChain(benchmark::State& state, const Rows& rows, int x, int y) {
+    std::optional<BenchBoard> board;
     for (auto _ : state) {
         state.PauseTiming();
-        BenchBoard board(rows);
+        board.reset();
+        board.emplace(rows);
         state.ResumeTiming();
-        board.TapAndSettle(x, y);
-        benchmark::DoNotOptimize(board.Scene().gameState.score);
+        board->TapAndSettle(x, y);
+        benchmark::DoNotOptimize(board->Scene().gameState.score);
     }
+    // The last board goes after the loop, when the timing has stopped.
 }
 
 void BM_ColourBombPair(benchmark::State& state) {
@@ -44,16 +49,10 @@ BENCHMARK(BM_BombRowThroughThreeDynamites)->Unit(benchmark::kMillisecond);
 // One whole move on a level with collect goals: destruction, goal display, settle, collectables
 // and the end check.
 void BM_WholeMoveWithGoalsAndEndCheck(benchmark::State& state) {
-    BenchBoard board(FullBoard(), 3, R"([
+    RunWholeMoves(state, FullBoard(), R"([
       {"$type": "Brickfall.Game.Common.CollectBlockGoal", "blockType": "Block1", "amount": 100000},
       {"$type": "Brickfall.Game.Common.CollectBlockerGoal", "blockerType": "Ice", "amount": 5},
       {"$type": "Brickfall.Game.Common.ReachScoreGoal", "score": 100000000}])");
-    for (auto _ : state) {
-        if (!board.PlayAMove()) {
-            state.SkipWithError("no group on the board");
-            break;
-        }
-    }
 }
 BENCHMARK(BM_WholeMoveWithGoalsAndEndCheck)->Unit(benchmark::kMicrosecond);
 

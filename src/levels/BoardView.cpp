@@ -54,6 +54,8 @@ BoardView::BoardView(const puzzle::BoardModel& model)
 void BoardView::FindMoves(const std::vector<puzzle::BoosterType>& boosters) {
     const int cells = width * height;
     std::vector<bool> seen(static_cast<size_t>(cells), false);
+    std::vector<int> stack;
+    std::vector<int> members;
     for (int start = 0; start < cells; ++start) {
         const auto s = static_cast<size_t>(start);
         if (kinds[s] == Kind::Booster && !iced[s]) {
@@ -62,15 +64,17 @@ void BoardView::FindMoves(const std::vector<puzzle::BoosterType>& boosters) {
         }
         if (kinds[s] != Kind::Color || seen[s])
             continue;
-        Move group;
-        std::vector<int> stack = {start};
+        // The group is gathered in scratch lists: most cells stand alone and make no move.
+        int tapCell = -1;
+        members.clear();
+        stack.assign(1, start);
         seen[s] = true;
         while (!stack.empty()) {
             const int c = stack.back();
             stack.pop_back();
-            group.members.push_back(c);
-            if (group.cell < 0 && !iced[static_cast<size_t>(c)])
-                group.cell = c;
+            members.push_back(c);
+            if (tapCell < 0 && !iced[static_cast<size_t>(c)])
+                tapCell = c;
             static constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
             for (const auto& d : kSteps) {
                 const int x = X(c) + d[0];
@@ -84,8 +88,8 @@ void BoardView::FindMoves(const std::vector<puzzle::BoosterType>& boosters) {
                 }
             }
         }
-        if (group.members.size() >= 2 && group.cell >= 0)
-            moves.push_back(std::move(group));
+        if (members.size() >= 2 && tapCell >= 0)
+            moves.push_back({tapCell, false, puzzle::BoosterType::HorizontalBomb, members});
     }
 }
 
