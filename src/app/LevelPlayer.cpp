@@ -95,14 +95,18 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
                 ++result.reshuffles;
             continue;
         }
-        const levels::Move& move = board.moves[bot_.Choose(board, *scene, botRandom)];
+        const levels::Move& move =
+            board.moves[bot_.Choose(board, scene->level, scene->gameState, botRandom)];
         const engine::Vec2 at = scene->tilePositions[static_cast<size_t>(move.cell)];
         ScriptedPointer::TapFrame(app, scene->mainCamera->WorldToScreen({at.x, at.y, 0}));
         ++result.moves;
     }
-    // Boosters that went off in the last move.
+    // Boosters made and set off by the last move.
+    const std::set<uint64_t> last = BoostersOn(*scene);
+    for (uint64_t id : last)
+        result.boostersMade += boosters.count(id) ? 0 : 1;
     for (uint64_t id : boosters)
-        result.boostersUsed += BoostersOn(*scene).count(id) ? 0 : 1;
+        result.boostersUsed += last.count(id) ? 0 : 1;
 
     result.stalled = !scene->gameFinished;
     result.won = scene->gameFinished && AllGoalsComplete(*scene);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tapstack sim (--level N | --levels A-B) [--resources DIR] [--plays K] [--seed S]\n"
-    "                    [--bot random|greedy|goal] [--threads T] [--json]\n";
+    "                    [--bot random|greedy|goal] [--threads T] [--scene] [--json]\n";
 
 std::optional<long> WholeNumber(const std::string& text) {
     if (text.empty() || text.size() > 12 ||
@@ -78,6 +78,7 @@ std::string ReadOptions(const CommandLine& cl, Simulator::Options& o) {
         o.threads = static_cast<int>(*t);
     }
     o.resources = cl.Get("resources", "");
+    o.scene = cl.Has("scene");
     return "";
 }
 

@@ -8,7 +8,9 @@
 #include "app/AppSetup.h"
 #include "app/LevelPlayer.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "levels/Bot.h"
+#include "levels/ModelPlayer.h"
 
 namespace {
 
@@ -37,12 +39,15 @@ std::vector<levels::LevelStats> Simulator::Run(const Options& options, const Pro
         // Thousands of plays' debug lines are noise on standard error and a locked write each.
         engine::Log::SetDebugEnabled(false);
         const auto bot = levels::Bot::Make(options.bot);
-        LevelPlayer player(options.resources, *bot);
+        LevelPlayer scenePlayer(options.resources, *bot);
+        levels::ModelPlayer modelPlayer(*bot);
+        if (!options.resources.empty())
+            engine::Resources::SetRoot(options.resources);
         for (long i; (i = next.fetch_add(1)) < total;) {
             const int level = options.levels[static_cast<size_t>(i / perLevel)];
-            const int play = static_cast<int>(i % perLevel);
+            const uint64_t seed = PlaySeed(options.seed, level, static_cast<int>(i % perLevel));
             results[static_cast<size_t>(i)] =
-                player.Play(level, PlaySeed(options.seed, level, play));
+                options.scene ? scenePlayer.Play(level, seed) : modelPlayer.Play(level, seed);
             done.fetch_add(1);
         }
     };

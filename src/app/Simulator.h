@@ -6,8 +6,9 @@
 
 #include "levels/LevelStats.h"
 
-// Plays levels many times with a bot on several threads. Each play is seeded from the run's
-// seed, the level and the play's index, so the statistics do not depend on the thread count.
+// Plays levels many times with a bot on several threads, on the board model (or, asked for,
+// on the full game scene: both give the same plays). Each play is seeded from the run's seed,
+// the level and the play's index, so the statistics do not depend on the thread count.
 class Simulator {
   public:
     struct Options {
@@ -17,6 +18,8 @@ class Simulator {
         std::string bot = "goal";
         int threads = 1;
         std::string resources;  // "" for the shipped resources
+        // Play on the full game scene, frame by frame, instead of the board model.
+        bool scene = false;
     };
 
     // Called now and then on the calling thread with the plays done so far and the total.

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (mode == "script")
         return RunScriptMode(cl);
     if (mode == "sim")
-        return RunSimMode(CommandLine(argc, argv, {"json"}));
+        return RunSimMode(CommandLine(argc, argv, {"json", "scene"}));
     if (mode == "check-levels")
         return RunCheckLevelsMode(cl);
     if (mode == "help" || mode == "--help")

@@ -6,6 +6,7 @@
 
 #include "cash/HongbaoGuidePopup.h"
 #include "cash/HongbaoPopup.h"
+#include "cash/MarqueeBigPopup.h"
 #include "cash/SliderBar.h"
 #include "cash/ToastPopup.h"
 #include "cash/UserCoinInfoManager.h"
@@ -152,6 +153,7 @@ std::unique_ptr<GameObject> BuildGuidePopup() {
 
 void CashTemplates::Register() {
     ToastPopup::Register();
+    MarqueeBigPopup::Register();
     engine::Templates::Register(HongbaoPopup::kTemplate, BuildHongbaoPopup);
     engine::Templates::Register(HongbaoGuidePopup::kTemplate, BuildGuidePopup);
 }

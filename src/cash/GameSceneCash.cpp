@@ -4,13 +4,16 @@
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
+#include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "cash/CashReply.h"
 #include "cash/CashTemplates.h"
 #include "cash/CoinManager.h"
 #include "cash/HongbaoLocks.h"
+#include "cash/MarqueeBigPopup.h"
 #include "cash/UserCoinInfoManager.h"
+#include "cash/WLMSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -67,6 +70,7 @@ void GameSceneCash::Begin() {
             GameUserInfoPost::instance->PostWWW(Bound(&GameSceneCash::userInfo));
         if (AppStartPost::instance)
             AppStartPost::instance->PostWWW(Bound(&GameSceneCash::AppStartInfo));
+        gameObject->StartTask(MarqueeCountDown());
     }
     Prefs::SetInt("CashPopupIsUp", 0);
 }
@@ -95,6 +99,7 @@ void GameSceneCash::recordLogin(const WechatLoginData& data) {
     const std::string token = Prefs::GetString("localToken", "0");
     Prefs::SetInt("isLoginedWhenisVisitor", !token.empty() && token != "0" ? 1 : 0);
     RequestCornucopia();
+    gameObject->StartTask(MarqueeCountDown());
     const std::string memberId = std::to_string(login.member_id);
     VanTroCurrentcyAdSingle sdk;
     sdk.finderAppLog(memberId);
@@ -120,4 +125,19 @@ void GameSceneCash::RequestGaveUp(const std::string& path) {
         awaitingGuideReply_ = false;
         OpenWinPopup();
     }
+}
+
+engine::Task GameSceneCash::MarqueeCountDown() {
+    while (true) {
+        // The interval is read when the wait begins: a switch of the interval does not shorten
+        // a wait already running.
+        co_await engine::Wait(WLMSManager::instance ? WLMSManager::instance->WLMSInterval()
+                                                    : WLMSManager::kGameDefault);
+        if (WithdrawLargeMountShowPost::instance)
+            WithdrawLargeMountShowPost::instance->PostWWW(Bound(&GameSceneCash::WLMS));
+    }
+}
+
+void GameSceneCash::WLMS(const WithdrawLargeMountShowData& data) {
+    MarqueeBigPopup::Show(data);
 }

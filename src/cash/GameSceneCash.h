@@ -8,6 +8,7 @@
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoData.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
+#include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
 #include "engine/SingleInstance.h"
 #include "engine/Task.h"
 
@@ -56,9 +57,17 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     void postHongBaoGuide(const UserCornucopiaData& data);
     void OnHongBaoGuideButtonPressed(const UserCornucopiaData& data);
 
+    // Marquee (GameSceneCash.cpp): the task that asks for a large withdrawal one interval
+    // after it starts and after each request, and the handler that shows its line.
+    engine::Task MarqueeCountDown();
+    void WLMS(const WithdrawLargeMountShowData& data);
+
     // Goal hook (GameSceneCashGoal.cpp): a goal's amount changed (`completed` when the change
     // completed it).
     void GoalChanged(bool completed);
+    // Whether a level qualifies for the cash envelope (once its uses and cool-down allow one):
+    // any level unless the player closed it unopened in level 2, then by the level interval.
+    static bool CashLevelQualifies(int level);
 
   private:
     void Begin();

@@ -10,19 +10,6 @@ namespace {
 constexpr int kFirstLevelWithGoalOffers = 3;
 constexpr int kCashTrialLevel = 2;
 
-// Whether a level qualifies for the cash envelope once its uses and cool-down allow one.
-bool CashLevelQualifies(int level) {
-    if (Prefs::GetInt("CashHongbaoCloseInLevelTwo", 0) != 1)
-        return true;
-    int interval = Prefs::GetInt("cash_envelope_level_interval", 1);
-    // An interval below 1 cannot divide the levels; it reads as the default.
-    if (interval < 1)
-        interval = 1;
-    if (interval == 1 || interval == 2)
-        return level % interval == 0;
-    return level % interval == 2;
-}
-
 bool CashEnvelopeAvailable() {
     return Prefs::GetInt("CashHongbaoRemainTimes", 0) >= 1 &&
            Prefs::GetInt("CashHongbaoCountDown", 0) <= 0;
@@ -59,4 +46,16 @@ void GameSceneCash::GoalChanged(bool completed) {
         OpenLuckyHongbao(*this))
         return;
     HongbaoLocks::Release(false);
+}
+
+bool GameSceneCash::CashLevelQualifies(int level) {
+    if (Prefs::GetInt("CashHongbaoCloseInLevelTwo", 0) != 1)
+        return true;
+    int interval = Prefs::GetInt("cash_envelope_level_interval", 1);
+    // An interval below 1 cannot divide the levels; it reads as the default.
+    if (interval < 1)
+        interval = 1;
+    if (interval == 1 || interval == 2)
+        return level % interval == 0;
+    return level % interval == 2;
 }

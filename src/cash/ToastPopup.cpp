@@ -1,7 +1,10 @@
 #include "cash/ToastPopup.h"
 
+#include "engine/Canvas.h"
 #include "engine/EventLog.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
@@ -33,7 +36,14 @@ ToastPopup* ToastPopup::Show(const std::string& tip) {
 void ToastPopup::Register() {
     Templates::Register(kTemplate, [] {
         auto obj = std::make_unique<GameObject>("ToastPopup");
+        obj->AddComponent<RectTransform>(Vec2{600, 84});
+        obj->localPosition = {0, -260, 0};
+        obj->AddComponent<Image>()->sprite = "ToastBack";
+        auto* canvas = obj->AddComponent<Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kSortingOrder;
         GameObject* text = obj->CreateChild("TipText");
+        text->AddComponent<RectTransform>(Vec2{560, 70});
         auto* toast = obj->AddComponent<ToastPopup>();
         toast->TipText = text->AddComponent<Text>("", 32);
         return obj;

@@ -11,6 +11,8 @@ class ToastPopup : public engine::Behaviour {
   public:
     static constexpr const char* kTemplate = "Hongbao/ToastPopup";
     static constexpr double kLifetime = 2.0;
+    // Toasts show above popups and the marquee.
+    static constexpr int kSortingOrder = 300;
 
     engine::Text* TipText = nullptr;
 

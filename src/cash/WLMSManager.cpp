@@ -9,8 +9,6 @@ thread_local WLMSManager* WLMSManager::instance = nullptr;
 namespace {
 constexpr const char* kKey = "WLMSInterval";
 constexpr float kDefaultInterval = 20;
-constexpr int kGameDefault = 20;
-constexpr int kOtherDefault = 10;
 }  // namespace
 
 void WLMSManager::Awake() {

@@ -7,6 +7,9 @@
 class WLMSManager : public engine::Behaviour {
   public:
     static thread_local WLMSManager* instance;
+    // The intervals when the settings have none.
+    static constexpr int kGameDefault = 20;
+    static constexpr int kOtherDefault = 10;
 
     void Awake() override;
     void OnDestroy() override;

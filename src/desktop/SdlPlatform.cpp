@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "desktop/PngWriter.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/PictureCodec.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -169,7 +169,7 @@ bool SdlPlatform::Screenshot(engine::World& world, const std::string& path) {
     // The window has no transparency: every pixel is opaque.
     for (size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
-    return PngWriter::Write(path, view.w, view.h, pixels);
+    return engine::PictureCodec::WritePng(path, engine::Picture{view.w, view.h, std::move(pixels)});
 }
 
 }  // namespace desktop

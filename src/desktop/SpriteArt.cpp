@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "desktop/BlockArt.h"
+#include "desktop/CashArt.h"
 #include "desktop/IconArt.h"
 #include "desktop/UiArt.h"
+#include "engine/RuntimeSprites.h"
 
 namespace desktop {
 
@@ -22,9 +24,29 @@ std::string SpriteArt::Canonical(const std::string& name) {
     return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
 }
 
+// A picture made at run time (a downloaded avatar), scaled over the canvas.
+static bool PaintRuntime(const std::string& name, PixelCanvas& c) {
+    const engine::Picture* picture = engine::RuntimeSprites::Find(name);
+    if (!picture || picture->width <= 0 || picture->height <= 0)
+        return false;
+    const float sx = static_cast<float>(picture->width) / static_cast<float>(c.Width());
+    const float sy = static_cast<float>(picture->height) / static_cast<float>(c.Height());
+    c.Fill(PixelCanvas::RoundedRect(0, 0, static_cast<float>(c.Width()),
+                                    static_cast<float>(c.Height()), 0),
+           [picture, sx, sy](float x, float y) {
+               const int px = std::clamp(static_cast<int>(x * sx), 0, picture->width - 1);
+               const int py = std::clamp(static_cast<int>(y * sy), 0, picture->height - 1);
+               return picture->At(px, py);
+           });
+    return true;
+}
+
 bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
+    if (PaintRuntime(name, canvas))
+        return true;
     const std::string n = Canonical(name);
-    if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas))
+    if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas) ||
+        CashArt::Paint(n, canvas))
         return true;
     PaintFallback(canvas);
     return false;
@@ -32,10 +54,10 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
 
 bool SpriteArt::Stretches(const std::string& name) {
     const std::string n = Canonical(name);
-    if (UiArt::Stretches(n))
+    if (UiArt::Stretches(n) || CashArt::Stretches(n))
         return true;
     // Unknown names are plain rectangles and fill whatever box they get.
-    return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n);
+    return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n) && !CashArt::Knows(n);
 }
 
 }  // namespace desktop

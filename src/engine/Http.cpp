@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     std::string requestBody;
     std::string replyBody;
+    size_t maxBytes = Http::kMaxReplyBytes;
     bool tooLarge = false;
     Http::Callback done;
 
@@ -65,7 +67,7 @@ State& S() {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    if (t->replyBody.size() + bytes > Http::kMaxReplyBytes) {
+    if (t->replyBody.size() + bytes > t->maxBytes) {
         t->tooLarge = true;
         return 0;
     }
@@ -92,8 +94,7 @@ uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url, Configure co
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(Http::kMaxReplyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -132,11 +133,19 @@ uint64_t Http::Post(const std::string& url, std::string body, const Headers& hea
 }
 
 uint64_t Http::Get(const std::string& url, const std::string& userAgent, Callback done) {
+    return Get(url, userAgent, Limits{}, std::move(done));
+}
+
+uint64_t Http::Get(const std::string& url, const std::string& userAgent, const Limits& limits,
+                   Callback done) {
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
-    return Start(std::move(t), url, [&userAgent](Transfer& x) {
+    t->maxBytes = std::min(limits.maxBytes, kMaxReplyBytes);
+    return Start(std::move(t), url, [&userAgent, &limits](Transfer& x) {
         curl_easy_setopt(x.easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(x.easy, CURLOPT_USERAGENT, userAgent.c_str());
+        if (limits.totalSeconds > 0 && limits.totalSeconds < S().totalTimeout)
+            curl_easy_setopt(x.easy, CURLOPT_TIMEOUT_MS, Millis(limits.totalSeconds));
     });
 }
 
@@ -161,7 +170,7 @@ void Http::Poll() {
         if (r.transportOk)
             curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
         else if (it->second->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-            r.error = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+            r.error = "reply larger than " + std::to_string(it->second->maxBytes) + " bytes";
         else
             r.error = curl_easy_strerror(result);
         curl_multi_remove_handle(s.multi, msg->easy_handle);

@@ -37,6 +37,15 @@ class Http {
                          Callback done);
     // GETs the address with the User-Agent header.
     static uint64_t Get(const std::string& url, const std::string& userAgent, Callback done);
+    // Bounds of one transfer below the common ones: a reply longer than `maxBytes` and a
+    // transfer that takes longer than `totalSeconds` (when above 0) end as transport failures.
+    struct Limits {
+        size_t maxBytes = kMaxReplyBytes;
+        double totalSeconds = 0;
+    };
+    // GETs the address within the limits.
+    static uint64_t Get(const std::string& url, const std::string& userAgent, const Limits& limits,
+                        Callback done);
 
     // Frame loop side: runs the transfers and completes those that are done.
     static void Poll();

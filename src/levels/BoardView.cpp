@@ -1,6 +1,7 @@
 #include "levels/BoardView.h"
 
 #include "puzzle/GameScene.h"
+#include "puzzle/model/BoardModel.h"
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Booster.h"
 
@@ -26,19 +27,37 @@ BoardView::BoardView(const puzzle::GameScene& scene)
             boosters[i] = booster->type;
         }
     }
-    FindMoves();
-    for (auto& move : moves)
-        if (move.booster)
-            move.boosterType = boosters[static_cast<size_t>(move.cell)];
+    FindMoves(boosters);
 }
 
-void BoardView::FindMoves() {
+BoardView::BoardView(const puzzle::BoardModel& model)
+    : width(model.Width()), height(model.Height()) {
+    const auto cells = static_cast<size_t>(model.Cells());
+    kinds.assign(cells, Kind::None);
+    types.assign(cells, puzzle::BlockType::Empty);
+    iced.assign(cells, false);
+    std::vector<puzzle::BoosterType> boosters(cells, puzzle::BoosterType::HorizontalBomb);
+    for (size_t i = 0; i < cells; ++i) {
+        const puzzle::BoardTile& tile = model.At(static_cast<int>(i));
+        iced[i] = model.Iced(static_cast<int>(i));
+        if (tile.IsBlock()) {
+            types[i] = tile.block;
+            kinds[i] = tile.IsColor() ? Kind::Color : Kind::Other;
+        } else if (tile.IsBooster()) {
+            kinds[i] = Kind::Booster;
+            boosters[i] = tile.booster;
+        }
+    }
+    FindMoves(boosters);
+}
+
+void BoardView::FindMoves(const std::vector<puzzle::BoosterType>& boosters) {
     const int cells = width * height;
     std::vector<bool> seen(static_cast<size_t>(cells), false);
     for (int start = 0; start < cells; ++start) {
         const auto s = static_cast<size_t>(start);
         if (kinds[s] == Kind::Booster && !iced[s]) {
-            moves.push_back({start, true, puzzle::BoosterType::HorizontalBomb, {start}});
+            moves.push_back({start, true, boosters[s], {start}});
             continue;
         }
         if (kinds[s] != Kind::Color || seen[s])

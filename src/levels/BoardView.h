@@ -5,8 +5,9 @@
 #include "puzzle/level/BoosterType.h"
 
 namespace puzzle {
+class BoardModel;
 class GameScene;
-}
+}  // namespace puzzle
 
 namespace levels {
 
@@ -26,6 +27,8 @@ class BoardView {
 
     // Reads the scene's public board state.
     explicit BoardView(const puzzle::GameScene& scene);
+    // Reads the board model.
+    explicit BoardView(const puzzle::BoardModel& model);
 
     int width = 0;
     int height = 0;
@@ -40,7 +43,7 @@ class BoardView {
     bool Inside(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
 
   private:
-    void FindMoves();
+    void FindMoves(const std::vector<puzzle::BoosterType>& boosters);
 };
 
 }  // namespace levels

@@ -6,8 +6,9 @@
 #include "levels/BoardView.h"
 
 namespace puzzle {
-class GameScene;
-}
+class GameState;
+class Level;
+}  // namespace puzzle
 
 namespace levels {
 
@@ -16,8 +17,8 @@ class Bot {
   public:
     virtual ~Bot() = default;
     // The index into board.moves of the move to make; board.moves is not empty.
-    virtual size_t Choose(const BoardView& board, const puzzle::GameScene& scene,
-                          std::mt19937_64& random) = 0;
+    virtual size_t Choose(const BoardView& board, const puzzle::Level& level,
+                          const puzzle::GameState& state, std::mt19937_64& random) = 0;
     // The bot of that name ("random", "greedy", "goal"), or null for an unknown name.
     static std::unique_ptr<Bot> Make(const std::string& name);
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "puzzle/GameScene.h"
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
+#include "puzzle/level/Level.h"
 
 using puzzle::BlockType;
 
@@ -24,10 +24,10 @@ constexpr int kBoosterMakerSize = 5;
 
 }  // namespace
 
-GoalBot::Needs GoalBot::Read(const puzzle::GameScene& scene) {
+GoalBot::Needs GoalBot::Read(const puzzle::Level& level, const puzzle::GameState& state) {
     Needs needs;
-    for (const auto& goal : scene.level.goals) {
-        if (goal->IsComplete(scene.gameState))
+    for (const auto& goal : level.goals) {
+        if (goal->IsComplete(state))
             continue;
         if (const auto* block = dynamic_cast<const puzzle::CollectBlockGoal*>(goal.get())) {
             const int t = static_cast<int>(block->blockType);
@@ -126,9 +126,9 @@ int GoalBot::Value(const BoardView& board, const Needs& needs, const Move& move)
     return value;
 }
 
-size_t GoalBot::Choose(const BoardView& board, const puzzle::GameScene& scene,
-                       std::mt19937_64& random) {
-    const Needs needs = Read(scene);
+size_t GoalBot::Choose(const BoardView& board, const puzzle::Level& level,
+                       const puzzle::GameState& state, std::mt19937_64& random) {
+    const Needs needs = Read(level, state);
     size_t best = 0;
     int bestValue = -1;
     int ties = 0;

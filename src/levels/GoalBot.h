@@ -10,11 +10,11 @@ namespace levels {
 // off boosters where they hit most goal cells.
 class GoalBot : public Bot {
   public:
-    size_t Choose(const BoardView& board, const puzzle::GameScene& scene,
-                  std::mt19937_64& random) override;
+    size_t Choose(const BoardView& board, const puzzle::Level& level,
+                  const puzzle::GameState& state, std::mt19937_64& random) override;
 
   private:
-    // What is still needed, read from the scene's goals and counts.
+    // What is still needed, read from the level's goals and the counts.
     struct Needs {
         std::vector<bool> colour = std::vector<bool>(6, false);
         bool ice = false;
@@ -22,7 +22,7 @@ class GoalBot : public Bot {
         bool balls = false;
         bool collectables = false;
     };
-    static Needs Read(const puzzle::GameScene& scene);
+    static Needs Read(const puzzle::Level& level, const puzzle::GameState& state);
     static std::vector<int> BoosterCells(const BoardView& board, const Move& move);
     static int Value(const BoardView& board, const Needs& needs, const Move& move);
 };

@@ -2,7 +2,8 @@
 
 namespace levels {
 
-size_t GreedyBot::Choose(const BoardView& board, const puzzle::GameScene&, std::mt19937_64&) {
+size_t GreedyBot::Choose(const BoardView& board, const puzzle::Level&, const puzzle::GameState&,
+                         std::mt19937_64&) {
     size_t best = 0;
     for (size_t i = 0; i < board.moves.size(); ++i) {
         const Move& m = board.moves[i];

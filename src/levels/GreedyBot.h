@@ -6,8 +6,8 @@ namespace levels {
 // Sets off a booster when there is one, else taps the largest group.
 class GreedyBot : public Bot {
   public:
-    size_t Choose(const BoardView& board, const puzzle::GameScene& scene,
-                  std::mt19937_64& random) override;
+    size_t Choose(const BoardView& board, const puzzle::Level& level,
+                  const puzzle::GameState& state, std::mt19937_64& random) override;
 };
 
 }  // namespace levels

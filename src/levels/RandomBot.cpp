@@ -2,7 +2,7 @@
 
 namespace levels {
 
-size_t RandomBot::Choose(const BoardView& board, const puzzle::GameScene&,
+size_t RandomBot::Choose(const BoardView& board, const puzzle::Level&, const puzzle::GameState&,
                          std::mt19937_64& random) {
     return static_cast<size_t>(random() % board.moves.size());
 }

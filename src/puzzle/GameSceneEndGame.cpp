@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/GameTiming.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/popups/LosePopup.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
@@ -59,7 +60,7 @@ engine::Task GameScene::StartCountdown() {
         }
         currentLimit -= 1;
         UpdateLimitText();
-        co_await engine::Wait(1.0);
+        co_await engine::Wait(GameTiming::kCountdownStep);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "puzzle/FloatingScoreText.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/GameTiming.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/popups/RegenLevelPopup.h"
@@ -29,9 +30,6 @@ namespace {
 
 constexpr int kNeighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 constexpr int kMaxHintAttempts = 100;
-constexpr double kSettleBeforeGravity = 0.1;
-constexpr double kSettleAfterGravity = 0.5;
-constexpr double kRegenerateDelay = 2.0;
 
 bool HasBlockOfType(const GameObject* obj, BlockType type) {
     const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
@@ -176,9 +174,9 @@ void GameScene::StartSettle() {
 }
 
 engine::Task GameScene::ApplyGravityAsync() {
-    co_await engine::Wait(kSettleBeforeGravity);
+    co_await engine::Wait(GameTiming::kSettleBeforeGravity);
     ApplyGravity();
-    co_await engine::Wait(kSettleAfterGravity);
+    co_await engine::Wait(GameTiming::kSettleAfterGravity);
     CheckForCollectables();
     CheckEndGame();
 }
@@ -289,7 +287,7 @@ void GameScene::HighlightRandomMatch() {
 }
 
 engine::Task GameScene::RegenerateLevel() {
-    co_await engine::Wait(kRegenerateDelay);
+    co_await engine::Wait(GameTiming::kRegenerateDelay);
     for (int x = 0; x < level.width; ++x)
         for (int y = 0; y < level.height; ++y) {
             const auto i = static_cast<size_t>(x + y * level.width);

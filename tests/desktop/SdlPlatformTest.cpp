@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include <filesystem>
+#include <optional>
 
 #include "desktop/BlockArt.h"
 #include "desktop/DemoScene.h"
-#include "desktop/PngFile.h"
 #include "desktop/SdlPlatform.h"
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/PictureCodec.h"
 #include "engine/World.h"
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
@@ -50,15 +51,15 @@ class SdlPlatformTest : public ::testing::Test {
     }
     void TearDown() override { app.SetPlatform(nullptr); }
 
-    PngFile Shot() {
+    engine::Picture Shot() {
         const std::string path = (std::filesystem::temp_directory_path() /
                                   ("tapstack-shot-" + std::to_string(::getpid()) + ".png"))
                                      .string();
         EXPECT_TRUE(platform->Screenshot(World::Get(), path));
-        PngFile png;
-        EXPECT_TRUE(png.Read(path));
+        std::optional<engine::Picture> png = engine::PictureCodec::Read(path);
+        EXPECT_TRUE(png);
         std::filesystem::remove(path);
-        return png;
+        return png.value_or(engine::Picture{});
     }
     // The view pixel of a board cell's centre.
     Vec2 CellPixel(int x, int y) const {
@@ -83,7 +84,7 @@ TEST_F(SdlPlatformTest, DeviceScreenIsTheLetterboxedGameView) {
 
 TEST_F(SdlPlatformTest, BoardCellsShowTheirBlockColour) {
     app.Step();
-    PngFile png = Shot();
+    engine::Picture png = Shot();
     ASSERT_EQ(png.width, 450);
     ASSERT_EQ(png.height, 800);
     for (int y = 0; y < 9; y += 4)

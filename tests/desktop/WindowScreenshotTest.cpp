@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "desktop/BlockArt.h"
-#include "desktop/PngFile.h"
+#include "engine/PictureCodec.h"
 #include "support/ScratchDir.h"
 
 // The game in its window under Xvfb: `tapstack --script … --screenshot …` as a child process,
@@ -78,8 +79,9 @@ TEST_F(WindowScreenshotTest, PlayedLevelShowsTheBoardColoursAndTheHud) {
     EXPECT_NE(out.find("\"tapped\":[0,6]"), std::string::npos) << out;
     EXPECT_EQ(out.find("\"error\""), std::string::npos) << out;
 
-    PngFile png;
-    ASSERT_TRUE(png.Read(dir.File("shot.png"))) << out;
+    std::optional<engine::Picture> shot = engine::PictureCodec::Read(dir.File("shot.png"));
+    ASSERT_TRUE(shot) << out;
+    const engine::Picture& png = *shot;
     // The 600×800 window letterboxes a 9:16 game view of 450×800.
     ASSERT_EQ(png.width, 450);
     ASSERT_EQ(png.height, 800);

@@ -21,14 +21,14 @@ TestLevel Board() {
     };
     layout.colors = {1, 2, 3, 4, 5, 6};
     layout.goals = nlohmann::json::array({{{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-                                         {"blockType", "Stone"},
-                                         {"amount", 2}}});
+                                           {"blockType", "Stone"},
+                                           {"amount", 2}}});
     return layout;
 }
 
 size_t Choice(const std::string& bot, const BoardView& board, const puzzle::GameScene& scene) {
     std::mt19937_64 random(3);
-    return levels::Bot::Make(bot)->Choose(board, scene, random);
+    return levels::Bot::Make(bot)->Choose(board, scene.level, scene.gameState, random);
 }
 
 }  // namespace

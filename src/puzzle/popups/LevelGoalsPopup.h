@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Task.h"
+#include "puzzle/GameTiming.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Goal;
 // level starts.
 class LevelGoalsPopup : public Popup {
   public:
-    static constexpr double kShowTime = 2.4;
+    static constexpr double kShowTime = GameTiming::kGoalsPopupTime;
 
     // The layout object that gets the goals' icons and amounts.
     engine::GameObject* goalGroup = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Task.h"
+#include "puzzle/GameTiming.h"
 #include "ui/Popup.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace puzzle {
 class RegenLevelPopup : public Popup {
   public:
     static constexpr double kDotInterval = 0.4;
-    static constexpr double kShowTime = 3.0;
+    static constexpr double kShowTime = GameTiming::kRegenPopupTime;
 
     engine::Text* text = nullptr;
     void Start() override;

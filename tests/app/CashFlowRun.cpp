@@ -1,0 +1,68 @@
+#include "app/CashFlowRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
+#include "engine/Http.h"
+#include "puzzle/BoardHarness.h"
+
+CashFlowRun::CashFlowRun(std::vector<std::string> options) {
+    options.insert(options.begin(), {"--server", server.BaseUrl(), "--http-timeout", "2"});
+    run_ = std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(2), options);
+    for (int n = 2; n <= 3; ++n)
+        WriteLevel(n, LevelDriverRun::LastMoveLevel(2));
+}
+
+CashFlowRun::~CashFlowRun() {
+    run_.reset();
+    engine::Http::SetTimeouts(engine::Http::kDefaultConnectTimeout,
+                              engine::Http::kDefaultTotalTimeout);
+    RewardServerSettings::Reload();
+}
+
+void CashFlowRun::Settle() {
+    for (int i = 0; i < 3; ++i) {
+        Run("net 15");
+        Run("advance 0.1");
+    }
+}
+
+void CashFlowRun::StartLevel(int n) {
+    Run("level " + std::to_string(n));
+    Settle();
+    Run("advance 2.5");
+}
+
+void CashFlowRun::Win() {
+    Run("tap 0 0");
+    Run("advance 1.5");
+    Settle();
+}
+
+void CashFlowRun::WriteLevel(int n, const TestLevel& layout) {
+    run_->Resources().Write("Levels/" + std::to_string(n), BoardHarness::LevelJson(layout, n));
+}
+
+std::vector<nlohmann::json> CashFlowRun::Bodies(const std::string& path) const {
+    std::vector<nlohmann::json> bodies;
+    for (const auto& r : server.RequestsTo(path))
+        bodies.push_back(nlohmann::json::parse(r.body, nullptr, false));
+    return bodies;
+}
+
+std::string Ok(const std::string& data) {
+    return R"({"code":0,"message":"","common":{"af_switch":1},"data":)" + data + "}";
+}
+
+std::string Cornucopia(int enable, int countDown) {
+    return Ok(R"({"enable":)" + std::to_string(enable) + R"(,"count_down":)" +
+              std::to_string(countDown) +
+              R"(,"wallet":{"coin":0,"next_goods_coin":3000,"next_goods_diff":3000,)"
+              R"("next_goods_num":1,"progress":0.4,"status":0,"btn_text":"再得0.30元可提现"}})");
+}
+
+std::string Reward(int amount, int coin, int ingot, int totalIngot) {
+    return Ok(R"({"amount":)" + std::to_string(amount) + R"(,"coin":)" + std::to_string(coin) +
+              R"(,"ingot":)" + std::to_string(ingot) + R"(,"total_ingot":)" +
+              std::to_string(totalIngot) + R"(,"times":1})");
+}

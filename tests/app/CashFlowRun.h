@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LevelDriverRun.h"
+#include "support/LocalServer.h"
+
+// The driver with the cash-reward switch on against a local reward server, on three one-move
+// levels ("tap 0 0" wins each), for the cash layer's flows.
+class CashFlowRun {
+  public:
+    explicit CashFlowRun(std::vector<std::string> options = {});
+    ~CashFlowRun();
+
+    // Runs one command line and gives its output object.
+    ScriptDriver::Json Run(const std::string& line) { return run_->Run(line); }
+    ScriptDriver::Json Events() { return run_->Events(); }
+    ScriptDriver::Json State() { return Run("state"); }
+    ScriptDriver::Json Prefs() { return Run("prefs")["prefs"]; }
+    // Waits for the requests in flight, then lets a few frames run (popups open a frame later).
+    void Settle();
+    // Starts level `n` and waits until it is playable (the goals popup gone, replies handled).
+    void StartLevel(int n);
+    // The winning move, then the end of the level's win path.
+    void Win();
+    // Replaces level `n` with the layout.
+    void WriteLevel(int n, const TestLevel& layout);
+    // The bodies of the requests to `path` the server received, parsed.
+    std::vector<nlohmann::json> Bodies(const std::string& path) const;
+
+    LocalServer server;
+
+  private:
+    std::unique_ptr<LevelDriverRun> run_;
+};
+
+// Reply texts of the reward server with code 0 around `data`.
+std::string Ok(const std::string& data);
+// A cornucopia reply: `enable`, `count_down` and a wallet toward 0.30元.
+std::string Cornucopia(int enable, int countDown);
+// A reward reply.
+std::string Reward(int amount, int coin, int ingot, int totalIngot);

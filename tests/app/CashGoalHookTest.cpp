@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CashFlowRun.h"
+#include "cash/GameSceneCash.h"
+#include "cash/HongbaoLocks.h"
+#include "engine/Prefs.h"
+
+using Json = ScriptDriver::Json;
+
+namespace {
+
+// Stands in for the timed-envelope managers: counts the offers and takes them or declines.
+struct Managers {
+    int cashOffers = 0;
+    int luckyOffers = 0;
+    Managers(bool takeCash, bool takeLucky) {
+        GameSceneCash::showCashHongbaoPopup = [this, takeCash](GameSceneCash&) {
+            ++cashOffers;
+            return takeCash;
+        };
+        GameSceneCash::OpenLuckyHongbao = [this, takeLucky](GameSceneCash&) {
+            ++luckyOffers;
+            return takeLucky;
+        };
+    }
+    ~Managers() {
+        GameSceneCash::showCashHongbaoPopup = nullptr;
+        GameSceneCash::OpenLuckyHongbao = nullptr;
+    }
+};
+
+// The one-move level with two Block1 goals that its move completes together.
+TestLevel TwoGoalsOneMove() {
+    TestLevel layout = LevelDriverRun::LastMoveLevel(2);
+    layout.goals.push_back({{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+                            {"blockType", "Block1"},
+                            {"amount", 1}});
+    return layout;
+}
+
+Json Locks(int gate, int offer) {
+    return {{"CanICheckEndGame", gate}, {"CanIPopupSomeHOngbao", offer}};
+}
+
+}  // namespace
+
+// From level 3 a completed goal takes both locks for an offer: an armed lucky envelope that is
+// taken holds the level's end until its popup releases the locks (then the level ends); with
+// nothing to offer the locks are released at once and the level ends as usual.
+TEST(CashGoalHook, ACompletedGoalHoldsTheEndOnlyWhileAnOfferIsPending) {
+    for (bool armed : {true, false}) {
+        SCOPED_TRACE(armed ? "lucky envelope armed" : "nothing armed");
+        CashFlowRun cash;
+        Managers managers(false, true);
+        cash.Run("set-pref isHongbaoGuideFinish int 1");
+        cash.Run(std::string("set-pref LastLevelNotOpenReward int ") + (armed ? "1" : "0"));
+        cash.StartLevel(3);
+        cash.Win();
+        EXPECT_EQ(managers.luckyOffers, armed ? 1 : 0);
+        EXPECT_EQ(managers.cashOffers, 0);
+        EXPECT_EQ(cash.State()["locks"], armed ? Locks(0, 1) : Locks(1, 0));
+        EXPECT_EQ(cash.State()["gameFinished"], !armed);
+        if (armed) {
+            HongbaoLocks::Release(true);
+            cash.Run("advance 1.5");
+            EXPECT_EQ(cash.State()["gameFinished"], true);
+        }
+        EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    }
+}
+
+// Two goals completed by one move make one offer; the second completion only reopens the gate.
+TEST(CashGoalHook, TwoGoalsCompletedByOneMoveMakeOneOffer) {
+    CashFlowRun cash;
+    Managers managers(false, true);
+    cash.WriteLevel(3, TwoGoalsOneMove());
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.Run("set-pref LastLevelNotOpenReward int 1");
+    cash.StartLevel(3);
+    cash.Run("tap 0 0");
+    EXPECT_EQ(managers.luckyOffers, 1);
+    EXPECT_EQ(cash.State()["locks"], Locks(1, 1));
+}
+
+// The cash envelope: offered once per level play when the uses and cool-down allow it and the
+// level qualifies; a manager that declines releases the locks.
+TEST(CashGoalHook, TheCashEnvelopeIsOfferedOncePerPlayOfAQualifyingLevel) {
+    CashFlowRun cash;
+    Managers managers(false, false);
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.Run("set-pref CashHongbaoRemainTimes int 2");
+    cash.StartLevel(3);
+    cash.Win();
+    EXPECT_EQ(managers.cashOffers, 1);
+    EXPECT_EQ(cash.Prefs()["CashPopupIsUp"], 1);
+    EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
+    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    cash.Run("set-pref CashHongbaoCountDown int 5");
+    cash.StartLevel(3);
+    EXPECT_EQ(cash.Prefs()["CashPopupIsUp"], 0) << "cleared at each scene start";
+    cash.Win();
+    EXPECT_EQ(managers.cashOffers, 1) << "a cool-down is running";
+}
+
+// In level 2 the first change of a goal asks the cash-envelope manager once per play, whatever
+// "CashHongbaoCloseInLevelTwo" holds, and takes no lock; level 1 never asks.
+TEST(CashGoalHook, LevelTwoAsksTheCashEnvelopeManagerOncePerPlayAndLevelOneNever) {
+    CashFlowRun cash;
+    Managers managers(true, true);
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.Run("set-pref CashHongbaoCloseInLevelTwo int 1");
+    cash.StartLevel(1);
+    cash.Win();
+    EXPECT_EQ(managers.cashOffers + managers.luckyOffers, 0);
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE(play);
+        cash.StartLevel(2);
+        cash.Win();
+        EXPECT_EQ(managers.cashOffers, play);
+        EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
+    }
+}
+
+// With "CashHongbaoCloseInLevelTwo" 1 the level interval decides which levels qualify.
+TEST(CashGoalHook, TheLevelIntervalPicksTheQualifyingLevels) {
+    struct Case {
+        int interval;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {{3, {5, 8, 11}},
+                          {2, {4, 6, 8, 10, 12}},
+                          {1, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                          {0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                          {5, {7, 12}}};
+    engine::App app;
+    engine::Prefs::SetInt("CashHongbaoCloseInLevelTwo", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        engine::Prefs::SetInt("cash_envelope_level_interval", c.interval);
+        std::vector<int> qualifying;
+        for (int level = 3; level <= 12; ++level)
+            if (GameSceneCash::CashLevelQualifies(level))
+                qualifying.push_back(level);
+        EXPECT_EQ(qualifying, c.levels);
+    }
+    engine::Prefs::SetInt("CashHongbaoCloseInLevelTwo", 0);
+    EXPECT_TRUE(GameSceneCash::CashLevelQualifies(7));
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CashFlowRun.h"
+#include "cash/HongbaoPopup.h"
+
+using Json = ScriptDriver::Json;
+
+namespace {
+
+// A returning player (logged in, guide done) on level 1 whose cornucopia reply is queued.
+void StartReturning(CashFlowRun& cash, int enable, int countDown) {
+    cash.Run("set-pref isLoginedWhenisVisitor int 1");
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.server.Queue("/user/cornucopia", LocalServer::Json(Cornucopia(enable, countDown)));
+    cash.StartLevel(1);
+}
+
+}  // namespace
+
+// The level envelope waits for the server's count-down: a count_down of 30 allows it from the
+// 31st counted second on; before that, and when the server does not enable it, the win goes
+// straight to the win popup.
+TEST(CashLevelEnvelope, IsOfferedOnlyOnceTheServersCountDownHasPassed) {
+    struct Case {
+        int enable;
+        double waitBeforeWin;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {1, 20, "Popups/WinPopup"}, {1, 40, "Hongbao/HongbaoPopup"}, {0, 40, "Popups/WinPopup"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enable) + " after " + std::to_string(c.waitBeforeWin));
+        CashFlowRun cash;
+        StartReturning(cash, c.enable, 30);
+        cash.Run("advance " + std::to_string(c.waitBeforeWin));
+        cash.Win();
+        EXPECT_EQ(cash.State()["popups"], (Json{c.popup}));
+    }
+}
+
+// Open: a rewarded video, then the reward request with the level's event id and the video's
+// value truncated; the reply replaces the balances and shows the amounts; the reward view's
+// button leads to the win popup.
+TEST(CashLevelEnvelope, AWatchedVideoCreditsTheRewardAndEndsInTheWinPopup) {
+    CashFlowRun cash;
+    StartReturning(cash, 1, 0);
+    cash.Run("advance 2");
+    cash.Win();
+    ASSERT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoPopup"}));
+    EXPECT_EQ(cash.State()["banner"], true);
+    cash.Run("press Open");
+    cash.Run("advance 0.3");
+    ASSERT_NE(cash.State()["ad"], nullptr);
+    cash.Run("set-pref GetECPMValue float 12.9");
+    cash.server.Queue("/coin/reward", LocalServer::Json(Reward(2500, 7500, 3, 40)));
+    cash.Run("ad finish");
+    cash.Settle();
+    const auto rewards = cash.Bodies("/coin/reward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]["event_id"], "pass_bag");
+    EXPECT_EQ(rewards[0]["ad_value"], 12);
+    EXPECT_EQ(rewards[0]["ad_type"], 1);
+    EXPECT_EQ(cash.State()["balances"], (Json{{"hongbao", 7500}, {"ingot", 40}, {"cash", 0.0}}));
+    EXPECT_EQ(cash.State()["banner"], false);
+    cash.Run("advance 0.6");
+    EXPECT_EQ(cash.Run("press Collect")["taken"], true);
+    cash.Run("advance 1");
+    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    EXPECT_EQ(cash.Prefs().value("LastLevelNotOpenReward", 0), 0);
+}
+
+// Closing the envelope unopened arms the lucky envelope and still reaches the win popup.
+TEST(CashLevelEnvelope, ClosingItUnopenedArmsTheLuckyEnvelopeAndStillOpensTheWinPopup) {
+    CashFlowRun cash;
+    StartReturning(cash, 1, 0);
+    cash.Run("advance 2");
+    cash.Win();
+    ASSERT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoPopup"}));
+    cash.Run("press Close");
+    cash.Run("advance 1");
+    EXPECT_EQ(cash.Prefs()["LastLevelNotOpenReward"], 1);
+    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    EXPECT_EQ(cash.State()["banner"], false);
+}
+
+// A reward that does not arrive (the request fails, or the reply has no data or is no success)
+// credits nothing: the envelope stays closed and the balances stay; the server's message shows.
+TEST(CashLevelEnvelope, ARewardThatFailsKeepsTheBalancesAndTheClosedEnvelope) {
+    const LocalServer::Script replies[] = {
+        LocalServer::Status(500), LocalServer::Json(R"({"code":0,"message":""})"),
+        LocalServer::Json(R"({"code":3,"message":"今日红包已领完","data":{"coin":0}})")};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.body);
+        CashFlowRun cash;
+        cash.server.Queue("/game/user/info",
+                          LocalServer::Json(Ok(R"({"coin":900,"ingot":4,"luck_coin":0})")));
+        StartReturning(cash, 1, 0);
+        cash.Run("advance 2");
+        cash.Win();
+        cash.Run("press Open");
+        cash.Run("advance 0.3");
+        cash.server.Always(reply);
+        cash.Run("ad finish");
+        cash.Settle();
+        EXPECT_EQ(cash.State()["balances"], (Json{{"hongbao", 900}, {"ingot", 4}, {"cash", 0.0}}));
+        EXPECT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoPopup"}));
+        cash.Run("advance 0.6");
+        EXPECT_EQ(cash.Run("press Open")["taken"], true) << "still the closed envelope";
+    }
+}
+
+// Each mode's labels and reward event id, chosen from the flags as they stand.
+TEST(CashLevelEnvelope, EachModeHasItsLabels) {
+    struct Case {
+        bool online;
+        bool level;
+        HongbaoPopup::ModeLabels labels;
+    };
+    const Case cases[] = {
+        {false,
+         true,
+         {"LevelEnvelopeBanner", "LevelEnvelopeReward", "LevelEnvelopeOpenNative", "pass_bag"}},
+        {false,
+         false,
+         {"LuckyEnvelopeBanner", "LuckyEnvelopeReward", "LuckyEnvelopeOpenNative", "luck_bag"}},
+        {true,
+         false,
+         {"OnlineEnvelopeBanner", "OnlineEnvelopeReward", "OnlineEnvelopeOpenNative",
+          "online_bag"}},
+        {true,
+         true,
+         {"OnlineEnvelopeBanner", "OnlineEnvelopeReward", "OnlineEnvelopeOpenNative",
+          "online_bag"}},
+    };
+    for (const Case& c : cases) {
+        HongbaoPopup popup;
+        popup.nowIsOnlineHongbao = c.online;
+        popup.isLevelOrLucky = c.level;
+        const HongbaoPopup::ModeLabels labels = popup.Labels();
+        EXPECT_STREQ(labels.banner, c.labels.banner);
+        EXPECT_STREQ(labels.video, c.labels.video);
+        EXPECT_STREQ(labels.native, c.labels.native);
+        EXPECT_STREQ(labels.eventId, c.labels.eventId);
+    }
+}
