@@ -9,4 +9,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterAdsDriverCommands(driver);
     RegisterStoreDriverCommands(driver);
     RegisterCashDriverCommands(driver);
+    RegisterCashScreensDriverCommands(driver);
 }

@@ -15,6 +15,7 @@ void RegisterPostDriverCommands(ScriptDriver& driver);
 void RegisterAdsDriverCommands(ScriptDriver& driver);
 void RegisterStoreDriverCommands(ScriptDriver& driver);
 void RegisterCashDriverCommands(ScriptDriver& driver);
+void RegisterCashScreensDriverCommands(ScriptDriver& driver);
 
 // The reward-server client's host with its clients attached: created (and started with one
 // frame) when the run has none yet, as the app's start creates it.

@@ -1,6 +1,7 @@
 #include "cash/CashContent.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "cash/CashScreens.h"
 #include "cash/CashTemplates.h"
 #include "cash/GameSceneCash.h"
 #include "puzzle/GameScene.h"
@@ -8,12 +9,15 @@
 
 void RegisterCashContent() {
     CashTemplates::Register();
+    CashScreens::Register();
 }
 
 void InstallCashHooks() {
     puzzle::GameScene::cashSceneStartHook = [](puzzle::GameScene& scene) {
         GameSceneCash::StartIn(scene);
+        CashScreens::StartIn(scene);
     };
+    puzzle::GameScene::dailyCheckHook = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
     puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {
         return GameSceneCash::instance && GameSceneCash::instance->LevelWon();
     };

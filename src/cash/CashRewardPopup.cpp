@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "cash/WLMSManager.h"
 #include "engine/Prefs.h"
 
@@ -21,6 +22,11 @@ int CashRewardPopup::AdValue() {
     if (!std::isfinite(ecpm) || std::fabs(ecpm) > kIntLimit)
         return 0;
     return static_cast<int>(ecpm);
+}
+
+void CashRewardPopup::SetPlacementLabel(const char* label) {
+    if (VantroAnalyticsManager* analytics = VantroAnalyticsManager::Existing())
+        analytics->Event_Come = label;
 }
 
 void CashRewardPopup::SetShown(engine::GameObject* obj, bool shown) {

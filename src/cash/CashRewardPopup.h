@@ -18,6 +18,8 @@ class CashRewardPopup : public Popup {
     static int AdValue();
 
   protected:
+    // The analytics placement label of the next advert (`Event_Come`).
+    static void SetPlacementLabel(const char* label);
     static void SetShown(engine::GameObject* obj, bool shown);
     // The popup of type T on the object with that id, while the object exists.
     template <typename T>

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "cash/YuanText.h"
+
 namespace {
 
 std::string Fixed(double value, int decimals) {
@@ -23,16 +25,16 @@ std::string CashTexts::UsesLeft(int remainTimes) {
     return "今日" + std::to_string(remainTimes) + "次";
 }
 
-std::string CashTexts::BalanceYuan(double balance) {
-    return "≈" + Fixed(balance / kUnitsPerYuan, 2) + "元";
+std::string CashTexts::BalanceYuan(int balance) {
+    return "≈" + YuanText::FromTenThousandths(balance) + "元";
 }
 
 std::string CashTexts::WithdrawnAmount(int coin) {
-    return Fixed(coin / kUnitsPerYuan, 2);
+    return YuanText::FromTenThousandths(coin);
 }
 
 std::string CashTexts::OrderAmount(int coin) {
-    return "+" + Fixed(coin / kUnitsPerYuan, 2) + "元";
+    return "+" + YuanText::FromTenThousandths(coin) + "元";
 }
 
 std::string CashTexts::MissingYuan(double yuan) {

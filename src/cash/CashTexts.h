@@ -12,7 +12,7 @@ class CashTexts {
     // Uses left today: "今日{0}次".
     static std::string UsesLeft(int remainTimes);
     // A balance in 元: "≈{0:F2}元".
-    static std::string BalanceYuan(double balance);
+    static std::string BalanceYuan(int balance);
     // The amount of a withdrawal just made: "{0:F2}".
     static std::string WithdrawnAmount(int coin);
     // The amount of an order in the history: "+{0:F2}元".

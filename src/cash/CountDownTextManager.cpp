@@ -9,21 +9,10 @@
 
 using engine::Prefs;
 
-thread_local CountDownTextManager* CountDownTextManager::instance = nullptr;
-
 namespace {
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 }  // namespace
-
-void CountDownTextManager::Awake() {
-    instance = this;
-}
-
-void CountDownTextManager::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
-}
 
 void CountDownTextManager::actionCountDown(engine::Text* text, std::function<void()> callback) {
     task_.Stop();

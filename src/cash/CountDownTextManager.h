@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -14,9 +14,8 @@ class Text;
 // "OnlineHongbaoCountDown" as "mm:ss" (or "hh:mm:ss" from an hour on), lowers the stored value
 // and runs its callback when it reaches 0. The text shows the value before the decrement, so the
 // first text appears one second after the start. A single scene object of the game scene.
-class CountDownTextManager : public engine::Behaviour {
+class CountDownTextManager : public engine::SingleInstance<CountDownTextManager> {
   public:
-    static thread_local CountDownTextManager* instance;
     static constexpr const char* kCountDownKey = "OnlineHongbaoCountDown";
 
     // The last split shown.
@@ -26,9 +25,6 @@ class CountDownTextManager : public engine::Behaviour {
     // The text it writes, and the action run when the countdown reaches 0.
     engine::Text* countDownText = nullptr;
     std::function<void()> Callback;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Starts the countdown on `text` (a text of the game scene), replacing a running one.
     void actionCountDown(engine::Text* text, std::function<void()> callback);

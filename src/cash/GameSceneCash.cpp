@@ -29,11 +29,11 @@ namespace {
 
 constexpr const char* kVisitorLoginKind = "2";
 
-int SelectedLevel() {
+}  // namespace
+
+int GameSceneCash::SelectedLevel() {
     return TapstackManager::instance ? TapstackManager::instance->lastSelectedLevel : 1;
 }
-
-}  // namespace
 
 GameSceneCash* GameSceneCash::StartIn(puzzle::GameScene& scene) {
     auto* cash = scene.gameObject->AddComponent<GameSceneCash>();

@@ -38,6 +38,9 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     static thread_local std::function<bool(GameSceneCash&)> showCashHongbaoPopup;
     static thread_local std::function<bool(GameSceneCash&)> OpenLuckyHongbao;
 
+    // The level being played (`lastSelectedLevel`, 1 without an app manager).
+    static int SelectedLevel();
+
     // Start and login (GameSceneCash.cpp).
     // Attaches the layer to the scene and runs its start steps.
     static GameSceneCash* StartIn(puzzle::GameScene& scene);

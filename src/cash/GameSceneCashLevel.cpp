@@ -3,6 +3,7 @@
 #include "cash/GameSceneCash.h"
 #include "cash/HongbaoGuidePopup.h"
 #include "cash/HongbaoPopup.h"
+#include "cash/OnlineHongbao.h"
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 #include "shell/TapstackManager.h"
@@ -15,6 +16,9 @@ void GameSceneCash::enableLevelHongbao(const UserCornucopiaData& data) {
     userCornucopiaData = data;
     canShowLevelHongbao = data.data->enable == 1;
     gameObject->StartTask(addCountDown());
+    // On later levels the scene start runs the online envelope itself.
+    if (SelectedLevel() == 1 && OnlineHongbao::instance)
+        OnlineHongbao::instance->OnlineHongbaoManager();
 }
 
 engine::Task GameSceneCash::addCountDown() {

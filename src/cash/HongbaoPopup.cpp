@@ -5,12 +5,12 @@
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
-#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "cash/CashReply.h"
 #include "cash/CoinManager.h"
 #include "cash/SliderBar.h"
 #include "cash/UserCoinInfoManager.h"
 #include "cash/WLMSManager.h"
+#include "cash/WithdrawalHongbaoPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -29,13 +29,7 @@ constexpr HongbaoPopup::ModeLabels kLucky{"LuckyEnvelopeBanner", "LuckyEnvelopeR
                                           "LuckyEnvelopeOpenNative", "luck_bag"};
 constexpr HongbaoPopup::ModeLabels kOnline{"OnlineEnvelopeBanner", "OnlineEnvelopeReward",
                                            "OnlineEnvelopeOpenNative", "online_bag"};
-constexpr const char* kWithdrawalTemplate = "Hongbao/WithdrawalHongbaoPopup";
 constexpr int kRewardAdType = 1;
-
-void SetPlacementLabel(const char* label) {
-    if (VantroAnalyticsManager* analytics = VantroAnalyticsManager::Existing())
-        analytics->Event_Come = label;
-}
 
 NativeAndBannerController* Adverts() {
     return NativeAndBannerController::Existing();
@@ -167,17 +161,19 @@ void HongbaoPopup::OnWithdrawalButtonPressed() {
 void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
     if (!parentScene)
         return;
-    (void)data;
     const uint64_t id = gameObject->Id();
     auto showAgain = [id] {
         SetMarqueeToGame();
         if (GameObject* obj = engine::World::Get().FindById(id))
             obj->SetActive(true);
     };
-    parentScene->OpenPopup<Popup>(kWithdrawalTemplate, [id, showAgain](Popup* withdrawal) {
-        if (GameObject* obj = engine::World::Get().FindById(id))
-            obj->SetActive(false);
-        SetMarqueeToOther();
-        withdrawal->onClose.push_back(showAgain);
-    });
+    parentScene->OpenPopup<WithdrawalHongbaoPopup>(
+        WithdrawalHongbaoPopup::kTemplate,
+        [id, showAgain, data](WithdrawalHongbaoPopup* withdrawal) {
+            withdrawal->refresh(data);
+            if (GameObject* obj = engine::World::Get().FindById(id))
+                obj->SetActive(false);
+            SetMarqueeToOther();
+            withdrawal->onClose.push_back(showAgain);
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -28,5 +29,14 @@ class ComponentRef {
     T* component_ = nullptr;
     uint64_t id_ = 0;
 };
+
+// A handler that runs `method` on `owner` while its object lives and does nothing after.
+template <typename T, typename Arg>
+std::function<void(const Arg&)> WhileAlive(T* owner, void (T::*method)(const Arg&)) {
+    return [ref = ComponentRef<T>(owner), method](const Arg& arg) {
+        if (T* o = ref.Get())
+            (o->*method)(arg);
+    };
+}
 
 }  // namespace engine

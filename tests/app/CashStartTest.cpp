@@ -66,8 +66,9 @@ TEST(CashStart, TheVisitorLoginStoresTheTokenThatLaterRequestsCarry) {
 }
 
 // Once the guide is done, the start asks for the cornucopia state, the balances and the app
-// settings in that order; the balances reply replaces the stored balances (cash = luck_coin ×
-// 100), and a reply that failed or has no data keeps them and shows the server's message.
+// settings in that order, then for the online and cash envelopes' state; the balances reply
+// replaces the stored balances (cash = luck_coin × 100), and a reply that failed or has no data
+// keeps them and shows the server's message.
 TEST(CashStart, TheBalancesReplyReplacesTheBalancesOnlyWhenItSucceeded) {
     struct Case {
         const char* reply;
@@ -95,7 +96,8 @@ TEST(CashStart, TheBalancesReplyReplacesTheBalancesOnlyWhenItSucceeded) {
         cash.run.Run("level 1");
         cash.Net();
         EXPECT_EQ(SentPaths(cash.run.Events()),
-                  (std::vector<std::string>{"/user/cornucopia", "/game/user/info", "/app/start"}));
+                  (std::vector<std::string>{"/user/cornucopia", "/game/user/info", "/app/start",
+                                            "/user/online", "/envelopes/info"}));
         EXPECT_EQ(cash.run.Run("state")["balances"], before);
         cash.server.Queue("/game/user/info", LocalServer::Json(c.reply));
         cash.run.Run("level 1");

@@ -1,4 +1,4 @@
-#include "shell/Toggle.h"
+#include "ui/Toggle.h"
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"

@@ -1,4 +1,4 @@
-#include "shell/Toggle.h"
+#include "ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,109 @@
+#include "cash/CashHongbaoPopup.h"
+
+#include "OnlineEarningFramework/Scripts/Post/EnvelopesUpdatePost.h"
+#include "Vantro/Scripts/Ad/NativeAndBannerController.h"
+#include "Vantro/Scripts/Ad/VTRewardAd.h"
+#include "cash/CashHongbaoManager.h"
+#include "cash/CashReply.h"
+#include "cash/CashUi.h"
+#include "cash/CashWithdrawalPopup.h"
+#include "cash/GameSceneCash.h"
+#include "cash/HongbaoLocks.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "ui/BaseScene.h"
+#include "ui/UiFactory.h"
+
+using engine::Prefs;
+
+namespace {
+
+const engine::Vec2 kSize{560, 720};
+constexpr int kLevelTwo = 2;
+
+bool InLevelTwo() {
+    return GameSceneCash::SelectedLevel() == kLevelTwo;
+}
+
+void HideBanner() {
+    if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
+        adverts->hideBanner();
+}
+
+}  // namespace
+
+void CashHongbaoPopup::Start() {
+    SetPlacementLabel("CashEnvelopeBanner");
+    if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
+        adverts->playBanner();
+    CashRewardPopup::Start();
+}
+
+void CashHongbaoPopup::refresh(const EnvelopesInfoData& data) {
+    if (data.data && CashText)
+        CashText->text = std::to_string(data.data->cover_cash) + "元";
+}
+
+void CashHongbaoPopup::OnOpenHongbaoButtonPressed() {
+    SetPlacementLabel("CashEnvelopeReward");
+    VTRewardAd::ShowRV(
+        "",
+        [self = engine::ComponentRef<CashHongbaoPopup>(this)] {
+            if (CashHongbaoPopup* popup = self.Get())
+                popup->OpenCashWithdrawalInterface();
+        },
+        nullptr, true);
+}
+
+void CashHongbaoPopup::OpenCashWithdrawalInterface() {
+    engine::ComponentRef<BaseScene> scene(parentScene);
+    Close();
+    HideBanner();
+    if (!EnvelopesUpdatePost::instance)
+        return;
+    EnvelopesUpdatePost::instance->PostWWW([scene](const EnvelopesUpdateData& data) {
+        if (BaseScene* s = scene.Get())
+            enableCashWithdrawal(*s, data);
+    });
+}
+
+void CashHongbaoPopup::enableCashWithdrawal(BaseScene& scene, const EnvelopesUpdateData& data) {
+    if (!CashReply::Usable(data)) {
+        // Nothing to show: the level must not wait for a screen that never opens.
+        HongbaoLocks::ReleaseHeld();
+        return;
+    }
+    scene.OpenPopup<CashWithdrawalPopup>(
+        CashWithdrawalPopup::kTemplate, [data](CashWithdrawalPopup* popup) {
+            popup->openUpdateRefresh(data);
+            if (InLevelTwo())
+                Prefs::SetInt(CashHongbaoManager::kCloseInLevelTwo, 0);
+            popup->iCanCheckEndGame = true;
+        });
+}
+
+void CashHongbaoPopup::OnCloseButtonPressed() {
+    if (InLevelTwo())
+        Prefs::SetInt(CashHongbaoManager::kCloseInLevelTwo, 1);
+    HideBanner();
+    HongbaoLocks::Release(true);
+    Close();
+}
+
+void CashHongbaoPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("CashHongbaoPopup", kSize, "现金红包");
+        auto* popup = obj->AddComponent<CashHongbaoPopup>();
+        UiFactory::Picture(obj.get(), "Envelope", "HongbaoClosed", {260, 320}, {0, 40});
+        popup->CashText = UiFactory::Label(obj.get(), "CashText", "", {300, 70}, {0, 70}, 56);
+        UiFactory::Label(obj.get(), "Tip", "看视频拆红包，现金累计满200元可提现", {500, 40},
+                         {0, -180}, 24);
+        UiFactory::Button(obj.get(), "Open", "开", {200, 200}, {0, -40},
+                          [popup] { popup->OnOpenHongbaoButtonPressed(); });
+        CashUi::CloseButton(obj.get(), kSize, [popup] { popup->OnCloseButtonPressed(); });
+        return obj;
+    });
+}

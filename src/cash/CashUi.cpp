@@ -1,0 +1,33 @@
+#include "cash/CashUi.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
+
+namespace {
+const engine::Vec2 kCloseSize{72, 72};
+constexpr float kCloseInset = 48;
+}  // namespace
+
+std::unique_ptr<engine::GameObject> CashUi::PopupRoot(const std::string& name, engine::Vec2 size,
+                                                      const std::string& title) {
+    auto obj = UiFactory::PopupRoot(name, size, title);
+    obj->GetComponent<engine::Image>()->sprite = "HongbaoPanel";
+    return obj;
+}
+
+AnimatedButton* CashUi::CloseButton(engine::GameObject* root, engine::Vec2 size,
+                                    std::function<void()> onClick) {
+    return UiFactory::Button(root, "Close", "X", kCloseSize,
+                             {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset},
+                             std::move(onClick));
+}
+
+engine::Text* CashUi::LeftLabel(engine::GameObject* parent, const std::string& name,
+                                engine::Vec2 size, engine::Vec2 position, int fontSize) {
+    engine::Text* text = UiFactory::Label(parent, name, "", size, position, fontSize);
+    text->align = engine::Text::Align::Left;
+    return text;
+}

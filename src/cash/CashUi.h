@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class AnimatedButton;
+
+// Parts shared by the cash layer's popup templates.
+class CashUi {
+  public:
+    // The root of a cash popup: a red envelope panel of `size` with its title.
+    static std::unique_ptr<engine::GameObject> PopupRoot(const std::string& name, engine::Vec2 size,
+                                                         const std::string& title);
+    // The round close button ("Close") at the top right of a popup of `size`.
+    static AnimatedButton* CloseButton(engine::GameObject* root, engine::Vec2 size,
+                                       std::function<void()> onClick);
+    // A left-aligned text.
+    static engine::Text* LeftLabel(engine::GameObject* parent, const std::string& name,
+                                   engine::Vec2 size, engine::Vec2 position, int fontSize);
+};

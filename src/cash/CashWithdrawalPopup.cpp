@@ -1,0 +1,116 @@
+#include "cash/CashWithdrawalPopup.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Vantro/Scripts/Ad/NativeAndBannerController.h"
+#include "cash/CashTexts.h"
+#include "cash/CashUi.h"
+#include "cash/CoinManager.h"
+#include "cash/HongbaoLocks.h"
+#include "cash/SliderBar.h"
+#include "cash/UserCoinInfoManager.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "ui/UiFactory.h"
+
+namespace {
+
+const engine::Vec2 kSize{620, 820};
+// The cash balance of a progress p is p × 20000 × 100 (p × 200 元).
+constexpr double kBalancePerProgress = 20000.0 * 100.0;
+
+}  // namespace
+
+void CashWithdrawalPopup::Start() {
+    SetPlacementLabel("CashEnvelopeOpenNative");
+    if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
+        adverts->playNative();
+    CashRewardPopup::Start();
+}
+
+std::optional<double> CashWithdrawalPopup::Fraction(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void CashWithdrawalPopup::openUpdateRefresh(const EnvelopesUpdateData& data) {
+    envelopesUpdateData = data;
+    AddTextAndBackground->SetActive(true);
+    if (!data.data)
+        return;
+    AddText->text = "+" + CashTexts::General(data.data->luck_coin / CashTexts::kUnitsPerYuan);
+    FillProgress(data.data->current_progress);
+}
+
+void CashWithdrawalPopup::openInfoRefresh(const EnvelopesInfoData& data) {
+    envelopesInfoData = data;
+    AddTextAndBackground->SetActive(false);
+    if (data.data)
+        FillProgress(data.data->current_progress);
+}
+
+void CashWithdrawalPopup::FillProgress(const std::string& currentProgress) {
+    const std::optional<double> p = Fraction(currentProgress);
+    if (!p)
+        return;
+    if (*p < 1) {
+        progress = *p * 100;
+        ProgressSlider->Set(kGoalYuan, *p * kGoalYuan);
+        CurrentText->text = CashTexts::Fixed2(*p * kGoalYuan);
+        PopText->text = CashTexts::MissingYuan(kGoalYuan - *p * kGoalYuan);
+        CoinManager::CurrentCashCount(static_cast<float>(*p * kBalancePerProgress));
+    } else {
+        progress = 100;
+        ProgressSlider->Set(1, 1);
+        CurrentText->text = CashTexts::Fixed2(kGoalYuan);
+        PopText->text = CashTexts::MissingYuan(0);
+        CoinManager::CurrentCashCount(static_cast<float>(kGoalYuan * CashTexts::kUnitsPerYuan));
+    }
+    UserCoinInfoManager::RefreshShown();
+}
+
+void CashWithdrawalPopup::OnCloseButtonPressed() {
+    if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
+        adverts->hideNative();
+    if (iCanCheckEndGame)
+        HongbaoLocks::Release(true);
+    Close();
+}
+
+void CashWithdrawalPopup::OnGetRewardButtonPressed() {
+    OnCloseButtonPressed();
+}
+
+void CashWithdrawalPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("CashWithdrawalPopup", kSize, "现金提现");
+        auto* popup = obj->AddComponent<CashWithdrawalPopup>();
+        popup->AddTextAndBackground =
+            UiFactory::Picture(obj.get(), "AddTextAndBackground", "AddBadge", {300, 90}, {0, 250})
+                ->gameObject;
+        popup->AddText =
+            UiFactory::Label(popup->AddTextAndBackground, "AddText", "", {280, 70}, {0, 0}, 48);
+        UiFactory::Label(obj.get(), "Caption", "当前现金(元)", {400, 40}, {0, 160}, 28);
+        popup->CurrentText = UiFactory::Label(obj.get(), "CurrentText", "", {400, 90}, {0, 90}, 72);
+        engine::GameObject* bar =
+            UiFactory::Picture(obj.get(), "ProgressSlider", "CashBar", {520, 40}, {0, -10})
+                ->gameObject;
+        popup->ProgressSlider = bar->AddComponent<SliderBar>();
+        popup->ProgressSlider->fill =
+            UiFactory::Picture(bar, "Fill", "CashBarFill", {520, 40}, {0, 0});
+        popup->ProgressSlider->fill->fillAmount = 0;
+        popup->PopText = UiFactory::Label(obj.get(), "PopText", "", {520, 44}, {0, -80}, 30);
+        UiFactory::Label(obj.get(), "Goal", "满200元可提现到微信", {520, 40}, {0, -140}, 26);
+        UiFactory::Button(obj.get(), "GetReward", "继续赚钱", {300, 100}, {0, -290},
+                          [popup] { popup->OnGetRewardButtonPressed(); });
+        CashUi::CloseButton(obj.get(), kSize, [popup] { popup->OnCloseButtonPressed(); });
+        return obj;
+    });
+}

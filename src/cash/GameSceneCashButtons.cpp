@@ -1,0 +1,195 @@
+#include "cash/GameSceneCashButtons.h"
+
+#include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoPost.h"
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
+#include "cash/CashHongbaoManager.h"
+#include "cash/CashHongbaoPopup.h"
+#include "cash/CashReply.h"
+#include "cash/CashWithdrawalPopup.h"
+#include "cash/CountDownTextManager.h"
+#include "cash/FloatHongbaoManager.h"
+#include "cash/GameSceneCash.h"
+#include "cash/HongbaoPopup.h"
+#include "cash/LoginDays.h"
+#include "cash/OnlineHongbao.h"
+#include "cash/PiggyBankPopup.h"
+#include "cash/WithdrawalHongbaoPopup.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LocalClock.h"
+#include "engine/Text.h"
+#include "puzzle/GameScene.h"
+#include "shell/TouchManager.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Vec2 kButtonSize{96, 96};
+constexpr float kLeftX = -312;
+constexpr float kRightX = 312;
+constexpr float kTopY = 250;
+constexpr float kStep = 120;
+
+// A round cash button with its icon and a short caption under it.
+AnimatedButton* HudButton(GameObject* canvas, const std::string& name, const std::string& icon,
+                          const std::string& caption, Vec2 position,
+                          std::function<void()> onClick) {
+    AnimatedButton* button =
+        UiFactory::Button(canvas, name, "", kButtonSize, position, std::move(onClick));
+    button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
+    UiFactory::Picture(button->gameObject, "Icon", icon, {64, 64}, {0, 8});
+    UiFactory::Label(button->gameObject, "Title", caption, {110, 28}, {0, -38}, 20);
+    return button;
+}
+
+}  // namespace
+
+bool GameSceneCashButtons::TakeTouch() {
+    if (!VantroAdManager::showOnlineEarning ||
+        (TouchManager::instance && TouchManager::instance->isTouchNow))
+        return false;
+    if (TouchManager::instance)
+        TouchManager::instance->resetIsTouchNow();
+    return true;
+}
+
+GameSceneCashButtons* GameSceneCashButtons::InstallIn(puzzle::GameScene& scene) {
+    GameObject* obj = scene.gameObject;
+    auto* buttons = obj->AddComponent<GameSceneCashButtons>();
+    buttons->scene = &scene;
+    obj->AddComponent<CountDownTextManager>();
+    obj->AddComponent<CashHongbaoManager>()->gameScene = &scene;
+    obj->AddComponent<OnlineHongbao>()->scene = &scene;
+    buttons->PlaceButtons();
+    GameSceneCash::showCashHongbaoPopup = [](GameSceneCash&) {
+        return CashHongbaoManager::instance && CashHongbaoManager::instance->showCashHongbaoPopup();
+    };
+    GameSceneCash::OpenLuckyHongbao = [](GameSceneCash&) {
+        if (!FloatHongbaoManager::instance)
+            return false;
+        FloatHongbaoManager::instance->OpenLuckyHongbao();
+        return true;
+    };
+    return buttons;
+}
+
+void GameSceneCashButtons::PlaceButtons() {
+    GameObject* canvas = scene->canvas ? scene->canvas : scene->gameObject;
+    auto place = [this](GameObject* button) {
+        scene->OnlineEarningContents.push_back(button);
+        return button;
+    };
+    place(HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
+              OnWithdrawalHongbaoPressed();
+          })->gameObject);
+    place(HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep}, [this] {
+              OnCashWithdrawalButtonPressed();
+          })->gameObject);
+    place(
+        HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", {kRightX, kTopY - 2 * kStep}, [this] {
+            OnPiggyBankButtonPressed();
+        })->gameObject);
+    place(HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
+                    {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
+              ->gameObject);
+
+    OnlineHongbao* online = OnlineHongbao::instance;
+    AnimatedButton* onlineButton =
+        HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
+                  [online] { online->OnOnlineHongbaoButtonPressed(); });
+    online->OnlineHongbaoButton = place(onlineButton->gameObject);
+    online->OnlineHongbaoCountDownText =
+        UiFactory::Label(onlineButton->gameObject, "CountDown", "", {110, 30}, {0, -70}, 24);
+    onlineButton->gameObject->SetActive(false);
+
+    AnimatedButton* lucky = HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
+                                      {kLeftX, kTopY - kStep}, nullptr);
+    auto* manager = lucky->gameObject->AddComponent<FloatHongbaoManager>();
+    manager->gameScene = scene;
+    lucky->onClick.push_back([ref = engine::ComponentRef<FloatHongbaoManager>(manager)] {
+        if (FloatHongbaoManager* m = ref.Get(); m && TakeTouch())
+            m->OpenLuckyHongbao();
+    });
+    place(lucky->gameObject);
+    manager->ShowWhenArmed();
+}
+
+void GameSceneCashButtons::StartTimedEnvelopes(bool guideFinished) {
+    if (guideFinished) {
+        if (OnlineHongbao::instance)
+            OnlineHongbao::instance->OnlineHongbaoManager();
+        if (CashHongbaoManager::instance)
+            CashHongbaoManager::instance->OpenCashHongbao();
+    }
+    LoginDays::Record(engine::LocalClock::Now());
+}
+
+void GameSceneCashButtons::OnWithdrawalHongbaoPressed() {
+    if (!TakeTouch() || !GameGoodsPost::instance)
+        return;
+    GameGoodsPost::instance->PostWWW(
+        engine::WhileAlive(this, &GameSceneCashButtons::enableWithdrawalHongbao));
+}
+
+void GameSceneCashButtons::enableWithdrawalHongbao(const GameGoodsData& data) {
+    if (!CashReply::Usable(data))
+        return;
+    scene->OpenPopup<WithdrawalHongbaoPopup>(
+        WithdrawalHongbaoPopup::kTemplate,
+        [data](WithdrawalHongbaoPopup* popup) { popup->refresh(data); });
+}
+
+void GameSceneCashButtons::OnCashWithdrawalButtonPressed() {
+    if (!TakeTouch() || !EnvelopesInfoPost::instance)
+        return;
+    EnvelopesInfoPost::instance->PostWWW(
+        engine::WhileAlive(this, &GameSceneCashButtons::enableCashHongbao));
+}
+
+void GameSceneCashButtons::enableCashHongbao(const EnvelopesInfoData& data) {
+    if (!CashReply::Usable(data))
+        return;
+    scene->OpenPopup<CashWithdrawalPopup>(
+        CashWithdrawalPopup::kTemplate,
+        [data](CashWithdrawalPopup* popup) { popup->openInfoRefresh(data); });
+}
+
+void GameSceneCashButtons::OnPiggyBankButtonPressed() {
+    if (!TakeTouch() || !IngotGoodsPost::instance)
+        return;
+    IngotGoodsPost::instance->PostWWW(
+        engine::WhileAlive(this, &GameSceneCashButtons::enablePiggyBank));
+}
+
+void GameSceneCashButtons::enablePiggyBank(const IngotGoodsData& data) {
+    if (!CashReply::Usable(data))
+        return;
+    scene->OpenPopup<PiggyBankPopup>(
+        PiggyBankPopup::kTemplate, [data](PiggyBankPopup* popup) { popup->refresh(data); }, false);
+}
+
+void GameSceneCashButtons::OpenPiggyBankOfTheDay() {
+    if (VantroAdManager::showOnlineEarning &&
+        LoginDays::TakeAutomaticOpening(GameSceneCash::SelectedLevel()))
+        OnPiggyBankButtonPressed();
+}
+
+void GameSceneCashButtons::OnCashButtonPressed() {
+    if (!VantroAdManager::showOnlineEarning)
+        return;
+    scene->OpenPopup<CashHongbaoPopup>(CashHongbaoPopup::kTemplate);
+}
+
+void GameSceneCashButtons::OnLuckyButtonPressed() {
+    if (!VantroAdManager::showOnlineEarning)
+        return;
+    scene->OpenPopup<HongbaoPopup>(
+        HongbaoPopup::kTemplate, [](HongbaoPopup* popup) { popup->LevelOrLuckyBackground(false); });
+}

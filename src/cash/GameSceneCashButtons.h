@@ -1,0 +1,41 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoData.h"
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
+#include "engine/SingleInstance.h"
+
+namespace puzzle {
+class GameScene;
+}
+
+// The cash layer's buttons on the game scene and what they open: the red-envelope withdrawal
+// screen, the cash progress, the piggy bank (also opened by itself once a day after the
+// level-goals popup), the online envelope with its countdown, the cash envelope and the floating
+// lucky envelope. Installing it also places the timed envelopes' managers on the scene.
+class GameSceneCashButtons : public engine::SingleInstance<GameSceneCashButtons> {
+  public:
+    puzzle::GameScene* scene = nullptr;
+
+    // Places the buttons and managers on the scene (kept among its cash-reward objects) and
+    // hooks the envelope offers of a goal's completion to the managers.
+    static GameSceneCashButtons* InstallIn(puzzle::GameScene& scene);
+    // The timed envelopes' part of the scene start: with the guide finished the online
+    // envelope runs and the cash envelope fetches its state; then the login-day bookkeeping.
+    void StartTimedEnvelopes(bool guideFinished);
+
+    void OnWithdrawalHongbaoPressed();
+    void enableWithdrawalHongbao(const GameGoodsData& data);
+    void OnCashWithdrawalButtonPressed();
+    void enableCashHongbao(const EnvelopesInfoData& data);
+    void OnPiggyBankButtonPressed();
+    void enablePiggyBank(const IngotGoodsData& data);
+    // The automatic opening of the piggy bank after the level-goals popup.
+    void OpenPiggyBankOfTheDay();
+    void OnCashButtonPressed();
+    void OnLuckyButtonPressed();
+
+  private:
+    void PlaceButtons();
+    // The touch guard is free and the cash-reward switch on; the guard is taken.
+    static bool TakeTouch();
+};

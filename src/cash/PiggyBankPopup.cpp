@@ -1,0 +1,112 @@
+#include "cash/PiggyBankPopup.h"
+
+#include <algorithm>
+
+#include "OnlineEarningFramework/Scripts/Post/IngotCreatePost.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
+#include "cash/CashUi.h"
+#include "cash/CoinManager.h"
+#include "cash/ExplainPopup.h"
+#include "cash/LoginDays.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Templates.h"
+#include "ui/AnimatedButton.h"
+#include "ui/UiFactory.h"
+
+using engine::Prefs;
+
+namespace {
+const engine::Vec2 kSize{680, 940};
+}
+
+void PiggyBankPopup::refresh(const IngotGoodsData& data) {
+    ingotGoodsData = data;
+    ShowBalance();
+    std::vector<int> coins;
+    if (data.data && data.data->list)
+        for (const auto& item : *data.data->list)
+            coins.push_back(item.coin);
+    ShowOptionAmounts(coins);
+    ShowButtons(LoginDays::BankOpenToday());
+}
+
+void PiggyBankPopup::ShowButtons(bool open) {
+    WithdrawalButton->SetActive(open);
+    TomorrowButton->SetActive(!open);
+}
+
+size_t PiggyBankPopup::OptionCount() const {
+    if (!ingotGoodsData || !ingotGoodsData->data || !ingotGoodsData->data->list)
+        return 0;
+    return std::min(ingotGoodsData->data->list->size(), ToggleList.size());
+}
+
+std::optional<WithdrawalScreen::Option> PiggyBankPopup::SelectedOption() const {
+    const auto index = static_cast<size_t>(currentToggleNum);
+    if (currentToggleNum < 0 || index >= OptionCount())
+        return std::nullopt;
+    const auto& item = (*ingotGoodsData->data->list)[index];
+    return Option{item.id, item.coin, item.enable,
+                  Prefs::GetInt(LoginDays::kPiggyBankWithdrawalToday, 0) != 1};
+}
+
+int PiggyBankPopup::Balance() const {
+    return CoinManager::CurrentIngotCount();
+}
+
+void PiggyBankPopup::SetBalance(int balance) {
+    CoinManager::CurrentIngotCount(balance);
+}
+
+void PiggyBankPopup::PlaceOrder(int goodsId) {
+    if (!IngotCreatePost::instance)
+        return;
+    const auto index = static_cast<size_t>(currentToggleNum);
+    IngotCreatePost::instance->PostWWW(
+        [self = engine::ComponentRef<PiggyBankPopup>(this), index](const IngotCreateData& data) {
+            if (PiggyBankPopup* popup = self.Get())
+                popup->nowGetPiggyBankReward(data, index);
+        },
+        goodsId);
+}
+
+void PiggyBankPopup::nowGetPiggyBankReward(const IngotCreateData& data, size_t index) {
+    if (index >= OptionCount())
+        return;
+    if (!Confirmed(data)) {
+        engine::Log::Warn("piggy-bank order refused (code " + std::to_string(data.code) + ")");
+        return;
+    }
+    ConfirmOrder((*ingotGoodsData->data->list)[index].coin);
+    Prefs::SetInt(LoginDays::kPiggyBankWithdrawalToday, 1);
+    ShowButtons(false);
+}
+
+void PiggyBankPopup::RequestOrders() {
+    if (IngotOrdersPost::instance)
+        IngotOrdersPost::instance->PostWWW(
+            engine::WhileAlive<WithdrawalScreen>(this, &WithdrawalScreen::enableWithdrawalReward));
+}
+
+int PiggyBankPopup::RulesNumber() const {
+    return ExplainPopup::kPiggyBankRules;
+}
+
+void PiggyBankPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, "存钱罐");
+        auto* popup = obj->AddComponent<PiggyBankPopup>();
+        popup->BuildCommon(obj.get(), kSize, false, "Ingot");
+        popup->WithdrawalButton = obj->Find("Withdraw");
+        const engine::Vec3 at = popup->WithdrawalButton->localPosition;
+        popup->TomorrowButton =
+            UiFactory::Button(obj.get(), "Tomorrow", "明日再来", {320, 100}, {at.x, at.y}, [popup] {
+                popup->OnTomorrowWithdrawalButtonPressed();
+            })->gameObject;
+        popup->TomorrowButton->SetActive(false);
+        return obj;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+
+#include "OnlineEarningFramework/Scripts/Post/IngotCreateData.h"
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
+#include "cash/WithdrawalScreen.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The piggy bank (template "Hongbao/PiggyBankPopup"): the ingot balance and the options of the
+// last "/ingot/goods" reply. One withdrawal a day, never on the day of the first login: when
+// the bank is closed the tomorrow button stands in for the withdraw button.
+class PiggyBankPopup : public WithdrawalScreen {
+  public:
+    static constexpr const char* kTemplate = "Hongbao/PiggyBankPopup";
+
+    engine::GameObject* WithdrawalButton = nullptr;
+    engine::GameObject* TomorrowButton = nullptr;
+    std::optional<IngotGoodsData> ingotGoodsData;
+
+    void refresh(const IngotGoodsData& data);
+    // The order reply for option `index`: a confirmed order lowers the ingots, shows the
+    // success popup and closes the bank for today.
+    void nowGetPiggyBankReward(const IngotCreateData& data, size_t index);
+    // The tomorrow button does nothing.
+    void OnTomorrowWithdrawalButtonPressed() {}
+
+    static void Register();
+
+  protected:
+    std::optional<Option> SelectedOption() const override;
+    int Balance() const override;
+    void SetBalance(int balance) override;
+    void PlaceOrder(int goodsId) override;
+    void RequestOrders() override;
+    int RulesNumber() const override;
+
+  private:
+    // The withdraw button while the bank is open, else the tomorrow button.
+    void ShowButtons(bool open);
+    size_t OptionCount() const;
+};

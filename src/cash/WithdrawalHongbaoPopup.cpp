@@ -1,0 +1,129 @@
+#include "cash/WithdrawalHongbaoPopup.h"
+
+#include <algorithm>
+
+#include "OnlineEarningFramework/Scripts/Post/GameCreatePost.h"
+#include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
+#include "cash/CashTexts.h"
+#include "cash/CashUi.h"
+#include "cash/CoinManager.h"
+#include "cash/ExplainPopup.h"
+#include "cash/GameSceneCash.h"
+#include "engine/Browser.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "shell/DynamicStringsKey.h"
+#include "ui/Toggle.h"
+#include "ui/UiFactory.h"
+
+namespace {
+const engine::Vec2 kSize{680, 1000};
+}
+
+void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
+    ShowBalance();
+    listItemsData = data.data && data.data->list ? *data.data->list
+                                                 : std::vector<GameGoodsRecord::Data::ListItem>{};
+    std::vector<int> coins;
+    for (const auto& item : listItemsData)
+        coins.push_back(item.coin);
+    ShowOptionAmounts(coins);
+    for (size_t i = 0; i < std::min(listItemsData.size(), ToggleList.size()); ++i)
+        ShowUsesLeft(i);
+}
+
+void WithdrawalHongbaoPopup::ShowUsesLeft(size_t index) {
+    if (engine::GameObject* count = ToggleList[index]->gameObject->Find("CountImage/Text"))
+        count->GetComponent<engine::Text>()->text =
+            CashTexts::UsesLeft(listItemsData[index].remain_times);
+}
+
+std::optional<WithdrawalScreen::Option> WithdrawalHongbaoPopup::SelectedOption() const {
+    const auto index = static_cast<size_t>(currentToggleNum);
+    if (currentToggleNum < 0 || index >= std::min(listItemsData.size(), ToggleList.size()))
+        return std::nullopt;
+    const auto& item = listItemsData[index];
+    return Option{item.id, item.coin, item.enable, item.remain_times > 0};
+}
+
+int WithdrawalHongbaoPopup::Balance() const {
+    return CoinManager::CurrentHongbaoCount();
+}
+
+void WithdrawalHongbaoPopup::SetBalance(int balance) {
+    CoinManager::CurrentHongbaoCount(balance);
+}
+
+void WithdrawalHongbaoPopup::PlaceOrder(int goodsId) {
+    if (!GameCreatePost::instance)
+        return;
+    // The reply is for the option chosen now, whatever is selected when it arrives.
+    const auto index = static_cast<size_t>(currentToggleNum);
+    GameCreatePost::instance->PostWWW(
+        [self = engine::ComponentRef<WithdrawalHongbaoPopup>(this),
+         index](const GameCreateData& data) {
+            if (WithdrawalHongbaoPopup* popup = self.Get())
+                popup->nowGetHongbaoReward(data, index);
+        },
+        goodsId);
+}
+
+void WithdrawalHongbaoPopup::nowGetHongbaoReward(const GameCreateData& data, size_t index) {
+    if (index >= listItemsData.size())
+        return;
+    if (!Confirmed(data)) {
+        engine::Log::Warn("withdrawal order refused (code " + std::to_string(data.code) + ")");
+        return;
+    }
+    ConfirmOrder(listItemsData[index].coin);
+    --listItemsData[index].remain_times;
+    if (index < ToggleList.size())
+        ShowUsesLeft(index);
+    if (UserCornucopiaPost::instance)
+        UserCornucopiaPost::instance->PostWWW(&WithdrawalHongbaoPopup::enableLevelHongbao);
+}
+
+void WithdrawalHongbaoPopup::enableLevelHongbao(const UserCornucopiaData& data) {
+    if (!CashReply::Usable(data) || !GameSceneCash::instance)
+        return;
+    GameSceneCash::instance->userCornucopiaData = data;
+    GameSceneCash::instance->canShowLevelHongbao = data.data->enable == 1;
+}
+
+void WithdrawalHongbaoPopup::RequestOrders() {
+    if (GameOrdersPost::instance)
+        GameOrdersPost::instance->PostWWW(
+            engine::WhileAlive<WithdrawalScreen>(this, &WithdrawalScreen::enableWithdrawalReward));
+}
+
+int WithdrawalHongbaoPopup::RulesNumber() const {
+    return ExplainPopup::kWithdrawalRules;
+}
+
+void WithdrawalHongbaoPopup::ProtocolURL() {
+    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
+        engine::Browser::Open(keys->ProtocolURL);
+}
+
+void WithdrawalHongbaoPopup::PrivacyURL() {
+    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
+        engine::Browser::Open(keys->PrivacyURL);
+}
+
+void WithdrawalHongbaoPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("WithdrawalHongbaoPopup", kSize, "红包币提现");
+        auto* popup = obj->AddComponent<WithdrawalHongbaoPopup>();
+        popup->BuildCommon(obj.get(), kSize, true, "HongbaoCoin");
+        const float bottom = -kSize.y / 2;
+        UiFactory::Button(obj.get(), "Protocol", "用户协议", {200, 56}, {-110, bottom + 60},
+                          [popup] { popup->ProtocolURL(); });
+        UiFactory::Button(obj.get(), "Privacy", "隐私政策", {200, 56}, {110, bottom + 60},
+                          [popup] { popup->PrivacyURL(); });
+        return obj;
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "OnlineEarningFramework/Scripts/Post/GameCreateData.h"
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "cash/WithdrawalScreen.h"
+
+// The red-envelope withdrawal screen (template "Hongbao/WithdrawalHongbaoPopup"): the options of
+// the last "/game/goods" reply with their uses left today, the withdraw button (binding first,
+// then the order), the rules, the order history and the agreement and privacy pages.
+class WithdrawalHongbaoPopup : public WithdrawalScreen {
+  public:
+    static constexpr const char* kTemplate = "Hongbao/WithdrawalHongbaoPopup";
+
+    // The options of the last goods reply, in reply order.
+    std::vector<GameGoodsRecord::Data::ListItem> listItemsData;
+
+    void refresh(const GameGoodsData& data);
+    // The order reply for the option at `index` of the list: a confirmed order lowers the
+    // balance, shows the success popup and uses one of the option's uses; then the level
+    // envelope's state is fetched anew.
+    void nowGetHongbaoReward(const GameCreateData& data, size_t index);
+    // The fresh cornucopia reply goes to the running game scene.
+    static void enableLevelHongbao(const UserCornucopiaData& data);
+    // The service-agreement and privacy pages, in the system browser.
+    void ProtocolURL();
+    void PrivacyURL();
+
+    static void Register();
+
+  protected:
+    std::optional<Option> SelectedOption() const override;
+    int Balance() const override;
+    void SetBalance(int balance) override;
+    void PlaceOrder(int goodsId) override;
+    void RequestOrders() override;
+    int RulesNumber() const override;
+
+  private:
+    // The option count text of toggle `index`.
+    void ShowUsesLeft(size_t index);
+};

@@ -1,0 +1,170 @@
+#include "cash/WithdrawalScreen.h"
+
+#include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
+#include "cash/CashTexts.h"
+#include "cash/CashUi.h"
+#include "cash/CoinManager.h"
+#include "cash/ExplainPopup.h"
+#include "cash/ToastPopup.h"
+#include "cash/UserCoinInfoManager.h"
+#include "cash/WithdrawalRecordPopup.h"
+#include "cash/WithdrawalSuccessPopup.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "shell/TouchManager.h"
+#include "ui/BaseScene.h"
+#include "ui/Toggle.h"
+#include "ui/UiFactory.h"
+
+using engine::Prefs;
+
+WithdrawalScreen::Step WithdrawalScreen::Check(int balance, const Option& option, bool bound) {
+    if (balance < option.coin)
+        return Step::TooLittle;
+    if (!option.usesLeft)
+        return Step::NoUsesLeft;
+    if (option.enable != 1)
+        return Step::Disabled;
+    return bound ? Step::Order : Step::Bind;
+}
+
+bool WithdrawalScreen::TakeTouch() {
+    if (TouchManager::instance && TouchManager::instance->isTouchNow)
+        return false;
+    if (TouchManager::instance)
+        TouchManager::instance->resetIsTouchNow();
+    return true;
+}
+
+void WithdrawalScreen::SwitchToogles() {
+    for (size_t i = 0; i < ToggleList.size(); ++i)
+        if (ToggleList[i]->isOn)
+            currentToggleNum = static_cast<int>(i);
+}
+
+void WithdrawalScreen::ShowBalance() {
+    const int balance = Balance();
+    CurrentCountText->text = std::to_string(balance);
+    CurrentCashText->text = CashTexts::BalanceYuan(balance);
+}
+
+void WithdrawalScreen::ShowOptionAmounts(const std::vector<int>& coins) {
+    for (size_t i = 0; i < ToggleList.size(); ++i) {
+        engine::GameObject* toggle = ToggleList[i]->gameObject;
+        toggle->SetActive(i < coins.size());
+        if (i < coins.size())
+            toggle->Find("Label")->GetComponent<engine::Text>()->text =
+                CashTexts::OptionAmount(coins[i]);
+    }
+}
+
+void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
+    const std::optional<Option> option = SelectedOption();
+    if (!option)
+        return;
+    switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
+        case Step::TooLittle:
+            ToastPopup::Show(CashTexts::kTooLittle);
+            break;
+        case Step::NoUsesLeft:
+            ToastPopup::Show(CashTexts::kNoUsesLeft);
+            break;
+        case Step::Disabled:
+            break;
+        case Step::Order:
+            PlaceOrder(option->id);
+            break;
+        case Step::Bind:
+            if (VisitorBindWeChatPost::instance)
+                // The binding counts even when the screen has closed meanwhile.
+                VisitorBindWeChatPost::instance->PostWWW(&WithdrawalScreen::StoreBinding);
+            break;
+    }
+}
+
+void WithdrawalScreen::BindVX(const VisitorBindWeChatData& data) {
+    StoreBinding(data);
+}
+
+void WithdrawalScreen::StoreBinding(const VisitorBindWeChatData& data) {
+    if (!data.data)
+        return;
+    Prefs::SetString(kPlayerHead, data.data->avatar);
+    Prefs::SetString(kPlayerNickname, data.data->nickname);
+    Prefs::SetString(kLocalToken, data.data->token);
+    Prefs::SetInt(kBindWeChat, 1);
+}
+
+void WithdrawalScreen::ConfirmOrder(int coin) {
+    SetBalance(Balance() - coin);
+    UserCoinInfoManager::RefreshShown();
+    if (parentScene) {
+        const std::string amount = CashTexts::WithdrawnAmount(coin);
+        parentScene->OpenPopup<WithdrawalSuccessPopup>(
+            WithdrawalSuccessPopup::kTemplate,
+            [amount](WithdrawalSuccessPopup* popup) { popup->withdrawalCountText->text = amount; });
+    }
+    ShowBalance();
+}
+
+void WithdrawalScreen::OnExplainButtonPressed() {
+    if (!parentScene || !TakeTouch())
+        return;
+    const int rules = RulesNumber();
+    parentScene->OpenPopup<ExplainPopup>(ExplainPopup::kTemplate, [rules](ExplainPopup* popup) {
+        popup->refreshExplainText(rules);
+    });
+}
+
+void WithdrawalScreen::OnWithdrawalRecordButtonPressed() {
+    if (!TakeTouch())
+        return;
+    RequestOrders();
+}
+
+void WithdrawalScreen::enableWithdrawalReward(const GameOrdersData& data) {
+    if (!parentScene || !data.data)
+        return;
+    parentScene->OpenPopup<WithdrawalRecordPopup>(
+        WithdrawalRecordPopup::kTemplate,
+        [data](WithdrawalRecordPopup* popup) { popup->refresh(data); });
+}
+
+void WithdrawalScreen::OnCloseButtonPressed() {
+    Close();
+}
+
+void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, bool withCounts,
+                                   const std::string& balanceIcon) {
+    const float top = size.y / 2;
+    UiFactory::Picture(root, "BalanceIcon", balanceIcon, {70, 70}, {-200, top - 170});
+    CurrentCountText =
+        UiFactory::Label(root, "CurrentCountText", "", {300, 60}, {0, top - 150}, 48);
+    CurrentCashText = UiFactory::Label(root, "CurrentCashText", "", {300, 40}, {0, top - 200}, 30);
+    const engine::Vec2 optionSize{180, 110};
+    for (int i = 0; i < kOptionCount; ++i) {
+        const float x = (static_cast<float>(i % 3) - 1) * 200;
+        const float y = top - 330 - static_cast<float>(i / 3) * 140;
+        Toggle* toggle = Toggle::Create(root, "Option" + std::to_string(i + 1), optionSize, {x, y});
+        UiFactory::Label(toggle->gameObject, "Label", "", {170, 50}, {0, 8}, 36);
+        if (withCounts) {
+            engine::GameObject* count = UiFactory::Picture(toggle->gameObject, "CountImage",
+                                                           "CountTag", {120, 34}, {0, -36})
+                                            ->gameObject;
+            UiFactory::Label(count, "Text", "", {120, 30}, {0, 0}, 20);
+        }
+        if (i == 0)
+            toggle->SetIsOn(true);
+        toggle->onValueChanged.push_back([this](bool) { SwitchToogles(); });
+        ToggleList.push_back(toggle);
+    }
+    UiFactory::Button(root, "Withdraw", "立即提现", {320, 100}, {0, top - 680},
+                      [this] { OnImmediateWithdrawalButtonPressed(); });
+    UiFactory::Button(root, "Explain", "规则", {150, 64}, {-220, top - 60},
+                      [this] { OnExplainButtonPressed(); });
+    UiFactory::Button(root, "Record", "记录", {150, 64}, {220 - 80, top - 60},
+                      [this] { OnWithdrawalRecordButtonPressed(); });
+    CashUi::CloseButton(root, size, [this] { OnCloseButtonPressed(); });
+}

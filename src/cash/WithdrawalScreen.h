@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OnlineEarningFramework/Scripts/Post/GameCreateData.h"
+#include "OnlineEarningFramework/Scripts/Post/GameOrdersData.h"
+#include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
+#include "cash/CashReply.h"
+#include "cash/CashRewardPopup.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class Toggle;
+
+// What the red-envelope withdrawal screen and the piggy bank share: the balance texts, one
+// toggle per withdrawal option, the checks of the withdraw button in their order, the wallet
+// binding, the order and what follows a confirmed one (balance lowered, success popup, the
+// player's own marquee line), the rules and the order history.
+//
+// An order counts only when the server confirmed it (code 0 and an order id in "data"): a
+// refused order shows no success and leaves the balance as it was; the server's message
+// reaches the player through the request machinery's toast.
+class WithdrawalScreen : public CashRewardPopup {
+  public:
+    engine::Text* CurrentCountText = nullptr;
+    engine::Text* CurrentCashText = nullptr;
+    std::vector<Toggle*> ToggleList;
+    int currentToggleNum = 0;
+
+    // What the withdraw button does for the selected option, first match wins.
+    enum class Step { TooLittle, NoUsesLeft, Disabled, Order, Bind };
+    struct Option {
+        int id = 0;
+        int coin = 0;
+        int enable = 0;
+        bool usesLeft = false;
+    };
+    static Step Check(int balance, const Option& option, bool bound);
+    // The order reply confirms the order.
+    template <class Reply>
+    static bool Confirmed(const Reply& reply) {
+        return CashReply::Usable(reply) && !reply.data->order_id.empty();
+    }
+
+    // Each toggle's change: the selected option is the highest one whose toggle is on.
+    void SwitchToogles();
+    void OnImmediateWithdrawalButtonPressed();
+    // The binding reply: avatar, nickname and token stored, the wallet marked bound.
+    void BindVX(const VisitorBindWeChatData& data);
+    void OnExplainButtonPressed();
+    void OnWithdrawalRecordButtonPressed();
+    void enableWithdrawalReward(const GameOrdersData& data);
+    void OnCloseButtonPressed();
+
+    static constexpr const char* kBindWeChat = "BindWeChat";
+    static constexpr const char* kPlayerHead = "PlayerHead";
+    static constexpr const char* kPlayerNickname = "PlayerNickname";
+    static constexpr const char* kLocalToken = "localToken";
+    // Stores a binding reply (ignored without "data").
+    static void StoreBinding(const VisitorBindWeChatData& data);
+
+  protected:
+    // The selected option, nothing when the selection has no option.
+    virtual std::optional<Option> SelectedOption() const = 0;
+    virtual int Balance() const = 0;
+    virtual void SetBalance(int balance) = 0;
+    // Sends the order for option `goodsId`.
+    virtual void PlaceOrder(int goodsId) = 0;
+    // Asks for the history; the reply goes to enableWithdrawalReward.
+    virtual void RequestOrders() = 0;
+    // Number of the rules text (ExplainPopup).
+    virtual int RulesNumber() const = 0;
+
+    // The balance as a whole number and in 元.
+    void ShowBalance();
+    // Labels the toggles with the options' amounts; toggles without an option are hidden.
+    void ShowOptionAmounts(const std::vector<int>& coins);
+    // After a confirmed order of `coin`: the balance lowered and shown, the success popup with
+    // the amount and the player's own marquee line.
+    void ConfirmOrder(int coin);
+
+    // The touch guard is free; it is taken.
+    static bool TakeTouch();
+
+    // The parts of the template both screens share, on a root of `size`: the balance texts,
+    // the option toggles ("Option1" …, each with its "Label" and, with `withCounts`, its
+    // "CountImage/Text"), and the buttons "Withdraw", "Explain", "Record" and "Close".
+    static constexpr int kOptionCount = 6;
+    void BuildCommon(engine::GameObject* root, engine::Vec2 size, bool withCounts,
+                     const std::string& balanceIcon);
+};

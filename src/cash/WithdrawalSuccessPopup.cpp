@@ -1,0 +1,29 @@
+#include "cash/WithdrawalSuccessPopup.h"
+
+#include "cash/CashUi.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "ui/UiFactory.h"
+
+namespace {
+const engine::Vec2 kSize{600, 640};
+}
+
+void WithdrawalSuccessPopup::OnCloseButtonPressed() {
+    Close();
+}
+
+void WithdrawalSuccessPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("WithdrawalSuccessPopup", kSize, "提现成功");
+        auto* popup = obj->AddComponent<WithdrawalSuccessPopup>();
+        UiFactory::Picture(obj.get(), "Wallet", "HongbaoClosed", {150, 180}, {0, 110});
+        popup->withdrawalCountText =
+            UiFactory::Label(obj.get(), "withdrawalCountText", "", {400, 90}, {0, -60}, 72);
+        UiFactory::Label(obj.get(), "Unit", "元已提现到微信", {420, 50}, {0, -130}, 30);
+        UiFactory::Button(obj.get(), "Close", "好的", {260, 90}, {0, -235},
+                          [popup] { popup->OnCloseButtonPressed(); });
+        return obj;
+    });
+}
