@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "app/GameContent.h"
 #include "engine/LocalClock.h"
+#include "engine/Texts.h"
 #include "shell/SimulatedStore.h"
 
 std::string DefaultDataDir() {
@@ -69,5 +70,16 @@ std::string InstallStoreOption(const CommandLine& cl) {
     if (std::string error = store->SetMode(cl.Get("store", "approve")); !error.empty())
         return "--" + error;
     CoinStore::Install(std::move(store));
+    return "";
+}
+
+std::string ApplyLanguageOption(const CommandLine& cl) {
+    auto lang = cl.Get("lang");
+    engine::Texts::SetRunLanguage("");
+    if (!lang)
+        return "";
+    if (!engine::Texts::HasLanguage(*lang))
+        return "--lang zh|en (not \"" + *lang + "\")";
+    engine::Texts::SetRunLanguage(*lang);
     return "";
 }

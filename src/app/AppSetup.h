@@ -29,3 +29,7 @@ std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir);
 // Installs the simulated coin store in the mode of --store approve|decline|fail (default
 // approve). Returns a clear error or empty text.
 std::string InstallStoreOption(const CommandLine& cl);
+
+// Applies --lang zh|en (the interface language of this run, before the stored setting).
+// Returns a clear error or empty text.
+std::string ApplyLanguageOption(const CommandLine& cl);

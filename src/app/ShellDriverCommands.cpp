@@ -98,8 +98,9 @@ void RegisterShellDriverCommands(ScriptDriver& d) {
     d.AddButtons("Popups/GuidPopup", {"Close"});
     d.AddButtons("Popups/InGameSettingsPopup", {"Sound", "Music", "Vibration", "Exit", "Close"});
     d.AddButtons("Popups/ExitGamePopup", {"Exit", "Resume"});
-    d.AddButtons("Popups/SettingsPopup", {"Avatar0", "Avatar1", "Sound", "Music", "Notifications",
-                                          "Save", "ResetProgress", "Help", "Info", "Close"});
+    d.AddButtons("Popups/SettingsPopup",
+                 {"Avatar0", "Avatar1", "Sound", "Music", "Notifications", "Save", "ResetProgress",
+                  "Help", "Info", "Language", "Close"});
     d.AddButtons("Popups/StartGamePopup", {"Play", "Close"});
     // One buy button per shop row: six in the shipped configuration.
     std::vector<std::string> shop = Numbered("Buy", 6);

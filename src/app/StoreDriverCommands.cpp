@@ -6,12 +6,15 @@
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
-// Option: --store approve|decline|fail (what the simulated store does with a confirmed
-// purchase, default approve). Commands: store MODE; purchase approve|decline answers the
-// confirmation sheet of the purchase waiting on it. State: "store" (the mode) and "purchase"
+// Options: --store approve|decline|fail (what the simulated store does with a confirmed
+// purchase, default approve) and --lang zh|en (the interface language of the run). Commands: store
+// MODE; purchase approve|decline answers the confirmation sheet of the purchase waiting on it.
+// State: "store" (the mode) and "purchase"
 // ({"storeId","price"} of the waiting purchase, or null).
 void RegisterStoreDriverCommands(ScriptDriver& d) {
     if (std::string error = InstallStoreOption(d.Options()); !error.empty())
+        d.FailSetup(error);
+    if (std::string error = ApplyLanguageOption(d.Options()); !error.empty())
         d.FailSetup(error);
 
     d.AddStateProvider([](Json& s) {

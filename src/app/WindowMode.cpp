@@ -112,6 +112,8 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
             EmbeddedRewardServer::ApplyServerOption(cl, app.Options().dataDir, true);
         !error.empty())
         return Fail(error);
+    if (std::string error = ApplyLanguageOption(cl); !error.empty())
+        return Fail(error);
     app.SetPlatform(&platform);
     // Pages open in the system browser; SDL passes the address on as one argument.
     engine::Browser::SetOpener(

@@ -10,6 +10,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/BoardTemplates.h"
 #include "puzzle/FloatingScoreText.h"
@@ -60,7 +61,8 @@ GameUi* BuildHud(GameObject* canvas) {
     auto* ui = hud->AddComponent<GameUi>();
     ui->limitTitleText = UiFactory::Label(hud, "LimitTitle", "", {200, 40}, {-250, 90}, 30);
     ui->limitText = UiFactory::Label(hud, "Limit", "", {200, 70}, {-250, 40}, 56);
-    UiFactory::Label(hud, "ScoreTitle", "Score", {kScoreWidth, 40}, {kScoreX, 90}, 30);
+    UiFactory::Label(hud, "ScoreTitle", engine::Texts::Get("hud.score"), {kScoreWidth, 40},
+                     {kScoreX, 90}, 30);
     ui->scoreText = UiFactory::Label(hud, "Score", "0", {kScoreWidth, 70}, {kScoreX, 40}, 48);
 
     engine::Image* bar = UiFactory::Picture(hud, "ProgressBar", "Bar", {kBarWidth, 30}, {0, -60});
@@ -74,10 +76,12 @@ GameUi* BuildHud(GameObject* canvas) {
     progress->star3Image = Star(bar->gameObject, "Star3");
     ui->progressBar = progress;
 
-    ui->goalHeadline =
-        UiFactory::Label(hud, "GoalHeadline", "Goals", {300, 36}, {0, 100}, 30)->gameObject;
+    ui->goalHeadline = UiFactory::Label(hud, "GoalHeadline", engine::Texts::Get("hud.goals"),
+                                        {300, 36}, {0, 100}, 30)
+                           ->gameObject;
     GameObject* scoreHeadline = UiFactory::Box(hud, "ScoreGoalHeadline", {300, 80}, {0, 60});
-    UiFactory::Label(scoreHeadline, "Title", "Reach", {300, 36}, {0, 20}, 30);
+    UiFactory::Label(scoreHeadline, "Title", engine::Texts::Get("hud.reach"), {300, 36}, {0, 20},
+                     30);
     ui->scoreGoalHeadline = scoreHeadline;
     // The level's goals show one of the two headlines; none shows before they are known.
     ui->goalHeadline->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
@@ -247,7 +248,8 @@ void GameScene::StartGame() {
     currentLimit = level.limit;
     UpdateLimitText();
     if (gameUi && gameUi->limitTitleText)
-        gameUi->limitTitleText->text = level.limitType == LimitType::Moves ? "步数" : "Time";
+        gameUi->limitTitleText->text =
+            engine::Texts::Get(level.limitType == LimitType::Moves ? "hud.moves" : "hud.time");
     if (level.limitType == LimitType::Time)
         StartCountdownTask();
     if (gameUi)

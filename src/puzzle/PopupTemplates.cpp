@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "puzzle/popups/BoosterAwardPopup.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
 #include "puzzle/popups/LosePopup.h"
@@ -41,7 +42,8 @@ T* AddPopup(GameObject* obj) {
 
 std::unique_ptr<GameObject> BuildLevelGoals() {
     auto obj = PopupRoot("LevelGoalsPopup", {600, 480});
-    UiFactory::Label(obj.get(), "Title", "Goals", {500, 60}, {0, 180}, 44);
+    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 180},
+                     44);
     auto* popup = AddPopup<LevelGoalsPopup>(obj.get());
     popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {500, 320}, {0, -30});
     return obj;
@@ -56,7 +58,7 @@ std::unique_ptr<GameObject> BuildRegenLevel() {
 
 std::unique_ptr<GameObject> BuildBoosterAward() {
     auto obj = PopupRoot("BoosterAwardPopup", {600, 220});
-    UiFactory::Label(obj.get(), "Text", "Bonus boosters!", {560, 60}, {0, 0}, 44);
+    UiFactory::Label(obj.get(), "Text", engine::Texts::Get("booster.award"), {560, 60}, {0, 0}, 44);
     AddPopup<BoosterAwardPopup>(obj.get());
     return obj;
 }
@@ -85,14 +87,14 @@ std::unique_ptr<GameObject> BuildWin() {
                             ->AddComponent<engine::ParticleSystem>(std::string("StarShine"));
     }
     UiFactory::Button(
-        root, "Next", "Next", {240, 100}, {130, -300},
+        root, "Next", engine::Texts::Get("end.next"), {240, 100}, {130, -300},
         [] {
             if (TapstackManager::instance)
                 TapstackManager::instance->PlayNextLevel();
         },
         false);
     UiFactory::Button(
-        root, "Replay", "Replay", {240, 100}, {-130, -300},
+        root, "Replay", engine::Texts::Get("end.replay"), {240, 100}, {-130, -300},
         [popup] { popup->OnReplayButtonPressed(); }, false);
     return obj;
 }
@@ -103,7 +105,7 @@ std::unique_ptr<GameObject> BuildLose() {
     auto* popup = AddPopup<LosePopup>(root);
     EndGameParts(root, popup);
     UiFactory::Button(
-        root, "Replay", "Replay", {260, 100}, {0, -250},
+        root, "Replay", engine::Texts::Get("end.replay"), {260, 100}, {0, -250},
         [popup] { popup->OnReplayButtonPressed(); }, false);
     return obj;
 }
@@ -126,11 +128,11 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     popup->coinParticles = root->CreateChild("CoinParticles")
                                ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
     UiFactory::Button(
-        root, "Play", "Play", {240, 100}, {130, -260}, [popup] { popup->OnPlayButtonPressed(); },
-        false);
+        root, "Play", engine::Texts::Get("nomoves.continue"), {240, 100}, {130, -260},
+        [popup] { popup->OnPlayButtonPressed(); }, false);
     UiFactory::Button(
-        root, "Exit", "Exit", {240, 100}, {-130, -260}, [popup] { popup->OnExitButtonPressed(); },
-        false);
+        root, "Exit", engine::Texts::Get("nomoves.restart"), {240, 100}, {-130, -260},
+        [popup] { popup->OnExitButtonPressed(); }, false);
     return obj;
 }
 

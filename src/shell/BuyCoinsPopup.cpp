@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/CoinPurchases.h"
 #include "shell/SoundManager.h"
@@ -20,14 +21,13 @@ void BuyCoinsPopup::OnBuyButtonPressed(size_t index) {
                 popup->OnPurchaseFinished(result, credited, coins);
         });
     if (statusText && !started)
-        statusText->text =
-            CoinStore::Current() ? "Another purchase is under way." : "The store is not available.";
+        statusText->text = engine::Texts::Get(CoinStore::Current() ? "shop.busy" : "shop.noStore");
 }
 
 void BuyCoinsPopup::OnPurchaseFinished(const CoinStore::Result& result, bool credited, int coins) {
     if (credited) {
         if (statusText)
-            statusText->text = "+" + std::to_string(coins) + " coins";
+            statusText->text = engine::Texts::Format("shop.credited", {std::to_string(coins)});
         if (coinParticles)
             coinParticles->Play();
         if (SoundManager::instance)
@@ -38,13 +38,13 @@ void BuyCoinsPopup::OnPurchaseFinished(const CoinStore::Result& result, bool cre
         return;
     switch (result.outcome) {
         case CoinStore::Outcome::Declined:
-            statusText->text = "Purchase cancelled.";
+            statusText->text = engine::Texts::Get("shop.cancelled");
             break;
         case CoinStore::Outcome::Failed:
-            statusText->text = "The purchase failed. Please try again later.";
+            statusText->text = engine::Texts::Get("shop.failed");
             break;
         case CoinStore::Outcome::Approved:
-            statusText->text = "This purchase was already delivered.";
+            statusText->text = engine::Texts::Get("shop.already");
             break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "puzzle/level/FileUtils.h"
@@ -89,6 +90,6 @@ void LevelScene::OnLevelButtonPressed(int level) {
     }
     OpenPopup<AlertPopup>("Popups/AlertPopup", [level](AlertPopup* alert) {
         alert->SetTitle("Level " + std::to_string(level));
-        alert->SetText("This level is not available yet.");
+        alert->SetText(engine::Texts::Get("alert.levelMissing"));
     });
 }

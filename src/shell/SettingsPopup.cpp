@@ -1,5 +1,7 @@
 #include "shell/SettingsPopup.h"
 
+#include "engine/Texts.h"
+
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -83,6 +85,14 @@ void SettingsPopup::OnHelpButtonPressed() {
 
 void SettingsPopup::OnInfoButtonPressed() {
     OpenAlert("About", credits);
+}
+
+void SettingsPopup::OnLanguageButtonPressed() {
+    const bool english = engine::Texts::Language() == "en";
+    engine::Prefs::SetString(engine::Texts::kLanguageKey, english ? "zh" : "en");
+    engine::Texts::SetRunLanguage("");
+    engine::World& world = engine::World::Get();
+    world.LoadScene(world.ActiveScene());
 }
 
 void SettingsPopup::OpenAlert(const std::string& title, const std::string& text) {

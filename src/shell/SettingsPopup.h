@@ -36,6 +36,9 @@ class SettingsPopup : public Popup {
     void OnResetProgressButtonPressed();
     void OnHelpButtonPressed();
     void OnInfoButtonPressed();
+    // Switches the interface between Chinese and English (stored as "language") and shows the
+    // scene again in the new language.
+    void OnLanguageButtonPressed();
 
   private:
     void ShowValues();

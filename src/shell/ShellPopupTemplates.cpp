@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
+#include "engine/Texts.h"
 #include "shell/AlertPopup.h"
 #include "shell/BuyCoinsPopup.h"
 #include "shell/BuyLivesPopup.h"
@@ -49,35 +50,37 @@ std::unique_ptr<GameObject> BuildAlert() {
     auto* popup = obj->AddComponent<AlertPopup>();
     popup->title = obj->Find("Title")->GetComponent<engine::Text>();
     popup->text = UiFactory::Label(obj.get(), "Text", "", {480, 200}, {0, 20}, 32);
-    UiFactory::Button(obj.get(), "Ok", "OK", {240, 100}, {0, -150}, [popup] { popup->Close(); });
+    UiFactory::Button(obj.get(), "Ok", engine::Texts::Get("alert.ok"), {240, 100}, {0, -150},
+                      [popup] { popup->Close(); });
     CloseButton(obj.get(), popup, size);
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildGuide() {
     const Vec2 size{640, 380};
-    auto obj = UiFactory::PopupRoot("GuidPopup", size, "How to play");
+    auto obj = UiFactory::PopupRoot("GuidPopup", size, engine::Texts::Get("guide.title"));
     obj->localPosition = {0, -380, 0};
     auto* popup = obj->AddComponent<Popup>();
-    UiFactory::Label(obj.get(), "Text",
-                     "Tap two or more touching blocks\nof one colour to blast them.\nReach the "
-                     "goals before the moves run out!",
-                     {600, 170}, {0, 10}, 30);
-    UiFactory::Button(obj.get(), "Close", "OK", {240, 90}, {0, -130}, [popup] { popup->Close(); });
+    UiFactory::Label(obj.get(), "Text", engine::Texts::Get("guide.text"), {600, 170}, {0, 10}, 30);
+    UiFactory::Button(obj.get(), "Close", engine::Texts::Get("alert.ok"), {240, 90}, {0, -130},
+                      [popup] { popup->Close(); });
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildInGameSettings() {
     const Vec2 size{560, 680};
-    auto obj = UiFactory::PopupRoot("InGameSettingsPopup", size, "Settings");
+    auto obj =
+        UiFactory::PopupRoot("InGameSettingsPopup", size, engine::Texts::Get("settings.title"));
     auto* popup = obj->AddComponent<InGameSettingsPopup>();
-    SpriteSwapper* sound = UiFactory::IconButton(obj.get(), "Sound", "Sound", "SoundOn", "SoundOff",
-                                                 kWide, {0, 150}, nullptr);
-    SpriteSwapper* music = UiFactory::IconButton(obj.get(), "Music", "Music", "MusicOn", "MusicOff",
-                                                 kWide, {0, 30}, nullptr);
+    SpriteSwapper* sound =
+        UiFactory::IconButton(obj.get(), "Sound", engine::Texts::Get("settings.sound"), "SoundOn",
+                              "SoundOff", kWide, {0, 150}, nullptr);
+    SpriteSwapper* music =
+        UiFactory::IconButton(obj.get(), "Music", engine::Texts::Get("settings.music"), "MusicOn",
+                              "MusicOff", kWide, {0, 30}, nullptr);
     SpriteSwapper* vibration =
-        UiFactory::IconButton(obj.get(), "Vibration", "Vibration", "VibrationOn", "VibrationOff",
-                              kWide, {0, -90}, nullptr);
+        UiFactory::IconButton(obj.get(), "Vibration", engine::Texts::Get("settings.vibration"),
+                              "VibrationOn", "VibrationOff", kWide, {0, -90}, nullptr);
     // The icons swap on press; the music icon starts from the stored switch.
     music->SetEnabled(engine::Prefs::GetInt("music_enabled") == 1);
     popup->soundButton = sound->gameObject->Parent()->GetComponent<AnimatedButton>();
@@ -92,28 +95,28 @@ std::unique_ptr<GameObject> BuildInGameSettings() {
         music->SwapSprite();
     });
     popup->vibrationButton->onClick.push_back([popup] { popup->OnVibrationButtonPressed(); });
-    UiFactory::Button(obj.get(), "Exit", "Leave level", kWide, {0, -230},
-                      [popup] { popup->OnExitButtonPressed(); });
+    UiFactory::Button(obj.get(), "Exit", engine::Texts::Get("settings.leaveLevel"), kWide,
+                      {0, -230}, [popup] { popup->OnExitButtonPressed(); });
     CloseButton(obj.get(), popup, size);
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildExitGame() {
     const Vec2 size{560, 460};
-    auto obj = UiFactory::PopupRoot("ExitGamePopup", size, "Leave level?");
+    auto obj = UiFactory::PopupRoot("ExitGamePopup", size, engine::Texts::Get("exit.title"));
     obj->AddComponent<SceneTransition>("LevelScene", kFade, kBlack);
     auto* popup = obj->AddComponent<ExitGamePopup>();
-    UiFactory::Label(obj.get(), "Text", "Leaving costs one life.", {480, 80}, {0, 50}, 32);
-    UiFactory::Button(obj.get(), "Exit", "Leave", {220, 100}, {-125, -130},
+    UiFactory::Label(obj.get(), "Text", engine::Texts::Get("exit.text"), {480, 80}, {0, 50}, 32);
+    UiFactory::Button(obj.get(), "Exit", engine::Texts::Get("exit.leave"), {220, 100}, {-125, -130},
                       [popup] { popup->OnExitButtonPressed(); });
-    UiFactory::Button(obj.get(), "Resume", "Resume", {220, 100}, {125, -130},
-                      [popup] { popup->OnResumeButtonPressed(); });
+    UiFactory::Button(obj.get(), "Resume", engine::Texts::Get("exit.resume"), {220, 100},
+                      {125, -130}, [popup] { popup->OnResumeButtonPressed(); });
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildSettings() {
     const Vec2 size{620, 1000};
-    auto obj = UiFactory::PopupRoot("SettingsPopup", size, "Settings");
+    auto obj = UiFactory::PopupRoot("SettingsPopup", size, engine::Texts::Get("settings.title"));
     auto* popup = obj->AddComponent<SettingsPopup>();
     popup->credits = kCredits;
     GameObject* root = obj.get();
@@ -127,21 +130,25 @@ std::unique_ptr<GameObject> BuildSettings() {
             UiFactory::Picture(button->gameObject, "Mark", "Tick", {50, 50}, {55, -55})->gameObject;
         (avatar == 0 ? popup->avatar0Mark : popup->avatar1Mark) = mark;
     }
-    popup->soundIcon = UiFactory::IconButton(root, "Sound", "Sound", "SoundOn", "SoundOff", kWide,
-                                             {0, 140}, [popup] { popup->OnSoundSliderChanged(); });
-    popup->musicIcon = UiFactory::IconButton(root, "Music", "Music", "MusicOn", "MusicOff", kWide,
-                                             {0, 30}, [popup] { popup->OnMusicSliderChanged(); });
-    popup->notificationsIcon =
-        UiFactory::IconButton(root, "Notifications", "Notifications", "Tick", "Cross", kWide,
-                              {0, -80}, [popup] { popup->OnNotificationsToggled(); });
-    UiFactory::Button(root, "Save", "Save", kWide, {0, -200},
+    popup->soundIcon = UiFactory::IconButton(root, "Sound", engine::Texts::Get("settings.sound"),
+                                             "SoundOn", "SoundOff", kWide, {0, 140},
+                                             [popup] { popup->OnSoundSliderChanged(); });
+    popup->musicIcon = UiFactory::IconButton(root, "Music", engine::Texts::Get("settings.music"),
+                                             "MusicOn", "MusicOff", kWide, {0, 30},
+                                             [popup] { popup->OnMusicSliderChanged(); });
+    popup->notificationsIcon = UiFactory::IconButton(
+        root, "Notifications", engine::Texts::Get("settings.notifications"), "Tick", "Cross", kWide,
+        {0, -80}, [popup] { popup->OnNotificationsToggled(); });
+    UiFactory::Button(root, "Save", engine::Texts::Get("settings.save"), kWide, {0, -200},
                       [popup] { popup->OnSaveButtonPressed(); });
-    UiFactory::Button(root, "ResetProgress", "Reset progress", kWide, {0, -310},
+    UiFactory::Button(root, "ResetProgress", engine::Texts::Get("settings.reset"), kWide, {0, -310},
                       [popup] { popup->OnResetProgressButtonPressed(); });
-    UiFactory::Button(root, "Help", "Help", {200, 90}, {-110, -420},
+    UiFactory::Button(root, "Help", engine::Texts::Get("settings.help"), {180, 90}, {-200, -420},
                       [popup] { popup->OnHelpButtonPressed(); });
-    UiFactory::Button(root, "Info", "About", {200, 90}, {110, -420},
+    UiFactory::Button(root, "Info", engine::Texts::Get("settings.about"), {180, 90}, {0, -420},
                       [popup] { popup->OnInfoButtonPressed(); });
+    UiFactory::Button(root, "Language", engine::Texts::Get("settings.language"), {180, 90},
+                      {200, -420}, [popup] { popup->OnLanguageButtonPressed(); });
     CloseButton(root, popup, size);
     return obj;
 }
@@ -155,17 +162,19 @@ std::unique_ptr<GameObject> BuildStartGame() {
     for (int i = 0; i < 3; ++i)
         popup->stars[i] = UiFactory::Picture(obj.get(), "Star" + std::to_string(i + 1), "StarOff",
                                              {110, 110}, {-140 + 140.f * i, 200});
-    UiFactory::Label(obj.get(), "GoalsTitle", "Goals", {500, 60}, {0, 90}, 34);
+    UiFactory::Label(obj.get(), "GoalsTitle", engine::Texts::Get("goals.title"), {500, 60}, {0, 90},
+                     34);
     popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, 30});
-    popup->playButton = UiFactory::Button(obj.get(), "Play", "Play", {280, 110}, {0, -270},
-                                          [popup] { popup->OnPlayButtonPressed(); });
+    popup->playButton =
+        UiFactory::Button(obj.get(), "Play", engine::Texts::Get("start.play"), {280, 110},
+                          {0, -270}, [popup] { popup->OnPlayButtonPressed(); });
     CloseButton(obj.get(), popup, size);
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildBuyCoins() {
     const Vec2 size{640, 1000};
-    auto obj = UiFactory::PopupRoot("BuyCoinsPopup", size, "Coin shop");
+    auto obj = UiFactory::PopupRoot("BuyCoinsPopup", size, engine::Texts::Get("shop.title"));
     auto* popup = obj->AddComponent<BuyCoinsPopup>();
     if (TapstackManager::instance)
         popup->items = TapstackManager::instance->gameConfig.iapItems;
@@ -177,16 +186,20 @@ std::unique_ptr<GameObject> BuildBuyCoins() {
                                                   {580, 120}, {0, y});
         GameObject* row = panel->gameObject;
         // Marked packs stand out with a warmer row and a ribbon over its corner.
-        const char* mark = item.mostPopular ? "Most popular" : (item.bestValue ? "Best value" : "");
-        if (*mark)
+        const std::string mark = item.mostPopular ? engine::Texts::Get("shop.mostPopular")
+                                 : item.bestValue ? engine::Texts::Get("shop.bestValue")
+                                                  : "";
+        if (!mark.empty())
             panel->color = kMarkedRowTint;
         UiFactory::Picture(row, "Icon", "Coin", {80, 80}, {-230, 0});
         UiFactory::Label(row, "Coins", std::to_string(item.numCoins), {200, 60}, {-90, 12}, 40);
         if (item.discount > 0)
-            UiFactory::Label(row, "Discount", std::to_string(item.discount) + "% off", {200, 36},
-                             {-90, -32}, 24)
+            UiFactory::Label(
+                row, "Discount",
+                engine::Texts::Format("shop.discount", {std::to_string(item.discount)}), {200, 36},
+                {-90, -32}, 24)
                 ->color = kDiscountColor;
-        if (*mark) {
+        if (!mark.empty()) {
             GameObject* ribbon =
                 UiFactory::Picture(row, "Mark", "Ribbon", {190, 44}, {-180, 58})->gameObject;
             UiFactory::Label(ribbon, "Text", mark, {180, 40}, {0, 2}, 22);
@@ -206,15 +219,16 @@ std::unique_ptr<GameObject> BuildBuyCoins() {
 
 std::unique_ptr<GameObject> BuildBuyLives() {
     const Vec2 size{600, 640};
-    auto obj = UiFactory::PopupRoot("BuyLivesPopup", size, "Lives");
+    auto obj = UiFactory::PopupRoot("BuyLivesPopup", size, engine::Texts::Get("lives.title"));
     auto* popup = obj->AddComponent<BuyLivesPopup>();
     for (int i = 0; i < BuyLivesPopup::kLifeImages; ++i)
         popup->lifeImages[i] = UiFactory::Picture(obj.get(), "Life" + std::to_string(i + 1),
                                                   "HeartOff", {90, 90}, {-200 + 100.f * i, 150});
-    UiFactory::Label(obj.get(), "NextLife", "Next life in", {400, 50}, {0, 50}, 30);
+    UiFactory::Label(obj.get(), "NextLife", engine::Texts::Get("lives.next"), {400, 50}, {0, 50},
+                     30);
     popup->timeText = UiFactory::Label(obj.get(), "Time", "FULL", {300, 60}, {0, 0}, 40);
     popup->refillButton = UiFactory::Button(
-        obj.get(), "Refill", "Refill", {300, 110}, {0, -150},
+        obj.get(), "Refill", engine::Texts::Get("lives.refill"), {300, 110}, {0, -150},
         [popup] { popup->OnRefillButtonPressed(); }, false);
     UiFactory::Picture(popup->refillButton->gameObject, "Coin", "Coin", {50, 50}, {-100, -80});
     popup->costText =

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyLivesBar.h"
@@ -76,17 +77,18 @@ void BuildHome() {
     auto* scene = SceneObject<HomeScene>("HomeScene", canvas);
     scene->text0 = UiFactory::Label(canvas, "Title", "Tapstack", {600, 140}, {0, 380}, 96);
     scene->text1 = UiFactory::Label(canvas, "Version", "", {600, 100}, {0, -560}, 26);
-    AnimatedButton* play = UiFactory::Button(canvas, "Play", "Play", {360, 130}, {0, 60}, nullptr);
+    AnimatedButton* play = UiFactory::Button(canvas, "Play", engine::Texts::Get("home.play"),
+                                             {360, 130}, {0, 60}, nullptr);
     auto* toMap = play->gameObject->AddComponent<SceneTransition>("LevelScene", kFade, kBlack);
     play->onClick.push_back([toMap] { toMap->PerformTransition(); });
-    scene->soundButton =
-        UiFactory::IconButton(canvas, "Sound", "Sound", "SoundOn", "SoundOff", {300, 100},
-                              {-170, -160}, [scene] { scene->OnSoundButtonPressed(); });
-    scene->musicButton =
-        UiFactory::IconButton(canvas, "Music", "Music", "MusicOn", "MusicOff", {300, 100},
-                              {170, -160}, [scene] { scene->OnMusicButtonPressed(); });
-    UiFactory::Button(canvas, "Settings", "Settings", {360, 110}, {0, -300},
-                      [scene] { scene->OnSettingsButtonPressed(); });
+    scene->soundButton = UiFactory::IconButton(
+        canvas, "Sound", engine::Texts::Get("settings.sound"), "SoundOn", "SoundOff", {300, 100},
+        {-170, -160}, [scene] { scene->OnSoundButtonPressed(); });
+    scene->musicButton = UiFactory::IconButton(
+        canvas, "Music", engine::Texts::Get("settings.music"), "MusicOn", "MusicOff", {300, 100},
+        {170, -160}, [scene] { scene->OnMusicButtonPressed(); });
+    UiFactory::Button(canvas, "Settings", engine::Texts::Get("home.settings"), {360, 110},
+                      {0, -300}, [scene] { scene->OnSettingsButtonPressed(); });
 }
 
 std::unique_ptr<GameObject> BuildAvatar() {
@@ -184,7 +186,8 @@ void BuildLevelMap() {
         UiFactory::Picture(canvas, "BottomBar", "Panel", {kCanvasWidth, kBottomBarHeight},
                            {0, (kBottomBarHeight - kCanvasHeight) / 2})
             ->gameObject;
-    AnimatedButton* home = UiFactory::Button(bottom, "Home", "Home", {180, 80}, {-240, 0}, nullptr);
+    AnimatedButton* home = UiFactory::Button(bottom, "Home", engine::Texts::Get("map.home"),
+                                             {180, 80}, {-240, 0}, nullptr);
     auto* toHome = home->gameObject->AddComponent<SceneTransition>("HomeScene", kFade, kBlack);
     home->onClick.push_back([toHome] { toHome->PerformTransition(); });
     UiFactory::Label(bottom, "Progress",

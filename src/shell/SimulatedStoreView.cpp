@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/SimulatedStore.h"
 #include "ui/AnimatedButton.h"
@@ -25,14 +26,14 @@ void SimulatedStoreView::Awake() {
     GameObject* sheet =
         UiFactory::Picture(panel_, "Sheet", "Panel", kSheetSize, {0, -640 + kSheetSize.y / 2})
             ->gameObject;
-    UiFactory::Label(sheet, "Title", "Simulated store", {600, 60}, {0, 220}, 30);
+    UiFactory::Label(sheet, "Title", Texts::Get("store.title"), {600, 60}, {0, 220}, 30);
     product_ = UiFactory::Label(sheet, "Product", "", {600, 70}, {0, 120}, 40);
     price_ = UiFactory::Label(sheet, "Price", "", {600, 110}, {0, 10}, 72);
-    UiFactory::Button(sheet, "Cancel", "Cancel", {240, 100}, {-150, -170}, [] {
+    UiFactory::Button(sheet, "Cancel", Texts::Get("store.cancel"), {240, 100}, {-150, -170}, [] {
         if (SimulatedStore* store = SimulatedStore::Current())
             store->Cancel();
     });
-    UiFactory::Button(sheet, "Pay", "Pay", {240, 100}, {150, -170}, [] {
+    UiFactory::Button(sheet, "Pay", Texts::Get("store.pay"), {240, 100}, {150, -170}, [] {
         if (SimulatedStore* store = SimulatedStore::Current())
             store->Confirm();
     });
@@ -45,6 +46,6 @@ void SimulatedStoreView::Update() {
     panel_->SetActive(pending.has_value());
     if (!pending)
         return;
-    product_->text = pending->coins + " coins";
+    product_->text = Texts::Format("store.coins", {pending->coins});
     price_->text = pending->price;
 }

@@ -5,16 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/StoredCount.h"
+#include "engine/Texts.h"
+#include "puzzle/hud/GoalRow.h"
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "shell/SceneTransition.h"
 #include "shell/TapstackManager.h"
 #include "ui/UiFactory.h"
-
-namespace {
-constexpr float kGoalLineHeight = 50;
-constexpr int kGoalFontSize = 30;
-}  // namespace
 
 void StartGamePopup::Awake() {
     Popup::Awake();
@@ -24,24 +21,16 @@ void StartGamePopup::Awake() {
 void StartGamePopup::SetLevel(int level) {
     numLevel = level;
     if (levelText)
-        levelText->text = "Level " + std::to_string(level);
+        levelText->text = engine::Texts::Format("level.title", {std::to_string(level)});
     const int starCount =
         engine::ReadStoredCount("level_stars_" + std::to_string(level), puzzle::Level::kMaxStars);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (stars[i])
             stars[i]->sprite = i < starCount ? "Star" : "StarOff";
     try {
-        const puzzle::Level data =
+        previewLevel =
             puzzle::FileUtils::LoadJsonFile<puzzle::Level>("Levels/" + std::to_string(level));
-        if (!goalGroup)
-            return;
-        float y = 0;
-        int index = 1;
-        for (const auto& goal : data.goals) {
-            UiFactory::Label(goalGroup, "Goal" + std::to_string(index++), goal->ToString(),
-                             {500, kGoalLineHeight}, {0, y}, kGoalFontSize);
-            y -= kGoalLineHeight;
-        }
+        puzzle::GoalRow::Build(goalGroup, previewLevel.goals);
     } catch (const puzzle::LoadError& e) {
         engine::Log::Error(e.what());
         if (playButton)

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "puzzle/level/Level.h"
 #include "ui/AnimatedButton.h"
 #include "ui/Popup.h"
 
@@ -15,8 +16,10 @@ class StartGamePopup : public Popup {
     int numLevel = 0;
     engine::Text* levelText = nullptr;
     std::array<engine::Image*, 3> stars{};
-    // Holds one text per goal.
+    // Holds the goals' icons and amounts.
     engine::GameObject* goalGroup = nullptr;
+    // The level shown (its goals are kept for the goal elements).
+    puzzle::Level previewLevel;
     AnimatedButton* playButton = nullptr;
     SceneTransition* transition = nullptr;
 

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "puzzle/hud/GoalUiElement.h"
 #include "shell/AlertPopup.h"
 #include "shell/LevelButton.h"
 #include "shell/LevelScene.h"
@@ -205,4 +206,17 @@ TEST(ScrollRect, StaysWithinTheContent) {
         scroll->CenterOn(c.centreOn);
         EXPECT_FLOAT_EQ(scroll->Offset(), c.offset) << c.centreOn;
     }
+}
+
+// The preview shows each collect goal as its block's icon over its amount.
+TEST_F(LevelSceneTest, ThePreviewShowsTheGoalsWithTheirIcons) {
+    LevelScene* map = LoadMap();
+    Press(map, 2);
+    auto* preview = map->TopPopup()->GetComponent<StartGamePopup>();
+    ASSERT_FALSE(preview->goalGroup->Children().empty());
+    auto* element = preview->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->image->sprite.rfind("Game/", 0), 0u) << element->image->sprite;
+    EXPECT_EQ(element->amountText->text, std::to_string(element->targetAmount));
+    EXPECT_GT(element->targetAmount, 0);
 }

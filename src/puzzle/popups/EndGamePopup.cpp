@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
@@ -16,7 +17,7 @@ namespace puzzle {
 void EndGamePopup::Show(GameScene& scene) {
     gameScene = &scene;
     if (levelText)
-        levelText->text = "Level " + std::to_string(scene.level.id);
+        levelText->text = engine::Texts::Format("level.title", {std::to_string(scene.level.id)});
     if (scoreText)
         scoreText->text = std::to_string(scene.gameState.score);
     if (!goalGroup || !scene.goalUiElementTemplate)

@@ -7,25 +7,13 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/hud/GoalRow.h"
 #include "puzzle/level/Goal.h"
 
 namespace puzzle {
 
-namespace {
-constexpr float kLineHeight = 60;
-}
-
 void LevelGoalsPopup::SetGoals(const std::vector<std::unique_ptr<Goal>>& goals) {
-    if (!goalGroup)
-        return;
-    float y = kLineHeight * static_cast<float>(goals.size() - 1) / 2;
-    for (const auto& goal : goals) {
-        engine::GameObject* line = goalGroup->CreateChild("Goal");
-        line->AddComponent<engine::RectTransform>(engine::Vec2{500, kLineHeight});
-        line->AddComponent<engine::Text>(goal->ToString(), 36);
-        line->localPosition = {0, y, 0};
-        y -= kLineHeight;
-    }
+    GoalRow::Build(goalGroup, goals);
 }
 
 void LevelGoalsPopup::Start() {

@@ -20,7 +20,7 @@ class LevelGoalsPopup : public Popup {
   public:
     static constexpr double kShowTime = GameTiming::kGoalsPopupTime;
 
-    // The layout object that gets one text line per goal.
+    // The layout object that gets the goals' icons and amounts.
     engine::GameObject* goalGroup = nullptr;
 
     void SetGoals(const std::vector<std::unique_ptr<Goal>>& goals);

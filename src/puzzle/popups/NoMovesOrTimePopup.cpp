@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "shell/CoinsSystem.h"
@@ -54,18 +55,19 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
         if (movesGroup)
             movesGroup->SetActive(false);
         if (titleText)
-            titleText->text = "Out of time!";
+            titleText->text = engine::Texts::Get("notime.title");
         if (subtitleText)
-            subtitleText->text = Format("Add +{0} extra seconds to continue.", config.numExtraTime);
+            subtitleText->text = Format(engine::Texts::Get("notime.subtitle"), config.numExtraTime);
         if (costText)
             costText->text = std::to_string(config.extraTimeCost);
     } else {
         if (timeGroup)
             timeGroup->SetActive(false);
         if (titleText)
-            titleText->text = "你没有步数了！";
+            titleText->text = engine::Texts::Get("nomoves.title");
         if (subtitleText)
-            subtitleText->text = Format("Add +{0} extra moves to continue.", config.numExtraMoves);
+            subtitleText->text =
+                Format(engine::Texts::Get("nomoves.subtitle"), config.numExtraMoves);
         if (costText)
             costText->text = std::to_string(config.extraMovesCost);
         if (extraMovesText)
