@@ -15,6 +15,8 @@ class PictureCodec {
     static std::optional<Picture> Decode(const std::string& bytes);
     // The picture in the file; none (logged) when it cannot be read or decoded.
     static std::optional<Picture> Read(const std::string& path);
+    // The picture as PNG bytes; empty (logged) when its pixels do not match its size.
+    static std::string EncodePng(const Picture& picture);
     // Writes the picture as PNG; false (logged) when its pixels do not match its size or the
     // file cannot be written.
     static bool WritePng(const std::string& path, const Picture& picture);

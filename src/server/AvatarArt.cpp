@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "desktop/PngWriter.h"
+#include "engine/PictureCodec.h"
 
-std::vector<uint8_t> AvatarArt::Png(int n) {
+std::string AvatarArt::Png(int n) {
     static const std::array<std::array<uint8_t, 3>, 8> colours = {{{233, 87, 63},
                                                                    {246, 187, 66},
                                                                    {140, 193, 82},
@@ -28,5 +28,5 @@ std::vector<uint8_t> AvatarArt::Png(int n) {
             p[2] = face ? 255 : c[2];
             p[3] = 255;
         }
-    return desktop::PngWriter::Encode(kSize, kSize, rgba);
+    return engine::PictureCodec::EncodePng(engine::Picture{kSize, kSize, std::move(rgba)});
 }

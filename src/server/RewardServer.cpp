@@ -172,7 +172,7 @@ nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
     }
 }
 
-const std::vector<uint8_t>& RewardServer::Avatar(int n) {
+const std::string& RewardServer::Avatar(int n) {
     std::lock_guard lock(avatarMutex_);
     auto it = avatars_.find(n);
     if (it == avatars_.end())
@@ -253,11 +253,11 @@ void RewardServer::Route() {
             " member=" + std::to_string(answer.memberId) + " code=" + std::to_string(answer.code) +
             (answer.repeated ? " repeated" : "") + faultName + " " + took);
     });
-    http_->Get(
-        R"(/avatar/(\d{1,6})\.png)", [this](const httplib::Request& req, httplib::Response& res) {
-            const auto& png = Avatar(std::stoi(req.matches[1]));
-            res.set_content(reinterpret_cast<const char*>(png.data()), png.size(), "image/png");
-        });
+    http_->Get(R"(/avatar/(\d{1,6})\.png)",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                   const auto& png = Avatar(std::stoi(req.matches[1]));
+                   res.set_content(png, "image/png");
+               });
     http_->Get(R"(/admin/member/(\d{1,12}))",
                [this](const httplib::Request& req, httplib::Response& res) {
                    if (!Loopback(req.remote_addr)) {

@@ -77,7 +77,7 @@ class RewardServer {
     void Route();
     void Log(const std::string& line);
     std::string PublicBase(const std::string& host) const;
-    const std::vector<uint8_t>& Avatar(int n);
+    const std::string& Avatar(int n);
     // Waits `ms` or until Stop; false when stopped.
     bool Pause(int ms);
 
@@ -97,5 +97,5 @@ class RewardServer {
     bool stopping_ = false;
 
     std::mutex avatarMutex_;
-    std::map<int, std::vector<uint8_t>> avatars_;
+    std::map<int, std::string> avatars_;
 };
