@@ -1,5 +1,6 @@
 #include "app/CashFlowRun.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
@@ -26,6 +27,14 @@ void CashFlowRun::Settle() {
     for (int i = 0; i < 3; ++i) {
         Run("net 60");
         Run("advance 0.1");
+    }
+}
+
+void CashFlowRun::Play(double seconds) {
+    const std::string oneFrame = "advance " + std::to_string(1.0 / 60);
+    for (long frame = std::lround(seconds * 60); frame > 0; --frame) {
+        Run(oneFrame);
+        Run("net 60");
     }
 }
 

@@ -21,6 +21,10 @@ class CashFlowRun {
     ScriptDriver::Json Prefs() { return Run("prefs")["prefs"]; }
     // Waits for the requests in flight, then lets a few frames run (popups open a frame later).
     void Settle();
+    // Runs `seconds` of game time a frame at a time, each frame's replies handled before the
+    // next frame: a reply then arrives in the frame its request was sent, whatever the
+    // machine's load, so timings that follow a reply are exact.
+    void Play(double seconds);
     // Starts level `n` and waits until it is playable (the goals popup gone, replies handled).
     void StartLevel(int n);
     // The winning move, then the end of the level's win path.
