@@ -7,11 +7,12 @@
 #include "engine/Http.h"
 #include "puzzle/BoardHarness.h"
 
-CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address) {
-    run_ = std::make_unique<LevelDriverRun>(
-        LevelDriverRun::LastMoveLevel(2),
-        std::vector<std::string>{"--server", address.empty() ? server.BaseUrl() : address,
-                                 "--http-timeout", std::to_string(httpTimeout)});
+CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address,
+                         const std::vector<std::string>& options) {
+    std::vector<std::string> all{"--server", address.empty() ? server.BaseUrl() : address,
+                                 "--http-timeout", std::to_string(httpTimeout)};
+    all.insert(all.end(), options.begin(), options.end());
+    run_ = std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(2), all);
     for (int n = 2; n <= 3; ++n)
         WriteLevel(n, LevelDriverRun::LastMoveLevel(2));
 }

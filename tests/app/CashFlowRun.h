@@ -7,11 +7,13 @@
 #include "support/LocalServer.h"
 
 // The driver with the cash-reward switch on against a local reward server (or the address
-// `server` when given), on three one-move levels ("tap 0 0" wins each), for the cash layer's
-// flows. Requests time out after `httpTimeout` seconds.
+// `server` when given: an address, or "embedded"), on three one-move levels ("tap 0 0" wins
+// each), for the cash layer's flows, with further driver options. Requests time out after
+// `httpTimeout` seconds.
 class CashFlowRun {
   public:
-    explicit CashFlowRun(double httpTimeout = 10, const std::string& server = "");
+    explicit CashFlowRun(double httpTimeout = 10, const std::string& server = "",
+                         const std::vector<std::string>& options = {});
     ~CashFlowRun();
 
     // Runs one command line and gives its output object.
