@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/CashFlowRun.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
+
+namespace {
+
+// The objects the cash layer puts on the game scene and its canvas.
+const char* const kCashObjects[] = {
+    "UserCoinInfo",  "Withdrawal",   "CashWithdrawal",  "PiggyBank",    "CashHongbao",
+    "OnlineHongbao", "FloatHongbao", "MarqueeBigPopup", "HongbaoPopup", "HongbaoGuidePopup"};
+
+}  // namespace
 
 // A new player's first three levels against a reward server that is dead, answers 500, never
 // answers, answers garbage or answers without data: every level still ends in its win popup,
@@ -36,4 +49,29 @@ TEST(CashEndToEnd, EveryLevelEndsWhateverTheServerDoes) {
             EXPECT_EQ(s["balances"], (Json{{"hongbao", 0}, {"ingot", 0}, {"cash", 0.0}}));
         }
     }
+}
+
+// With the cash-reward switch off a new player's first three levels are the plain puzzle game:
+// the reward server hears nothing, no object of the cash layer is on screen and every win goes
+// straight to the win popup.
+TEST(CashEndToEnd, WithTheSwitchOffNothingOfTheCashLayerIsSeenOrRequested) {
+    ScratchDir dir;
+    std::ofstream(dir.File("params.json")) << R"({"OnlineEarning":"off"})";
+    CashFlowRun cash(10, "", {"--online-params", dir.File("params.json")});
+    cash.server.Always(LocalServer::Json(Cornucopia(1, 0)));
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        cash.StartLevel(level);
+        EXPECT_EQ(cash.State()["showOnlineEarning"], false);
+        for (const char* name : kCashObjects) {
+            const engine::GameObject* obj = engine::World::Get().FindByName(name, true);
+            EXPECT_TRUE(obj == nullptr || !obj->ActiveInHierarchy()) << name;
+        }
+        cash.Win();
+        cash.Run("advance 30");
+        cash.Settle();
+        EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    }
+    EXPECT_EQ(cash.server.Requests().size(), 0u);
+    EXPECT_EQ(cash.Prefs().value("isHongbaoGuideFinish", 0), 0);
 }
