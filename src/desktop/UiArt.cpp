@@ -14,13 +14,6 @@ namespace desktop {
 
 namespace {
 
-float W(const PixelCanvas& c) {
-    return static_cast<float>(c.Width());
-}
-float H(const PixelCanvas& c) {
-    return static_cast<float>(c.Height());
-}
-
 void PaintPanel(PixelCanvas& c) {
     // A deep violet card with a golden rim: the game's texts are light, so they read on it.
     const float w = W(c), h = H(c), r = std::min(w, h) * 0.08f, rim = std::max(3.f, r * 0.18f);
