@@ -253,6 +253,11 @@ void RewardServer::Route() {
             " member=" + std::to_string(answer.memberId) + " code=" + std::to_string(answer.code) +
             (answer.repeated ? " repeated" : "") + faultName + " " + took);
     });
+    // A POST logs its own line with member, code and fault; any other request gets one here.
+    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        if (req.method != "POST")
+            Log(req.method + " " + req.path + " " + std::to_string(res.status));
+    });
     http_->Get(R"(/avatar/(\d{1,6})\.png)",
                [this](const httplib::Request& req, httplib::Response& res) {
                    const auto& png = Avatar(std::stoi(req.matches[1]));

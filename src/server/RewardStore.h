@@ -70,7 +70,9 @@ class RewardStore {
     // Records a credit (coins, ingots, cash-envelope progress) of a member.
     void AddCredit(int64_t memberId, const std::string& requestId, const std::string& event,
                    int64_t coin, int64_t ingot, int64_t cash, int64_t at, const std::string& day);
-    int CreditsSince(int64_t memberId, int64_t since);
+    // The rewards (envelopes of "/coin/reward") credited to a member at `since` or later,
+    // counted up to `limit`: the count costs no more than the limit, however long the ledger.
+    int RewardsSince(int64_t memberId, int64_t since, int limit);
 
     void AddOrder(const Order& o);
     // Turns every order whose review time has passed into 打款成功.
