@@ -170,29 +170,22 @@ void RunLoad(benchmark::State& state, const std::string& path, const Json& own, 
     std::filesystem::remove_all(dir);
 }
 
+// One run of each: 1, 8 and 64 connections.
+void LoadArgs(benchmark::internal::Benchmark* b) {
+    b->ArgName("connections")->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime();
+}
+
 // "/coin/reward" (a credit, committed to disk) answered over loopback HTTP.
 void BM_DevServerCoinReward(benchmark::State& state) {
     RunLoad(state, "/coin/reward", {{"event_id", "pass_bag"}, {"ad_value", 10}, {"ad_type", 1}},
             false);
 }
-BENCHMARK(BM_DevServerCoinReward)
-    ->ArgName("connections")
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(64)
-    ->Iterations(1)
-    ->UseManualTime();
+BENCHMARK(BM_DevServerCoinReward)->Apply(LoadArgs);
 
 // "/game/create" (a debit and an order, committed to disk) answered over loopback HTTP.
 void BM_DevServerGameCreate(benchmark::State& state) {
     RunLoad(state, "/game/create", {{"goods_id", 1}}, true);
 }
-BENCHMARK(BM_DevServerGameCreate)
-    ->ArgName("connections")
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(64)
-    ->Iterations(1)
-    ->UseManualTime();
+BENCHMARK(BM_DevServerGameCreate)->Apply(LoadArgs);
 
 }  // namespace

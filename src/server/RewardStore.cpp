@@ -127,18 +127,6 @@ RewardStore::RewardStore(const std::string& path) : db_(path) {
     db_.Exec(kSchema);
 }
 
-void RewardStore::Begin() {
-    db_.Exec("BEGIN IMMEDIATE");
-}
-
-void RewardStore::Commit() {
-    db_.Exec("COMMIT");
-}
-
-void RewardStore::Rollback() {
-    db_.Exec("ROLLBACK");
-}
-
 std::optional<RewardStore::Member> RewardStore::MemberByToken(const std::string& token) {
     return OneMember(db_, "token = ?", token);
 }

@@ -10,7 +10,7 @@
 // The reward server's tables: members with their balances, the ledger of every credit, the
 // withdrawal orders, per-day counters and the replies kept for repeated request ids. Balances
 // can never go below 0 (the schema refuses it). Not thread-safe: the server runs one request's
-// transaction at a time.
+// work at a time, in the transactions of its GroupCommit.
 class RewardStore {
   public:
     struct Member {
@@ -52,10 +52,6 @@ class RewardStore {
 
     // Opens the database file, creating the tables when they are missing.
     explicit RewardStore(const std::string& path);
-
-    void Begin();
-    void Commit();
-    void Rollback();
 
     std::optional<Member> MemberByToken(const std::string& token);
     std::optional<Member> MemberByDevice(const std::string& deviceId);
