@@ -1,5 +1,6 @@
 #include "BenchBoard.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,7 +33,9 @@ BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64
     RegisterGameContent();
     previousRoot_ = engine::Resources::Root();
     engine::Log::SetDebugEnabled(false);
-    dir_ = std::filesystem::temp_directory_path() / ("tapstack-bench-" + std::to_string(seed));
+    // A folder of this process: benchmarks run at the same time do not share their level.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tapstack-bench-" + std::to_string(getpid()) + "-" + std::to_string(seed));
     std::filesystem::create_directories(dir_ / "Levels");
     nlohmann::json tiles = nlohmann::json::array();
     for (const auto& row : rows)
