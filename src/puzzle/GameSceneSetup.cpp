@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Vantro/Scripts/Ad/VantroAdManager.h"
-#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -21,6 +19,7 @@
 #include "puzzle/BoardOutline.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/GoalUi.h"
 #include "puzzle/hud/ProgressBar.h"
@@ -32,8 +31,6 @@
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Booster.h"
-#include "shell/TapstackManager.h"
-#include "shell/TouchManager.h"
 #include "ui/SoundEffects.h"
 
 using engine::GameObject;
@@ -75,8 +72,7 @@ void GameScene::OnApplicationQuit() {
 
 void GameScene::Start() {
     mainCamera = engine::Camera::Main();
-    const int levelNumber =
-        TapstackManager::instance ? TapstackManager::instance->lastSelectedLevel : 1;
+    const int levelNumber = PuzzleServices::SelectedLevel();
     try {
         gameConfig = FileUtils::LoadJsonFile<GameConfiguration>("game_configuration");
         level = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(levelNumber));
@@ -89,18 +85,17 @@ void GameScene::Start() {
     if (auto* ui = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr)
         ui->match = gameConfig.GetCanvasScalingMatch(engine::Device::Get().screenWidth,
                                                      engine::Device::Get().screenHeight);
-    if (TouchManager::instance)
-        TouchManager::instance->isTouchNow = false;
-    if (VantroAdManager::showOnlineEarning && levelNumber > 1)
+    PuzzleServices::Run(PuzzleServices::releaseTouch);
+    if (PuzzleServices::CashRewardsOn() && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
     SoundEffects::Register(gameSounds, true);
-    if (VantroAdManager::showOnlineEarning)
-        VantroAnalyticsManager::App_Fun_Show(std::to_string(levelNumber));
+    if (PuzzleServices::CashRewardsOn())
+        PuzzleServices::ReportShown(std::to_string(levelNumber));
     // Until the cash layer hooks in, the switch-on path falls back to the plain game's.
-    if (VantroAdManager::showOnlineEarning && cashSceneStartHook) {
+    if (PuzzleServices::CashRewardsOn() && cashSceneStartHook) {
         cashSceneStartHook(*this);
         return;
     }
