@@ -1,5 +1,7 @@
 #include "BenchBoard.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,9 +19,6 @@
 
 namespace {
 
-// Game time for a tapped group to burst, the board to fall and refill, and the scene to settle.
-constexpr double kSettleSeconds = 0.65;
-
 bool IsBooster(const std::string& type) {
     return type == "HorizontalBomb" || type == "VerticalBomb" || type == "Dynamite" ||
            type == "ColorBomb";
@@ -32,7 +31,9 @@ BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64
     RegisterGameContent();
     previousRoot_ = engine::Resources::Root();
     engine::Log::SetDebugEnabled(false);
-    dir_ = std::filesystem::temp_directory_path() / ("tapstack-bench-" + std::to_string(seed));
+    // The process id keeps benchmarks run side by side out of each other's folders.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tapstack-bench-" + std::to_string(getpid()) + "-" + std::to_string(seed));
     std::filesystem::create_directories(dir_ / "Levels");
     nlohmann::json tiles = nlohmann::json::array();
     for (const auto& row : rows)
@@ -95,13 +96,22 @@ void BenchBoard::TapAndSettle(int x, int y) {
     app_->RunFor(kSettleSeconds);
 }
 
-bool BenchBoard::PlayAMove() {
+bool BenchBoard::PlayAMove(benchmark::State* timeTapOnly) {
+    if (timeTapOnly)
+        timeTapOnly->PauseTiming();
     const int cell = CellOfAGroup();
+    if (timeTapOnly)
+        timeTapOnly->ResumeTiming();
     if (cell < 0)
         return false;
     const int width = Scene().level.width;
     const int before = Scene().currentLimit;
-    TapAndSettle(cell % width, cell / width);
+    Tap(cell % width, cell / width);
+    if (timeTapOnly)
+        timeTapOnly->PauseTiming();
+    app_->RunFor(kSettleSeconds);
+    if (timeTapOnly)
+        timeTapOnly->ResumeTiming();
     return !Scene().gameFinished && Scene().currentLimit == before - 1;
 }
 
@@ -127,8 +137,8 @@ int BenchBoard::CellOfAGroup() {
     return -1;
 }
 
-void RunWholeMoves(benchmark::State& state, const BenchBoard::Rows& rows,
-                   const std::string& goals) {
+void RunMoves(benchmark::State& state, const BenchBoard::Rows& rows, const std::string& goals,
+              MoveTiming timing) {
     uint64_t seed = 1;
     std::optional<BenchBoard> board;
     board.emplace(rows, seed, goals);
@@ -143,7 +153,7 @@ void RunWholeMoves(benchmark::State& state, const BenchBoard::Rows& rows,
             board->RefillMoves();
             state.ResumeTiming();
         }
-        if (!board->PlayAMove()) {
+        if (!board->PlayAMove(timing == MoveTiming::TapFrame ? &state : nullptr)) {
             state.SkipWithError("no move was played");
             break;
         }

@@ -49,8 +49,8 @@ BENCHMARK(BM_BombRowThroughThreeDynamites)->Unit(benchmark::kMillisecond);
 // One whole move on a level with collect goals: destruction, goal display, settle, collectables
 // and the end check.
 void BM_WholeMoveWithGoalsAndEndCheck(benchmark::State& state) {
-    RunWholeMoves(state, FullBoard(), R"([
-      {"$type": "Brickfall.Game.Common.CollectBlockGoal", "blockType": "Block1", "amount": 100000},
+    RunMoves(state, FullBoard(), R"([
+      {"$type": "Brickfall.Game.Common.CollectBlockGoal", "blockType": "Block1", "amount": 9999},
       {"$type": "Brickfall.Game.Common.CollectBlockerGoal", "blockerType": "Ice", "amount": 5},
       {"$type": "Brickfall.Game.Common.ReachScoreGoal", "score": 100000000}])");
 }

@@ -6,6 +6,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "app/RewardServerSetup.h"
+#include "engine/App.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 
 namespace {
@@ -13,6 +15,17 @@ namespace {
 std::unique_ptr<RewardServer>& Server() {
     static std::unique_ptr<RewardServer> server;
     return server;
+}
+
+// The running server's clock.
+std::shared_ptr<ServerClock>& Clock() {
+    static std::shared_ptr<ServerClock> clock;
+    return clock;
+}
+
+void HoldAtGameTime() {
+    if (Server() && Clock() && engine::LocalClock::IsFixed())
+        Clock()->Hold(engine::LocalClock::Now());
 }
 
 // The port of a loopback base address ("http://127.0.0.1:8600"), or nothing.
@@ -35,6 +48,12 @@ RewardServer* EmbeddedRewardServer::Running() {
 
 void EmbeddedRewardServer::Stop() {
     Server().reset();
+    Clock().reset();
+}
+
+void EmbeddedRewardServer::FollowGameClock(engine::App& app) {
+    HoldAtGameTime();
+    app.AddFrameHook(HoldAtGameTime);
 }
 
 std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string& dataDir,
@@ -49,6 +68,9 @@ std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string
         *logFile << line << std::endl;
     };
     options.threads = 16;
+    if (!options.clock)
+        options.clock = std::make_shared<ServerClock>();
+    std::shared_ptr<ServerClock> clock = options.clock;
     try {
         auto server = std::make_unique<RewardServer>(options);
         if (server->Bind(port) < 0 && (port == 0 || server->Bind(0) < 0))
@@ -57,6 +79,7 @@ std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string
         RewardServerSettings::UseServer(server->BaseUrl());
         engine::Log::Debug("embedded reward server on " + server->BaseUrl());
         Server() = std::move(server);
+        Clock() = std::move(clock);
     } catch (const std::exception& e) {
         return std::string("the embedded reward server cannot start: ") + e.what();
     }

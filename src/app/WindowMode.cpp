@@ -129,6 +129,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
             EmbeddedRewardServer::ApplyServerOption(cl, app.Options().dataDir, true);
         !error.empty())
         return Fail(error);
+    EmbeddedRewardServer::FollowGameClock(app);
     if (std::string error = ApplyLanguageOption(cl); !error.empty())
         return Fail(error);
     app.SetPlatform(&platform);

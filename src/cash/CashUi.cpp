@@ -32,9 +32,11 @@ std::unique_ptr<engine::GameObject> CashUi::PopupRoot(const std::string& name, e
 
 AnimatedButton* CashUi::CloseButton(engine::GameObject* root, engine::Vec2 size,
                                     std::function<void()> onClick) {
-    return UiFactory::Button(root, "Close", "X", kCloseSize,
-                             {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset},
-                             std::move(onClick));
+    AnimatedButton* button =
+        UiFactory::Button(root, "Close", "", kCloseSize,
+                          {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset}, std::move(onClick));
+    button->gameObject->GetComponent<engine::Image>()->sprite = "CloseCross";
+    return button;
 }
 
 engine::Text* CashUi::LeftLabel(engine::GameObject* parent, const std::string& name,

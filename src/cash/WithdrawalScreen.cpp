@@ -5,6 +5,7 @@
 #include "cash/CashUi.h"
 #include "cash/CoinManager.h"
 #include "cash/ExplainPopup.h"
+#include "cash/MarqueeBigPopup.h"
 #include "cash/ToastPopup.h"
 #include "cash/UserCoinInfoManager.h"
 #include "cash/WithdrawalRecordPopup.h"
@@ -103,8 +104,10 @@ void WithdrawalScreen::ConfirmOrder(int coin) {
     if (parentScene) {
         const std::string amount = CashTexts::WithdrawnAmount(coin);
         parentScene->OpenPopup<WithdrawalSuccessPopup>(
-            WithdrawalSuccessPopup::kTemplate,
-            [amount](WithdrawalSuccessPopup* popup) { popup->withdrawalCountText->text = amount; });
+            WithdrawalSuccessPopup::kTemplate, [amount](WithdrawalSuccessPopup* popup) {
+                popup->withdrawalCountText->text = amount;
+                MarqueeBigPopup::ShowSelf(amount);
+            });
     }
     ShowBalance();
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "desktop/ArtCatalogue.h"
+#include "desktop/CashPalette.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -13,21 +14,9 @@ using Shape = desktop::PixelCanvas::Shape;
 
 namespace desktop {
 
+using namespace cash_palette;
+
 namespace {
-
-float W(const PixelCanvas& c) {
-    return static_cast<float>(c.Width());
-}
-float H(const PixelCanvas& c) {
-    return static_cast<float>(c.Height());
-}
-
-const Color kRedTop = Hex(0xF2473A);
-const Color kRedBottom = Hex(0xC4161C);
-const Color kRedDeep = Hex(0x9E0F14);
-const Color kGoldLight = Hex(0xFFE08A);
-const Color kGold = Hex(0xF6B93B);
-const Color kGoldDark = Hex(0xB9770E);
 
 // The envelope's body: a tall red card with a soft shadow and a thin gold rim.
 void EnvelopeBody(PixelCanvas& c) {

@@ -6,6 +6,7 @@
 #include "desktop/CashArt.h"
 #include "desktop/IconArt.h"
 #include "desktop/UiArt.h"
+#include "desktop/WithdrawalArt.h"
 #include "engine/RuntimeSprites.h"
 
 namespace desktop {
@@ -46,7 +47,7 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
         return true;
     const std::string n = Canonical(name);
     if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas) ||
-        CashArt::Paint(n, canvas))
+        CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas))
         return true;
     PaintFallback(canvas);
     return false;
@@ -54,10 +55,11 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
 
 bool SpriteArt::Stretches(const std::string& name) {
     const std::string n = Canonical(name);
-    if (UiArt::Stretches(n) || CashArt::Stretches(n))
+    if (UiArt::Stretches(n) || CashArt::Stretches(n) || WithdrawalArt::Stretches(n))
         return true;
     // Unknown names are plain rectangles and fill whatever box they get.
-    return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n) && !CashArt::Knows(n);
+    return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n) && !CashArt::Knows(n) &&
+           !WithdrawalArt::Knows(n);
 }
 
 }  // namespace desktop

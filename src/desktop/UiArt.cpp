@@ -14,13 +14,6 @@ namespace desktop {
 
 namespace {
 
-float W(const PixelCanvas& c) {
-    return static_cast<float>(c.Width());
-}
-float H(const PixelCanvas& c) {
-    return static_cast<float>(c.Height());
-}
-
 void PaintPanel(PixelCanvas& c) {
     // A deep violet card with a golden rim: the game's texts are light, so they read on it.
     const float w = W(c), h = H(c), r = std::min(w, h) * 0.08f, rim = std::max(3.f, r * 0.18f);
@@ -165,12 +158,12 @@ void PaintAvatar(PixelCanvas& c, Color hair, Color shirt) {
     c.Fill(PixelCanvas::Intersect(disc, PixelCanvas::Circle(cx, cy + r * 1.05f, r * 0.75f)), shirt);
     c.Fill(PixelCanvas::Circle(cx, cy - r * 0.05f, r * 0.42f), Hex(0xFFD9B8));
     c.Fill(PixelCanvas::Intersect(PixelCanvas::Circle(cx, cy - r * 0.12f, r * 0.46f),
-                                  [cx, cy, r](float, float y) { return y - (cy - r * 0.2f); }),
+                                  [cy, r](float, float y) { return y - (cy - r * 0.2f); }),
            hair);
     c.Fill(PixelCanvas::Circle(cx - r * 0.15f, cy, r * 0.05f), Hex(0x2B2B33));
     c.Fill(PixelCanvas::Circle(cx + r * 0.15f, cy, r * 0.05f), Hex(0x2B2B33));
     c.Fill(PixelCanvas::Intersect(PixelCanvas::Circle(cx, cy + r * 0.1f, r * 0.14f),
-                                  [cx, cy, r](float, float y) { return (cy + r * 0.12f) - y; }),
+                                  [cy, r](float, float y) { return (cy + r * 0.12f) - y; }),
            Hex(0xC2410C));
     c.Stroke(disc, s * 0.04f, Color(1, 1, 1, 1));
 }

@@ -15,12 +15,12 @@
 #include "puzzle/BoardTemplates.h"
 #include "puzzle/FloatingScoreText.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/hud/BuyBoosterButton.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/GoalUi.h"
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/hud/ProgressStar.h"
-#include "shell/Loader.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
@@ -120,7 +120,7 @@ BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n
 
 void GameSceneBuilder::Build() {
     auto& world = engine::World::Get();
-    world.Create("Loader")->AddComponent<Loader>();
+    PuzzleServices::Run(PuzzleServices::addManagerLoader);
     GameObject* cameraObj = world.Create("Main Camera");
     cameraObj->localPosition = {0, 0, -10};
     cameraObj->AddComponent<engine::Camera>()->orthographicSize = kCameraHalfHeight;

@@ -10,13 +10,13 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Texts.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/popups/BoosterAwardPopup.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
 #include "puzzle/popups/LosePopup.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
 #include "puzzle/popups/RegenLevelPopup.h"
 #include "puzzle/popups/WinPopup.h"
-#include "shell/TapstackManager.h"
 #include "ui/UiFactory.h"
 
 using engine::GameObject;
@@ -88,11 +88,7 @@ std::unique_ptr<GameObject> BuildWin() {
     }
     UiFactory::Button(
         root, "Next", engine::Texts::Get("end.next"), {240, 100}, {130, -300},
-        [] {
-            if (TapstackManager::instance)
-                TapstackManager::instance->PlayNextLevel();
-        },
-        false);
+        [] { PuzzleServices::Run(PuzzleServices::playNextLevel); }, false);
     UiFactory::Button(
         root, "Replay", engine::Texts::Get("end.replay"), {240, 100}, {-130, -300},
         [popup] { popup->OnReplayButtonPressed(); }, false);

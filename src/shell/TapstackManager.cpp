@@ -19,7 +19,6 @@ thread_local std::string TapstackManager::startError;
 
 namespace {
 constexpr const char* kNextLevelKey = "next_level";
-constexpr int32_t kLastLevel = TapstackManager::kLastLevel;
 constexpr int32_t kRepeatCount = 70;
 constexpr int32_t kRepeatFirst = 30;
 }  // namespace

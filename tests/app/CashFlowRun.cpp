@@ -1,16 +1,18 @@
 #include "app/CashFlowRun.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "engine/Http.h"
 #include "puzzle/BoardHarness.h"
 
-CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address) {
-    run_ = std::make_unique<LevelDriverRun>(
-        LevelDriverRun::LastMoveLevel(2),
-        std::vector<std::string>{"--server", address.empty() ? server.BaseUrl() : address,
-                                 "--http-timeout", std::to_string(httpTimeout)});
+CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address,
+                         const std::vector<std::string>& options) {
+    std::vector<std::string> all{"--server", address.empty() ? server.BaseUrl() : address,
+                                 "--http-timeout", std::to_string(httpTimeout)};
+    all.insert(all.end(), options.begin(), options.end());
+    run_ = std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(2), all);
     for (int n = 2; n <= 3; ++n)
         WriteLevel(n, LevelDriverRun::LastMoveLevel(2));
 }
@@ -26,6 +28,14 @@ void CashFlowRun::Settle() {
     for (int i = 0; i < 3; ++i) {
         Run("net 60");
         Run("advance 0.1");
+    }
+}
+
+void CashFlowRun::Play(double seconds) {
+    const std::string oneFrame = "advance " + std::to_string(1.0 / 60);
+    for (long frame = std::lround(seconds * 60); frame > 0; --frame) {
+        Run(oneFrame);
+        Run("net 60");
     }
 }
 

@@ -7,11 +7,13 @@
 #include "support/LocalServer.h"
 
 // The driver with the cash-reward switch on against a local reward server (or the address
-// `server` when given), on three one-move levels ("tap 0 0" wins each), for the cash layer's
-// flows. Requests time out after `httpTimeout` seconds.
+// `server` when given: an address, or "embedded"), on three one-move levels ("tap 0 0" wins
+// each), for the cash layer's flows, with further driver options. Requests time out after
+// `httpTimeout` seconds.
 class CashFlowRun {
   public:
-    explicit CashFlowRun(double httpTimeout = 10, const std::string& server = "");
+    explicit CashFlowRun(double httpTimeout = 10, const std::string& server = "",
+                         const std::vector<std::string>& options = {});
     ~CashFlowRun();
 
     // Runs one command line and gives its output object.
@@ -21,6 +23,10 @@ class CashFlowRun {
     ScriptDriver::Json Prefs() { return Run("prefs")["prefs"]; }
     // Waits for the requests in flight, then lets a few frames run (popups open a frame later).
     void Settle();
+    // Runs `seconds` of game time a frame at a time, each frame's replies handled before the
+    // next frame: a reply then arrives in the frame its request was sent, whatever the
+    // machine's load, so timings that follow a reply are exact.
+    void Play(double seconds);
     // Starts level `n` and waits until it is playable (the goals popup gone, replies handled).
     void StartLevel(int n);
     // The winning move, then the end of the level's win path.

@@ -148,3 +148,16 @@ TEST(CashGoalHook, TheLevelIntervalPicksTheQualifyingLevels) {
     engine::Prefs::SetInt("CashHongbaoCloseInLevelTwo", 0);
     EXPECT_TRUE(GameSceneCash::CashLevelQualifies(7));
 }
+
+// A lock that an earlier level left held (a request that gave up after the player moved on)
+// does not hold the next one: a game scene starts with both locks free.
+TEST(CashGoalHook, AGameSceneStartsWithTheLocksFree) {
+    for (const char* held :
+         {"set-pref CanICheckEndGame int 0", "set-pref CanIPopupSomeHOngbao int 1"}) {
+        SCOPED_TRACE(held);
+        CashFlowRun cash;
+        cash.Run(held);
+        cash.StartLevel(1);
+        EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
+    }
+}

@@ -46,8 +46,7 @@ void FirstLine(CashFlowRun& cash, const std::string& reply) {
     cash.Run("set-pref isHongbaoGuideFinish int 1");
     cash.server.Queue("/withdraw/largeMountShow", LocalServer::Json(reply));
     cash.StartLevel(1);
-    cash.Run("advance 18");
-    cash.Settle();
+    cash.Play(18);
 }
 
 }  // namespace
@@ -74,18 +73,18 @@ TEST(CashMarquee, LinesMaskTheNameAfterItsFirstCharacterAndShowTheAmountInYuan) 
 
 // The marquee task asks one interval after the scene start; the line slides in, rests 2
 // seconds, slides out and is gone; the next request follows one interval later, and a wait
-// already running is not shortened when a cash popup switches the interval.
+// already running is not shortened when a cash popup switches the interval. The game time is
+// played a frame at a time, so that the reply arrives in the frame of its request and the
+// line's movement is timed from there on any machine.
 TEST(CashMarquee, AskingSlidingAndTheIntervalOfTheRequests) {
     CashFlowRun cash;
     cash.Run("set-pref isLoginedWhenisVisitor int 1");
     cash.Run("set-pref isHongbaoGuideFinish int 1");
     cash.server.Always(LocalServer::Json(LargeMountShow("", "王五", 123456)));
-    cash.StartLevel(1);
-    cash.Run("advance 16");
-    cash.Settle();
+    cash.StartLevel(1);  // about 2.8 s after the task's start
+    cash.Play(16);
     EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 0u);
-    cash.Run("advance 2");
-    cash.Settle();
+    cash.Play(2);  // the request at 20 s, its line 0.8 s old
     ASSERT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 1u);
     MarqueeBigPopup* line = Line();
     ASSERT_NE(line, nullptr);
@@ -93,22 +92,23 @@ TEST(CashMarquee, AskingSlidingAndTheIntervalOfTheRequests) {
     EXPECT_EQ(line->TipText_1->text,
               "恭喜玩家<color=#5c69b5>王***</color>成功提现<color=#d93d34>1234.56元</color>");
     EXPECT_FALSE(line->TipText_2->gameObject->ActiveSelf());
-    cash.Run("advance 2");
+    EXPECT_NE(line->AllPlace->localPosition, line->FinishPlace->localPosition) << "sliding in";
+    cash.Play(1);  // 1.8 s: in after about 1.04 s, resting until about 3.04 s
     ASSERT_NE(Line(), nullptr) << "resting";
     EXPECT_EQ(Line()->AllPlace->localPosition, Line()->FinishPlace->localPosition);
-    cash.Run("advance 2.5");
+    cash.Play(1.5);  // 3.3 s: sliding out, gone after about 4.07 s
+    ASSERT_NE(Line(), nullptr) << "sliding out";
+    EXPECT_NE(Line()->AllPlace->localPosition, Line()->FinishPlace->localPosition);
+    cash.Play(1);
     EXPECT_EQ(Line(), nullptr) << "slid out and removed";
 
     // The wait that began at the request (20 s) runs on after the switch to "other" (10 s).
     WLMSManager::instance->setOther();
-    cash.Run("advance 12");
-    cash.Settle();
+    cash.Play(12);
     EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 1u);
-    cash.Run("advance 9");
-    cash.Settle();
+    cash.Play(9);
     EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 2u);
-    cash.Run("advance 11");
-    cash.Settle();
+    cash.Play(11);
     EXPECT_EQ(cash.server.RequestsTo("/withdraw/largeMountShow").size(), 3u)
         << "the next wait is the other interval";
 }

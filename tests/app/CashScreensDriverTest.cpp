@@ -6,6 +6,10 @@
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "app/LevelDriverRun.h"
+#include "app/MarqueeLines.h"
+#include "cash/MarqueeBigPopup.h"
+#include "cash/PiggyBankPopup.h"
+#include "engine/World.h"
 #include "support/LocalServer.h"
 
 using Json = ScriptDriver::Json;
@@ -139,6 +143,8 @@ TEST(CashScreensDriver, AWholeWithdrawalBindsOrdersAndShowsTheOrderInTheHistory)
     EXPECT_EQ(GoodsIdOf(orders[0]), 11);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kWithdrawal, kSuccess}));
     EXPECT_EQ(cash.State()["balances"]["hongbao"], 123456 - 3000);
+    EXPECT_EQ(MarqueeLines(),
+              (std::vector<std::string>{MarqueeBigPopup::OwnLine("王小明", "0.30")}));
     EXPECT_EQ(cash.server.RequestsTo("/user/cornucopia").size(), 2u) << "start and order";
     cash.Press("Close");
     const Json screen = cash.State()["withdrawalScreen"];
@@ -185,6 +191,7 @@ TEST(CashScreensDriver, ARefusedOrderChangesNothing) {
         EXPECT_EQ(cash.State()["balances"]["hongbao"], 123456);
         EXPECT_EQ(cash.State()["withdrawalScreen"]["options"][0]["uses"], "今日2次");
         EXPECT_EQ(cash.server.RequestsTo("/user/cornucopia").size(), 1u);
+        EXPECT_EQ(MarqueeLines(), std::vector<std::string>{}) << "no own line";
     }
 }
 
@@ -307,6 +314,7 @@ TEST(CashScreensDriver, ThePiggyBankAllowsOneWithdrawalADay) {
     EXPECT_EQ(GoodsIdOf(cash.server.RequestsTo("/ingot/create")[0]), 22);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kPiggyBank, kSuccess}));
     EXPECT_EQ(cash.State()["balances"]["ingot"], 40000);
+    EXPECT_EQ(MarqueeLines(), (std::vector<std::string>{MarqueeBigPopup::OwnLine("", "1.00")}));
     cash.Press("Close");
     EXPECT_EQ(cash.State()["withdrawalScreen"]["withdrawButton"], "Tomorrow");
     EXPECT_EQ(cash.Bank()["open"], false);
@@ -316,6 +324,15 @@ TEST(CashScreensDriver, ThePiggyBankAllowsOneWithdrawalADay) {
     cash.Press("Close");
     cash.OpenBank();
     EXPECT_EQ(cash.State()["withdrawalScreen"]["withdrawButton"], "Tomorrow");
+    // Pressed anyway (the hidden button's action): today's use is spent, nothing is ordered.
+    cash.run.Events();
+    engine::World::Get()
+        .FindByName("PiggyBankPopup")
+        ->GetComponent<PiggyBankPopup>()
+        ->OnImmediateWithdrawalButtonPressed();
+    cash.Settle();
+    EXPECT_TRUE(cash.Toasted("今日次数已用完"));
+    EXPECT_EQ(cash.server.RequestsTo("/ingot/create").size(), 1u);
 }
 
 // The cash progress from the game scene's button: the bar toward 200 元, the texts and the cash

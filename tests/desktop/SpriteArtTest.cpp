@@ -23,13 +23,16 @@ float Coverage(const PixelCanvas& c) {
 
 TEST(SpriteArtTest, EveryNamedSpriteIsPaintedVisibly) {
     const char* names[] = {
-        "Block1",      "Block2",       "Block3",      "Block4",         "Block5",       "Block6",
-        "Ball",        "Stone",        "Collectable", "HorizontalBomb", "VerticalBomb", "Dynamite",
-        "ColorBomb",   "Ice",          "Tile",        "Panel",          "Button",       "Star",
-        "StarOff",     "Coin",         "Heart",       "Tick",           "Cross",        "Bar",
-        "BarFill",     "LevelCurrent", "LevelPlayed", "LevelLocked",    "Avatar0",      "Avatar1",
-        "Game/Block3", "Game/Ice",     "Clock",       "HeartOff",       "SoundOn",      "SoundOff",
-        "MusicOn",     "MusicOff",     "VibrationOn", "VibrationOff"};
+        "Block1",       "Block2",      "Block3",      "Block4",      "Block5",
+        "Block6",       "Ball",        "Stone",       "Collectable", "HorizontalBomb",
+        "VerticalBomb", "Dynamite",    "ColorBomb",   "Ice",         "Tile",
+        "Panel",        "Button",      "Star",        "StarOff",     "Coin",
+        "Heart",        "Tick",        "Cross",       "Bar",         "BarFill",
+        "LevelCurrent", "LevelPlayed", "LevelLocked", "Avatar0",     "Avatar1",
+        "Game/Block3",  "Game/Ice",    "Clock",       "HeartOff",    "SoundOn",
+        "SoundOff",     "MusicOn",     "MusicOff",    "VibrationOn", "VibrationOff",
+        "HongbaoPanel", "OptionCard",  "CountTag",    "RecordRow",   "CashHudButton",
+        "AddBadge",     "PiggyBank",   "CloseCross"};
     for (const char* name : names) {
         PixelCanvas c(48, 48);
         EXPECT_TRUE(SpriteArt::Paint(name, c)) << name;

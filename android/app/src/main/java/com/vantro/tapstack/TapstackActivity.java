@@ -28,7 +28,7 @@ public class TapstackActivity extends SDLActivity {
 
     @Override
     protected String[] getLibraries() {
-        return new String[] {"c++_shared", "SDL2", "SDL2_ttf", "SDL2_mixer", "main"};
+        return new String[] {"c++_shared", "SDL2", "SDL2_ttf", "SDL2_mixer", "SDL2_image", "main"};
     }
 
     @Override
