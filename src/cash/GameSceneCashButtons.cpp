@@ -22,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/LocalClock.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "puzzle/GameScene.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
@@ -65,31 +66,33 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(
-        CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
-            OnWithdrawalHongbaoPressed();
-        })->gameObject);
-    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep},
-                            [this] { OnCashWithdrawalButtonPressed(); })
+    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
+                            engine::Texts::Get("cash.withdrawal"), {kRightX, kTopY},
+                            [this] { OnWithdrawalHongbaoPressed(); })
               ->gameObject);
-    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐",
+    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", engine::Texts::Get("cash.cash"),
+                            {kRightX, kTopY - kStep}, [this] { OnCashWithdrawalButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", engine::Texts::Get("cash.piggyBank"),
                             {kRightX, kTopY - 2 * kStep}, [this] { OnPiggyBankButtonPressed(); })
               ->gameObject);
-    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
-                            {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
+    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
+                            engine::Texts::Get("cash.cashHongbao"), {kRightX, kTopY - 3 * kStep},
+                            [this] { OnCashButtonPressed(); })
               ->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
-    AnimatedButton* onlineButton =
-        CashUi::HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
-                          [online] { online->OnOnlineHongbaoButtonPressed(); });
+    AnimatedButton* onlineButton = CashUi::HudButton(
+        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"),
+        {kLeftX, kTopY}, [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
     online->OnlineHongbaoCountDownText =
         UiFactory::Label(onlineButton->gameObject, "CountDown", "", {110, 30}, {0, -70}, 24);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
-                                              {kLeftX, kTopY - kStep}, nullptr);
+    AnimatedButton* lucky =
+        CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", engine::Texts::Get("cash.lucky"),
+                          {kLeftX, kTopY - kStep}, nullptr);
     auto* manager = lucky->gameObject->AddComponent<FloatHongbaoManager>();
     manager->gameScene = scene;
     lucky->onClick.push_back([ref = engine::ComponentRef<FloatHongbaoManager>(manager)] {

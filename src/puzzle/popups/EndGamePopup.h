@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "ui/Popup.h"
 
 namespace engine {
@@ -11,7 +14,8 @@ namespace puzzle {
 class GameScene;
 
 // The base of the win and lose popups: level, score and a copy of the HUD's goals, each with
-// its tick or cross; the replay button restarts the level.
+// its icon, its count ("collected/amount") and its tick or cross; the replay button restarts the
+// level.
 class EndGamePopup : public Popup {
   public:
     engine::Text* levelText = nullptr;
@@ -23,6 +27,8 @@ class EndGamePopup : public Popup {
     virtual void Show(GameScene& scene);
     // The replay button: the level starts again and the popup closes.
     void OnReplayButtonPressed();
+    // "collected/amount", the collected count held to 0 … amount.
+    static std::string CountText(int32_t collected, int32_t amount);
 };
 
 }  // namespace puzzle
