@@ -38,9 +38,14 @@ bool LeftOut(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string dataDir = std::filesystem::temp_directory_path() / "tapstack-driver-fuzz-XXXXXX";
+    static std::string dataDir =
+        std::filesystem::temp_directory_path() / "tapstack-driver-fuzz-XXXXXX";
     if (!mkdtemp(dataDir.data()))
         std::abort();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    });
     // A closed port on this machine: requests fail at once and reach no one.
     static std::vector<std::string> args = {
         "tapstack", "script", "--data-dir", dataDir,
