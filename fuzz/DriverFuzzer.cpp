@@ -30,8 +30,7 @@ bool LeftOut(const std::string& line) {
         return true;
     if (name != "advance")
         return false;
-    char* end = nullptr;
-    const double seconds = std::strtod(value.c_str(), &end);
+    const double seconds = std::strtod(value.c_str(), nullptr);
     return !(seconds <= kMaxAdvanceSeconds);  // NaN is left to the driver
 }
 
