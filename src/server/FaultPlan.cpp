@@ -50,12 +50,12 @@ std::map<std::string, std::pair<double, FaultPlan::Fault>> FaultPlan::Parse(
             rate = r->get<double>();
         }
         if (auto s = entry.find("status"); s != entry.end()) {
-            if (!s->is_number_integer() || s->get<int>() < 100 || s->get<int>() > 599)
+            if (!s->is_number_integer() || s->get<int64_t>() < 100 || s->get<int64_t>() > 599)
                 throw std::runtime_error(path + ".status: must be an HTTP status (100-599)");
             f.status = s->get<int>();
         }
         if (auto d = entry.find("delay_ms"); d != entry.end()) {
-            if (!d->is_number_integer() || d->get<int>() < 0 || d->get<int>() > 600000)
+            if (!d->is_number_integer() || d->get<int64_t>() < 0 || d->get<int64_t>() > 600000)
                 throw std::runtime_error(path + ".delay_ms: must be 0 to 600000");
             f.delayMs = d->get<int>();
         }

@@ -97,6 +97,8 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
     auto refuse = [now](int code, const std::string& message) {
         return Answer{200, ErrorReply(code, message, now), 0, code, false};
     };
+    if (text.size() > kMaxBody)
+        return refuse(ReplyCode::kMalformed, "the body is longer than 64 KiB");
     if (requestId.size() > kMaxRequestId)
         return refuse(ReplyCode::kMalformed, "X-Request-Id is longer than 128 characters");
     nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
@@ -174,14 +176,6 @@ nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
     if (!commits_.Run(work))
         throw std::runtime_error("the database could not commit");
     return out;
-}
-
-const std::string& RewardServer::Avatar(int n) {
-    std::lock_guard lock(avatarMutex_);
-    auto it = avatars_.find(n);
-    if (it == avatars_.end())
-        it = avatars_.emplace(n, AvatarArt::Png(n)).first;
-    return it->second;
 }
 
 bool RewardServer::Pause(int ms) {
@@ -264,7 +258,7 @@ void RewardServer::Route() {
     });
     http_->Get(R"(/avatar/(\d{1,6})\.png)",
                [this](const httplib::Request& req, httplib::Response& res) {
-                   const auto& png = Avatar(std::stoi(req.matches[1]));
+                   const auto& png = AvatarArt::Png(std::stoi(req.matches[1]));
                    res.set_content(png, "image/png");
                });
     http_->Get(R"(/admin/member/(\d{1,12}))",

@@ -59,14 +59,6 @@ engine::DateTime ServerClock::Now() {
     return engine::DateTime::FromSeconds(Seconds());
 }
 
-void ServerClock::Set(const engine::DateTime& at) {
-    std::lock_guard lock(mutex_);
-    fixed_ = true;
-    runs_ = true;
-    base_ = at.ToSeconds();
-    since_ = Steady::now();
-}
-
 void ServerClock::Hold(const engine::DateTime& at) {
     std::lock_guard lock(mutex_);
     fixed_ = true;
