@@ -17,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kMaxBody = 64 * 1024;
+// What the HTTP layer reads at the most: a body between the two gets a reply with its code, a
+// larger one HTTP status 413.
+constexpr size_t kMaxRead = 4 * kMaxBody;
 constexpr size_t kMaxRequestId = 128;
 constexpr int64_t kKeepRepliesSeconds = 3600;
 constexpr uint64_t kForgetEvery = 256;
@@ -184,7 +187,7 @@ bool RewardServer::Pause(int ms) {
 }
 
 void RewardServer::Route() {
-    http_->set_payload_max_length(kMaxBody);
+    http_->set_payload_max_length(kMaxRead);
     http_->set_keep_alive_max_count(1000);
     // Headers and body go out in separate writes: without this each reply would wait for the
     // client's delayed acknowledgement.
