@@ -6,6 +6,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "app/RewardServerSetup.h"
+#include "engine/App.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 
 namespace {
@@ -13,6 +15,11 @@ namespace {
 std::unique_ptr<RewardServer>& Server() {
     static std::unique_ptr<RewardServer> server;
     return server;
+}
+
+void HoldAtGameTime() {
+    if (Server() && engine::LocalClock::IsFixed())
+        Server()->Clock().Hold(engine::LocalClock::Now());
 }
 
 // The port of a loopback base address ("http://127.0.0.1:8600"), or nothing.
@@ -35,6 +42,11 @@ RewardServer* EmbeddedRewardServer::Running() {
 
 void EmbeddedRewardServer::Stop() {
     Server().reset();
+}
+
+void EmbeddedRewardServer::FollowGameClock(engine::App& app) {
+    HoldAtGameTime();
+    app.AddFrameHook(HoldAtGameTime);
 }
 
 std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string& dataDir,

@@ -6,6 +6,10 @@
 #include "app/CommandLine.h"
 #include "server/RewardServer.h"
 
+namespace engine {
+class App;
+}
+
 // The reward server the game runs in-process when nothing else is configured: started when
 // the game's base address is a loopback address and no --server is given (the window), or for
 // --server embedded (the window and the driver). It listens on the base address's port, or on
@@ -18,6 +22,10 @@ class EmbeddedRewardServer {
     // Returns a clear error or empty text.
     static std::string ApplyServerOption(const CommandLine& cl, const std::string& dataDir,
                                          bool byDefault);
+    // While the game's clock is fixed (--now, the driver's clock command), holds the running
+    // server's clock at the game's local time, now and after every frame of `app`, so that game
+    // time crossing midnight takes the server's day along.
+    static void FollowGameClock(engine::App& app);
     // Stops the running server, if any.
     static void Stop();
     // The running server, or nullptr.

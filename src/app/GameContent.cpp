@@ -3,6 +3,7 @@
 #include "OnlineEarningFramework/Scripts/Post/PostContent.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "Vantro/Scripts/VantroContent.h"
+#include "app/PuzzleServicesSetup.h"
 #include "cash/CashContent.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/PuzzleContent.h"
@@ -14,6 +15,7 @@ void RegisterAllContent() {
     RegisterPostContent();
     RegisterCashContent();
     RegisterVantroContent();
+    InstallPuzzleServices();
 }
 
 void InstallGameHooks() {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Registers the templates and scenes of every area of the game. Each area has its own
-// registration function; this calls them all, in dependency order.
+// Registers the templates and scenes of every area of the game (each area has its own
+// registration function; this calls them all, in dependency order) and gives the puzzle its
+// services.
 void RegisterAllContent();
 
 // Connects the areas that must not know each other, for this thread's app: the reward-server

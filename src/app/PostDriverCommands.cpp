@@ -114,15 +114,16 @@ void EnsureRewardClient(ScriptDriver& d) {
 }
 
 // Options: --server URL (both base addresses of the reward server) or --server embedded (the
-// development reward server started in-process, its database in the data dir) and --http-timeout
-// SECONDS (the total time-out of a request). Commands: request PATH [ARG…] sends one request
-// through its endpoint client; net [SECONDS] waits in real time, game time standing still, until no
-// request is in flight.
+// development reward server started in-process, its database in the data dir, its days on the
+// driver's clock while that is fixed) and --http-timeout SECONDS (the total time-out of a
+// request). Commands: request PATH [ARG…] sends one request through its endpoint client; net
+// [SECONDS] waits in real time, game time standing still, until no request is in flight.
 void RegisterPostDriverCommands(ScriptDriver& d) {
     if (std::string error =
             EmbeddedRewardServer::ApplyServerOption(d.Options(), d.App().Options().dataDir, false);
         !error.empty())
         d.FailSetup(error);
+    EmbeddedRewardServer::FollowGameClock(d.App());
     if (auto timeout = d.Options().Get("http-timeout")) {
         char* end = nullptr;
         double seconds = std::strtod(timeout->c_str(), &end);

@@ -121,6 +121,10 @@ void LocalClock::Set(const DateTime& at) {
 void LocalClock::UseSystem() {
     state = {};
 }
+
+bool LocalClock::IsFixed() {
+    return state.fixed;
+}
 void LocalClock::Advance(double seconds) {
     if (state.fixed)
         state.elapsed += seconds;

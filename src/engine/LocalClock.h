@@ -36,6 +36,8 @@ class LocalClock {
     static void Set(const DateTime& at);
     // Back to the machine's local time.
     static void UseSystem();
+    // Whether the clock is fixed (Set) rather than the machine's.
+    static bool IsFixed();
     // Called by the frame loop with the game time of each frame.
     static void Advance(double seconds);
 };

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -11,12 +10,11 @@
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/GameTiming.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/popups/LosePopup.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
 #include "puzzle/popups/WinPopup.h"
-#include "shell/LivesSystem.h"
-#include "shell/TapstackManager.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -118,7 +116,7 @@ void GameScene::ReCheckEndGame() {
 
 void GameScene::CheckEndGame() {
     engine::Log::Debug("还是进入这里呢？22222222");
-    if (VantroAdManager::showOnlineEarning) {
+    if (PuzzleServices::CashRewardsOn()) {
         if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
             engine::Log::Debug("CanICheckEndGame现在是0");
             return;
@@ -138,8 +136,7 @@ void GameScene::CheckEndGame() {
     if (allDone) {
         EndGame();
         Prefs::SetInt("next_level", level.id + 1);
-        if (TapstackManager::instance)
-            TapstackManager::instance->unlockedNextLevel = true;
+        PuzzleServices::Run(PuzzleServices::nextLevelUnlocked);
         if (level.limitType == LimitType::Moves && level.awardBoostersWithRemainingMoves &&
             currentLimit > 0)
             StartRunTask(AwardBoosters());
@@ -161,7 +158,7 @@ engine::Task GameScene::OpenWinPopupAsync() {
 }
 
 void GameScene::FinishWonLevel() {
-    if (VantroAdManager::showOnlineEarning && cashLevelWonHook && cashLevelWonHook(*this))
+    if (PuzzleServices::CashRewardsOn() && cashLevelWonHook && cashLevelWonHook(*this))
         return;
     OpenWinPopup();
 }
@@ -209,8 +206,7 @@ void GameScene::Continue() {
 }
 
 void GameScene::OpenLosePopup() {
-    if (TapstackManager::instance && TapstackManager::instance->livesSystem)
-        TapstackManager::instance->livesSystem->RemoveLife();
+    PuzzleServices::Run(PuzzleServices::loseLife);
     OpenPopup<LosePopup>("Popups/LosePopup", [this](LosePopup* popup) { popup->Show(*this); });
 }
 

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Vantro/Scripts/Ad/VantroAdManager.h"
-#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -21,19 +19,17 @@
 #include "puzzle/BoardOutline.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/GoalUi.h"
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/level/BlockTile.h"
-#include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Booster.h"
-#include "shell/TapstackManager.h"
-#include "shell/TouchManager.h"
 #include "ui/SoundEffects.h"
 
 using engine::GameObject;
@@ -75,8 +71,7 @@ void GameScene::OnApplicationQuit() {
 
 void GameScene::Start() {
     mainCamera = engine::Camera::Main();
-    const int levelNumber =
-        TapstackManager::instance ? TapstackManager::instance->lastSelectedLevel : 1;
+    const int levelNumber = PuzzleServices::SelectedLevel();
     try {
         gameConfig = FileUtils::LoadJsonFile<GameConfiguration>("game_configuration");
         level = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(levelNumber));
@@ -89,18 +84,17 @@ void GameScene::Start() {
     if (auto* ui = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr)
         ui->match = gameConfig.GetCanvasScalingMatch(engine::Device::Get().screenWidth,
                                                      engine::Device::Get().screenHeight);
-    if (TouchManager::instance)
-        TouchManager::instance->isTouchNow = false;
-    if (VantroAdManager::showOnlineEarning && levelNumber > 1)
+    PuzzleServices::Run(PuzzleServices::releaseTouch);
+    if (PuzzleServices::CashRewardsOn() && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
     SoundEffects::Register(gameSounds, true);
-    if (VantroAdManager::showOnlineEarning)
-        VantroAnalyticsManager::App_Fun_Show(std::to_string(levelNumber));
+    if (PuzzleServices::CashRewardsOn())
+        PuzzleServices::ReportShown(std::to_string(levelNumber));
     // Until the cash layer hooks in, the switch-on path falls back to the plain game's.
-    if (VantroAdManager::showOnlineEarning && cashSceneStartHook) {
+    if (PuzzleServices::CashRewardsOn() && cashSceneStartHook) {
         cashSceneStartHook(*this);
         return;
     }
@@ -112,20 +106,14 @@ void GameScene::ResetLevelData() {
     gameStarted = false;
     gameFinished = false;
     currentlyAwardingBoosters = false;
-    generatedCollectables = 0;
-    neededCollectables = 0;
     suggestedMatch = false;
     suggestedMatchBlocks.clear();
     accTime = 0;
     applyingPenalty = false;
     StopRunTasks();
     HideInGameBoosterOverlay();
-    for (const auto& goal : level.goals)
-        if (const auto* collect = dynamic_cast<const CollectBlockGoal*>(goal.get()))
-            if (collect->blockType == BlockType::Collectable)
-                neededCollectables += collect->amount;
-
-    gameState.Reset();
+    // The model draws the level's random blocks, resets the goals' counts and the score.
+    model_.Reset(level, gameConfig, gameState);
     if (gameUi) {
         if (gameUi->limitText)
             gameUi->limitText->text.clear();
@@ -147,11 +135,11 @@ void GameScene::ResetLevelData() {
     const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
     for (int y = 0; y < level.height; ++y)
         for (int x = 0; x < level.width; ++x) {
-            const LevelTile& tile = *level.tiles[static_cast<size_t>(x + y * level.width)];
-            TileEntity* entity = gamePools ? gamePools->GetTileEntity(level, tile) : nullptr;
+            const int cell = x + y * level.width;
+            TileEntity* entity = gamePools ? gamePools->GetTileEntity(model_.At(cell)) : nullptr;
             if (!entity) {
                 loadError = "Levels/" + std::to_string(level.id) + ": tiles[" +
-                            std::to_string(x + y * level.width) + "] has no tile template";
+                            std::to_string(cell) + "] has no tile template";
                 engine::Log::Error(loadError);
                 tileEntities.assign(cells, nullptr);
                 return;
@@ -165,9 +153,6 @@ void GameScene::ResetLevelData() {
                               -static_cast<float>(y) * (blockHeight + verticalSpacing), 0});
             tileEntities.push_back(obj);
             SetOrder(obj, level.height - y);
-            if (auto* block = obj->GetComponent<Block>();
-                block && block->type == BlockType::Collectable)
-                ++generatedCollectables;
         }
 
     const float w = (blockWidth + horizontalSpacing) * static_cast<float>(level.width - 1);
@@ -183,7 +168,7 @@ void GameScene::ResetLevelData() {
 
     for (size_t i = 0; i < cells; ++i) {
         GameObject* ice = nullptr;
-        if (level.tiles[i]->blockerType == BlockerType::Ice && gamePools && gamePools->icePool) {
+        if (model_.Iced(static_cast<int>(i)) && gamePools && gamePools->icePool) {
             ice = gamePools->icePool->GetObject();
             ice->SetPosition({tilePositions[i].x, tilePositions[i].y, 0});
             SetOrder(ice, 10);
@@ -280,22 +265,16 @@ bool GameScene::IsColorBlock(const GameObject* obj) const {
            static_cast<int>(block->type) <= static_cast<int>(BlockType::Block6);
 }
 
-bool GameScene::IsEmptyBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && block->type == BlockType::Empty;
-}
-
-bool GameScene::IsStoneBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && block->type == BlockType::Stone;
-}
-
 bool GameScene::IsBoosterBlock(const GameObject* obj) const {
     return obj && obj->GetComponent<Booster>();
 }
 
 bool GameScene::IsValidTileEntity(TileDef tile) const {
     return tile.x >= 0 && tile.x < level.width && tile.y >= 0 && tile.y < level.height;
+}
+
+engine::Vec2 GameScene::CellPosition(int x, int y) const {
+    return tilePositions[static_cast<size_t>(x + y * level.width)];
 }
 
 GameObject* GameScene::TileAt(int x, int y) const {

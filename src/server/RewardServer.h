@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "server/FaultPlan.h"
+#include "server/GroupCommit.h"
 #include "server/RewardRules.h"
 #include "server/RewardStore.h"
 #include "server/ServerClock.h"
@@ -22,8 +22,9 @@ class Server;
 }
 
 // The development reward server: the 18 POST paths of the game's reward-server client over
-// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, one SQLite
-// transaction per request, replies kept per X-Request-Id so that a retried request gets its
+// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, each request
+// atomic in a savepoint of its own and answered once its commit is on disk (requests arriving
+// together share the commit), replies kept per X-Request-Id so that a retried request gets its
 // first reply, and faults played on demand. GET /avatar/N.png serves the avatars and
 // GET /admin/member/N a member's dump. One log line per request, never with the token.
 class RewardServer {
@@ -67,6 +68,8 @@ class RewardServer {
     // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header.
     Answer Handle(const std::string& path, const std::string& body, const std::string& requestId,
                   const std::string& host);
+    // The clock by which its days run (Options::clock, or the machine's).
+    ServerClock& Clock() { return *options_.clock; }
     // A member's balances, counters and orders (null when unknown).
     nlohmann::ordered_json Dump(int64_t memberId);
 
@@ -77,7 +80,6 @@ class RewardServer {
     void Route();
     void Log(const std::string& line);
     std::string PublicBase(const std::string& host) const;
-    const std::string& Avatar(int n);
     // Waits `ms` or until Stop; false when stopped.
     bool Pause(int ms);
 
@@ -86,16 +88,13 @@ class RewardServer {
     std::thread thread_;
     int port_ = -1;
 
-    std::mutex storeMutex_;  // one request's transaction at a time
     RewardStore store_;
-    std::mt19937_64 random_;
+    GroupCommit commits_;     // the only way to the store: one batch of requests at a time
+    std::mt19937_64 random_;  // used by the requests' work, so one at a time too
     uint64_t handled_ = 0;
 
     FaultPlan faults_;
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;
-
-    std::mutex avatarMutex_;
-    std::map<int, std::string> avatars_;
 };

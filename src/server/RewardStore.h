@@ -10,7 +10,7 @@
 // The reward server's tables: members with their balances, the ledger of every credit, the
 // withdrawal orders, per-day counters and the replies kept for repeated request ids. Balances
 // can never go below 0 (the schema refuses it). Not thread-safe: the server runs one request's
-// transaction at a time.
+// work at a time, in the transactions of its GroupCommit.
 class RewardStore {
   public:
     struct Member {
@@ -30,6 +30,27 @@ class RewardStore {
         int64_t online_next_at = 0;
         int64_t cash_cool_until = 0;
         int64_t af_until = 0;  // flagged by the anti-fraud rule until then
+
+        // Its columns of the table, in order: `v(name, field)` for each.
+        template <class Self, class V>
+        static void Columns(Self& self, V&& v) {
+            v("id", self.id);
+            v("device_id", self.device_id);
+            v("token", self.token);
+            v("nickname", self.nickname);
+            v("avatar", self.avatar);
+            v("bound", self.bound);
+            v("created_at", self.created_at);
+            v("first_day", self.first_day);
+            v("coin", self.coin);
+            v("ingot", self.ingot);
+            v("cash", self.cash);
+            v("levels", self.levels);
+            v("last_pass_at", self.last_pass_at);
+            v("online_next_at", self.online_next_at);
+            v("cash_cool_until", self.cash_cool_until);
+            v("af_until", self.af_until);
+        }
     };
     struct Order {
         std::string order_id;
@@ -46,16 +67,30 @@ class RewardStore {
         std::string remark;
         int64_t pay_at = 0;  // when it turns from 审核中 to 打款成功
         std::string request_id;
+
+        template <class Self, class V>
+        static void Columns(Self& self, V&& v) {
+            v("order_id", self.order_id);
+            v("member_id", self.member_id);
+            v("kind", self.kind);
+            v("goods_id", self.goods_id);
+            v("coin", self.coin);
+            v("cash", self.cash);
+            v("status", self.status);
+            v("created_at", self.created_at);
+            v("created_text", self.created_text);
+            v("day", self.day);
+            v("goods_name", self.goods_name);
+            v("remark", self.remark);
+            v("pay_at", self.pay_at);
+            v("request_id", self.request_id);
+        }
     };
     static constexpr int kStatusReview = 3;
     static constexpr int kStatusPaid = 9;
 
     // Opens the database file, creating the tables when they are missing.
     explicit RewardStore(const std::string& path);
-
-    void Begin();
-    void Commit();
-    void Rollback();
 
     std::optional<Member> MemberByToken(const std::string& token);
     std::optional<Member> MemberByDevice(const std::string& deviceId);
@@ -70,7 +105,9 @@ class RewardStore {
     // Records a credit (coins, ingots, cash-envelope progress) of a member.
     void AddCredit(int64_t memberId, const std::string& requestId, const std::string& event,
                    int64_t coin, int64_t ingot, int64_t cash, int64_t at, const std::string& day);
-    int CreditsSince(int64_t memberId, int64_t since);
+    // The rewards (envelopes of "/coin/reward") credited to a member at `since` or later,
+    // counted up to `limit`: the count costs no more than the limit, however long the ledger.
+    int RewardsSince(int64_t memberId, int64_t since, int limit);
 
     void AddOrder(const Order& o);
     // Turns every order whose review time has passed into 打款成功.

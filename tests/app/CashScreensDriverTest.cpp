@@ -6,10 +6,9 @@
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "app/LevelDriverRun.h"
+#include "app/MarqueeLines.h"
 #include "cash/MarqueeBigPopup.h"
 #include "cash/PiggyBankPopup.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "engine/World.h"
 #include "support/LocalServer.h"
 
@@ -65,15 +64,6 @@ struct CashScreensRun {
     }
     Json State() { return Do("state"); }
     std::vector<std::string> Popups() { return State()["popups"]; }
-    // The texts of the marquee lines on screen.
-    static std::vector<std::string> MarqueeLines() {
-        std::vector<std::string> lines;
-        if (engine::GameObject* canvas = engine::World::Get().FindByName("Canvas"))
-            for (const auto& child : canvas->Children())
-                if (const auto* line = child->GetComponent<MarqueeBigPopup>())
-                    lines.push_back(line->TipText_1->text);
-        return lines;
-    }
     bool Toasted(const std::string& text) {
         for (const auto& e : run.Events())
             if (e.value("toast", "") == text)
@@ -153,7 +143,7 @@ TEST(CashScreensDriver, AWholeWithdrawalBindsOrdersAndShowsTheOrderInTheHistory)
     EXPECT_EQ(GoodsIdOf(orders[0]), 11);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kWithdrawal, kSuccess}));
     EXPECT_EQ(cash.State()["balances"]["hongbao"], 123456 - 3000);
-    EXPECT_EQ(cash.MarqueeLines(),
+    EXPECT_EQ(MarqueeLines(),
               (std::vector<std::string>{MarqueeBigPopup::OwnLine("王小明", "0.30")}));
     EXPECT_EQ(cash.server.RequestsTo("/user/cornucopia").size(), 2u) << "start and order";
     cash.Press("Close");
@@ -201,7 +191,7 @@ TEST(CashScreensDriver, ARefusedOrderChangesNothing) {
         EXPECT_EQ(cash.State()["balances"]["hongbao"], 123456);
         EXPECT_EQ(cash.State()["withdrawalScreen"]["options"][0]["uses"], "今日2次");
         EXPECT_EQ(cash.server.RequestsTo("/user/cornucopia").size(), 1u);
-        EXPECT_EQ(cash.MarqueeLines(), std::vector<std::string>{}) << "no own line";
+        EXPECT_EQ(MarqueeLines(), std::vector<std::string>{}) << "no own line";
     }
 }
 
@@ -324,8 +314,7 @@ TEST(CashScreensDriver, ThePiggyBankAllowsOneWithdrawalADay) {
     EXPECT_EQ(GoodsIdOf(cash.server.RequestsTo("/ingot/create")[0]), 22);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kPiggyBank, kSuccess}));
     EXPECT_EQ(cash.State()["balances"]["ingot"], 40000);
-    EXPECT_EQ(cash.MarqueeLines(),
-              (std::vector<std::string>{MarqueeBigPopup::OwnLine("", "1.00")}));
+    EXPECT_EQ(MarqueeLines(), (std::vector<std::string>{MarqueeBigPopup::OwnLine("", "1.00")}));
     cash.Press("Close");
     EXPECT_EQ(cash.State()["withdrawalScreen"]["withdrawButton"], "Tomorrow");
     EXPECT_EQ(cash.Bank()["open"], false);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
 #include "puzzle/level/GameState.h"
@@ -29,7 +29,7 @@ void Trigger(engine::GameObject* obj, const std::string& trigger) {
 }
 
 void RunCashGoalHook(GoalUiElement& element, bool completed) {
-    if (VantroAdManager::showOnlineEarning && GoalUiElement::cashGoalHook)
+    if (PuzzleServices::CashRewardsOn() && GoalUiElement::cashGoalHook)
         GoalUiElement::cashGoalHook(element, completed);
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "Vantro/Scripts/Ad/VTRewardAd.h"
-#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -12,8 +10,7 @@
 #include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
-#include "shell/CoinsSystem.h"
-#include "shell/TapstackManager.h"
+#include "puzzle/PuzzleServices.h"
 #include "ui/SoundEffects.h"
 
 namespace puzzle {
@@ -47,9 +44,9 @@ void NoMovesOrTimePopup::Start() {
 
 void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
     gameScene = scene;
-    VantroAnalyticsManager::App_Operation("LevelFail", std::to_string(scene->level.id));
+    PuzzleServices::ReportOperation("LevelFail", std::to_string(scene->level.id));
     if (numCoinsText)
-        numCoinsText->text = FormatCoins(CoinsSystem::Balance());
+        numCoinsText->text = FormatCoins(PuzzleServices::CoinBalance());
     const GameConfiguration& config = scene->gameConfig;
     if (scene->level.limitType == LimitType::Time) {
         if (movesGroup)
@@ -78,23 +75,18 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
 void NoMovesOrTimePopup::OnPlayButtonPressed() {
     // The video plays for seconds: the popup may be gone when it reports.
     const uint64_t popupId = gameObject->Id();
-    VTRewardAd::ShowRV(
-        "",
-        [this, popupId] {
-            if (!engine::World::Get().FindById(popupId) || !gameScene)
-                return;
-            if (gameScene->level.limitType == LimitType::Moves && TapstackManager::instance &&
-                TapstackManager::instance->coinsSystem)
-                TapstackManager::instance->coinsSystem->SpendCoins(
-                    gameScene->gameConfig.extraMovesCost);
-            if (coinParticles)
-                coinParticles->Play();
-            SoundEffects::Play("CoinsPopButton");
-            GameScene* scene = gameScene;
-            Close();
-            scene->Continue();
-        },
-        nullptr, true);
+    PuzzleServices::ShowRewardedVideo([this, popupId] {
+        if (!engine::World::Get().FindById(popupId) || !gameScene)
+            return;
+        if (gameScene->level.limitType == LimitType::Moves)
+            PuzzleServices::SpendCoins(gameScene->gameConfig.extraMovesCost);
+        if (coinParticles)
+            coinParticles->Play();
+        SoundEffects::Play("CoinsPopButton");
+        GameScene* scene = gameScene;
+        Close();
+        scene->Continue();
+    });
 }
 
 void NoMovesOrTimePopup::OnExitButtonPressed() {

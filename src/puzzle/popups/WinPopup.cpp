@@ -3,7 +3,6 @@
 #include <climits>
 #include <string>
 
-#include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/StoredCount.h"
 #include "puzzle/GameScene.h"
+#include "puzzle/PuzzleServices.h"
 
 using engine::Prefs;
 
@@ -23,7 +23,7 @@ void WinPopup::Start() {
 
 void WinPopup::Show(GameScene& scene) {
     EndGamePopup::Show(scene);
-    VantroAnalyticsManager::App_Operation("LevelSuccess", std::to_string(scene.level.id));
+    PuzzleServices::ReportOperation("LevelSuccess", std::to_string(scene.level.id));
     const int s = scene.gameState.score;
     const std::string id = std::to_string(scene.level.id);
     const int old = engine::ReadStoredCount("level_stars_" + id, puzzle::Level::kMaxStars);
