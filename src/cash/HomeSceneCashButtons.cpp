@@ -49,10 +49,11 @@ const PopupButton kPopupButtons[] = {
 };
 constexpr size_t kRowsPerColumn = 4;
 
-// The columns at the screen's sides, clear of the title and of the sound and music switches.
+// The columns at the screen's sides, clear of the title plate and of the sound and music
+// switches.
 constexpr float kColumnX = 312;
-constexpr float kTopY = 280;
-constexpr float kStep = 112;
+constexpr float kTopY = 246;
+constexpr float kStep = 102;
 // The two request buttons between the settings button and the version text.
 const Vec2 kRequestButtonSize{220, 70};
 constexpr float kRequestY = -420;
