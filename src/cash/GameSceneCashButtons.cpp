@@ -24,6 +24,7 @@
 #include "puzzle/GameScene.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
+#include "ui/Bobbing.h"
 #include "ui/UiFactory.h"
 
 using engine::GameObject;
@@ -31,11 +32,17 @@ using engine::Vec2;
 
 namespace {
 
-const Vec2 kButtonSize{96, 96};
-constexpr float kLeftX = -312;
-constexpr float kRightX = 312;
-constexpr float kTopY = 250;
+// The cash buttons stand in one row below the board, in slots from the left: the online and
+// the lucky envelope (each shown only when it has something to give), the withdrawal, the cash
+// progress, the piggy bank and the cash envelope.
+const Vec2 kButtonSize{88, 88};
+constexpr float kRowY = -562;
+constexpr float kFirstX = -300;
 constexpr float kStep = 120;
+
+Vec2 Slot(int n) {
+    return {kFirstX + kStep * static_cast<float>(n), kRowY};
+}
 
 // A round cash button with its icon and a short caption under it.
 AnimatedButton* HudButton(GameObject* canvas, const std::string& name, const std::string& icon,
@@ -44,8 +51,8 @@ AnimatedButton* HudButton(GameObject* canvas, const std::string& name, const std
     AnimatedButton* button =
         UiFactory::Button(canvas, name, "", kButtonSize, position, std::move(onClick));
     button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
-    UiFactory::Picture(button->gameObject, "Icon", icon, {64, 64}, {0, 8});
-    UiFactory::Label(button->gameObject, "Title", caption, {110, 28}, {0, -38}, 20);
+    UiFactory::Picture(button->gameObject, "Icon", icon, {58, 58}, {0, 6});
+    UiFactory::Label(button->gameObject, "Title", caption, {116, 28}, {0, -44}, 20);
     return button;
 }
 
@@ -77,31 +84,39 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
+    place(HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", Slot(2), [this] {
               OnWithdrawalHongbaoPressed();
           })->gameObject);
-    place(HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep}, [this] {
+    place(HudButton(canvas, "CashWithdrawal", "CashNote", "现金", Slot(3), [this] {
               OnCashWithdrawalButtonPressed();
           })->gameObject);
-    place(
-        HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", {kRightX, kTopY - 2 * kStep}, [this] {
-            OnPiggyBankButtonPressed();
-        })->gameObject);
-    place(HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
-                    {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
-              ->gameObject);
+    place(HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", Slot(4), [this] {
+              OnPiggyBankButtonPressed();
+          })->gameObject);
+    place(HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包", Slot(5), [this] {
+              OnCashButtonPressed();
+          })->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
     AnimatedButton* onlineButton =
-        HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
+        HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", Slot(0),
                   [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
+    // The count-down on a tag across the button's foot, shown and hidden with its text.
     online->OnlineHongbaoCountDownText =
-        UiFactory::Label(onlineButton->gameObject, "CountDown", "", {110, 30}, {0, -70}, 24);
+        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {100, 30}, {0, -22})
+            ->gameObject->AddComponent<engine::Text>("", 22);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky = HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
-                                      {kLeftX, kTopY - kStep}, nullptr);
+    AnimatedButton* lucky =
+        HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包", Slot(1), nullptr);
+    // The lucky envelope glows and floats, so that the second chance is seen.
+    engine::GameObject* glow =
+        UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})
+            ->gameObject;
+    glow->SetSiblingIndex(0);
+    if (engine::GameObject* icon = lucky->gameObject->Find("Icon"))
+        icon->AddComponent<Bobbing>();
     auto* manager = lucky->gameObject->AddComponent<FloatHongbaoManager>();
     manager->gameScene = scene;
     lucky->onClick.push_back([ref = engine::ComponentRef<FloatHongbaoManager>(manager)] {
