@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <latch>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -64,17 +67,27 @@ Json Common(int device) {
             {"model", "bench"},    {"smid", "s"}};
 }
 
-// Requests per second and latency percentiles of `path` over `connections` connections, each
-// its own member; `prepare` may credit the member first.
+// Requests per iteration, spread evenly over the connections.
+constexpr int kRequests = 4000;
+
+// One iteration: kRequests POSTs of `path` spread over `connections` kept-alive loopback
+// connections, each its own member, all starting together. Everything else (the server, the
+// logins, the funding, the TCP connections, the threads) is made before the timing starts, so
+// the iteration's time and the counters (requests per second, p50 and p99 latency of one
+// request) are those of the requests alone. `fund` binds each member and credits it enough for
+// every one of its orders.
 void RunLoad(benchmark::State& state, const std::string& path, const Json& own, bool fund) {
+    constexpr int kPrice = 30;
     const int connections = static_cast<int>(state.range(0));
-    const int perConnection = std::max(50, 4000 / connections);
-    const auto dir = std::filesystem::temp_directory_path() / "tapstack-server-bench";
+    const int perConnection = kRequests / connections;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tapstack-server-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     RewardServer::Options options;
     options.database = (dir / "reward.db").string();
-    options.rules = UnlimitedRules(30);
+    options.rules = UnlimitedRules(kPrice);
+    options.rules.envelopes.first_reward = kPrice * kRequests;
     options.log = [](const std::string&) {};
     options.threads = 72;
     RewardServer server(options);
@@ -82,6 +95,7 @@ void RunLoad(benchmark::State& state, const std::string& path, const Json& own, 
     server.Start();
 
     std::vector<std::string> bodies;
+    std::vector<std::unique_ptr<Connection>> pool;
     {
         Connection setup(server.BaseUrl());
         for (int c = 0; c < connections; ++c) {
@@ -97,10 +111,13 @@ void RunLoad(benchmark::State& state, const std::string& path, const Json& own, 
                     Json::parse(setup.Post("/visitor/bindWeChat", bind.dump()))["data"]["token"];
                 Json reward = body;
                 reward.update({{"event_id", "pass_bag"}, {"ad_value", 0}, {"ad_type", 1}});
-                setup.Post("/coin/reward", reward.dump());  // 3000 coins: 100 orders of 30
+                setup.Post("/coin/reward", reward.dump());  // the first reward pays every order
             }
             body.update(own);
             bodies.push_back(body.dump());
+            // Connected now, by a request that changes nothing, and kept alive for the load.
+            pool.push_back(std::make_unique<Connection>(server.BaseUrl()));
+            pool.back()->Post("/game/user/info", bodies.back());
         }
     }
     std::vector<double> latencies;
@@ -109,31 +126,37 @@ void RunLoad(benchmark::State& state, const std::string& path, const Json& own, 
     for (auto _ : state) {
         std::vector<std::vector<double>> perThread(static_cast<size_t>(connections));
         std::vector<int> failed(static_cast<size_t>(connections));
-        const auto start = Clock::now();
+        std::latch ready(connections);
+        std::latch go(1);
         std::vector<std::thread> threads;
         for (int c = 0; c < connections; ++c)
             threads.emplace_back([&, c] {
-                Connection connection(server.BaseUrl());
-                auto& mine = perThread[static_cast<size_t>(c)];
-                const int count = fund ? std::min(perConnection, 100) : perConnection;
-                for (int i = 0; i < count; ++i) {
+                const auto i = static_cast<size_t>(c);
+                perThread[i].reserve(static_cast<size_t>(perConnection));
+                ready.count_down();
+                go.wait();
+                for (int n = 0; n < perConnection; ++n) {
                     const auto t0 = Clock::now();
-                    const std::string& reply =
-                        connection.Post(path, bodies[static_cast<size_t>(c)]);
-                    mine.push_back(
+                    const std::string& reply = pool[i]->Post(path, bodies[i]);
+                    perThread[i].push_back(
                         std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
                     if (reply.find("\"code\":0,") == std::string::npos)
-                        ++failed[static_cast<size_t>(c)];
+                        ++failed[i];
                 }
             });
+        ready.wait();
+        const auto start = Clock::now();
+        go.count_down();
         for (auto& t : threads)
             t.join();
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
         for (size_t c = 0; c < perThread.size(); ++c) {
             latencies.insert(latencies.end(), perThread[c].begin(), perThread[c].end());
             failures += failed[c];
         }
     }
+    pool.clear();
     server.Stop();
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) {
@@ -147,17 +170,22 @@ void RunLoad(benchmark::State& state, const std::string& path, const Json& own, 
     std::filesystem::remove_all(dir);
 }
 
+// One run of each: 1, 8 and 64 connections.
+void LoadArgs(benchmark::internal::Benchmark* b) {
+    b->ArgName("connections")->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime();
+}
+
 // "/coin/reward" (a credit, committed to disk) answered over loopback HTTP.
 void BM_DevServerCoinReward(benchmark::State& state) {
     RunLoad(state, "/coin/reward", {{"event_id", "pass_bag"}, {"ad_value", 10}, {"ad_type", 1}},
             false);
 }
-BENCHMARK(BM_DevServerCoinReward)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DevServerCoinReward)->Apply(LoadArgs);
 
 // "/game/create" (a debit and an order, committed to disk) answered over loopback HTTP.
 void BM_DevServerGameCreate(benchmark::State& state) {
     RunLoad(state, "/game/create", {{"goods_id", 1}}, true);
 }
-BENCHMARK(BM_DevServerGameCreate)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DevServerGameCreate)->Apply(LoadArgs);
 
 }  // namespace

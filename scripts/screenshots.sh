@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Retakes the screenshots of docs/screenshots from their scripts, in a hidden X server:
 # all of them, or those named (e.g. `scripts/screenshots.sh win lose`). A script whose name
-# has a folder in docs/screenshots/fixtures plays on that resources folder.
+# has a folder in docs/screenshots/fixtures plays on that resources folder; a line
+# "# options: …" of a script gives further options (e.g. --server embedded).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,10 +18,12 @@ for name in "$@"; do
   [ -f "$script" ] || { echo "screenshots: no script $script" >&2; exit 1; }
   resources=()
   [ -d "$shots/fixtures/$name" ] && resources=(--resources "$shots/fixtures/$name")
+  # A script may name options of its own on a line "# options: …".
+  read -ra options <<< "$(sed -n 's/^# options: //p' "$script")"
   data=$(mktemp -d)
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software xvfb-run -a build/release/tapstack \
     --window 360x640 --script "$script" --screenshot "$shots/$name.png" --data-dir "$data" \
-    --seed 3 "${resources[@]}" >/dev/null
+    --seed 3 "${resources[@]}" "${options[@]}" >/dev/null
   rm -rf "$data"
   echo "wrote $shots/$name.png"
 done

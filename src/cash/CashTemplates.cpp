@@ -49,11 +49,11 @@ SliderBar* ProgressBar(GameObject* parent, const std::string& name, Vec2 positio
 void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingots) {
     UiFactory::Label(parent, "Won", "本次获得", {300, 44}, {0, 160}, 32)->color =
         engine::Color(0.55f, 0.25f, 0.1f, 1);
-    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {72, 72}, {-160, 80});
-    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {170, 80}, {-60, 80}, 60);
+    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {72, 72}, {-170, 80});
+    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {160, 80}, {-75, 80}, 56);
     (*coins)->color = engine::Color(0.85f, 0.15f, 0.12f, 1);
-    UiFactory::Picture(parent, "IngotIcon", "Ingot", {72, 72}, {70, 80});
-    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {150, 80}, {165, 80}, 52);
+    UiFactory::Picture(parent, "IngotIcon", "Ingot", {72, 72}, {40, 80});
+    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {140, 80}, {150, 80}, 48);
     (*ingots)->color = engine::Color(0.78f, 0.5f, 0.05f, 1);
 }
 
@@ -99,13 +99,13 @@ std::unique_ptr<GameObject> BuildHongbaoPopup() {
     popup->RewardPop = reward;
     UiFactory::Label(reward, "Title", "红包已到账", {480, 60}, {0, 250}, 44);
     RewardAmounts(reward, &popup->HongbaoCountText, &popup->GoldCountText);
-    UiFactory::Button(reward, "Collect", "开心收下", {300, 90}, {0, -250},
+    UiFactory::Button(reward, "Collect", "开心收下", {300, 90}, {0, -265},
                       [popup] { popup->OnGetRewardOrCloseGetReward(); });
-    UiFactory::Button(reward, "Withdraw", "去提现", {200, 70}, {0, -150},
+    UiFactory::Button(reward, "Withdraw", "去提现", {200, 70}, {0, -175},
                       [popup] { popup->OnWithdrawalButtonPressed(); });
 
     popup->ProgressSliderFisrtPosition = UiFactory::Box(root, "ProgressFirst", {0, 0}, {0, -250});
-    popup->ProgressSliderSecondPosition = UiFactory::Box(root, "ProgressSecond", {0, 0}, {0, -60});
+    popup->ProgressSliderSecondPosition = UiFactory::Box(root, "ProgressSecond", {0, 0}, {0, -95});
     popup->ProgressSlider = ProgressBar(root, "ProgressSlider", {0, -250}, &popup->ProgressText);
     popup->WithdrawalTip =
         UiFactory::Label(root, "WithdrawalTip", "可提现", {160, 44}, {200, -200}, 28)->gameObject;
@@ -127,8 +127,11 @@ std::unique_ptr<GameObject> BuildGuidePopup() {
         *curtains[i] =
             UiFactory::Picture(root, "BlackCurtain_" + n, "GuideCurtain", {720, 1280}, {0, 0})
                 ->gameObject;
-        *texts[i] =
-            UiFactory::Label(root, "GuideText_" + n, hints[i], {600, 60}, {0, 420}, 38)->gameObject;
+        // Below the envelope, clear of the balances and the marquee at the top.
+        engine::Text* hint =
+            UiFactory::Label(root, "GuideText_" + n, hints[i], {640, 60}, {0, -430}, 38);
+        hint->color = engine::Color(1, 0.88f, 0.45f, 1);
+        *texts[i] = hint->gameObject;
     }
 
     popup->OpenPop = ClosedEnvelope(root, "新人红包", [popup] { popup->OnOpenButtonPressed(); });
@@ -168,18 +171,19 @@ void CashTemplates::Register() {
 }
 
 GameObject* CashTemplates::PlaceBalanceDisplay(GameObject* canvas) {
+    // A slim strip between the level's progress bar and the top of the board.
     GameObject* bar =
-        UiFactory::Picture(canvas, "UserCoinInfo", "CashBalanceBar", {680, 64}, {0, 350})
+        UiFactory::Picture(canvas, "UserCoinInfo", "CashBalanceBar", {640, 48}, {0, 384})
             ->gameObject;
     auto* info = bar->AddComponent<UserCoinInfoManager>();
-    UiFactory::Picture(bar, "HongbaoIcon", "HongbaoCoin", {48, 48}, {-300, 0});
+    UiFactory::Picture(bar, "HongbaoIcon", "HongbaoCoin", {40, 40}, {-286, 0});
     info->CurrentHongbaoCountText =
-        UiFactory::Label(bar, "CurrentHongbaoCount", "", {170, 50}, {-190, 0}, 30);
-    UiFactory::Picture(bar, "IngotIcon", "Ingot", {48, 48}, {-70, 0});
+        UiFactory::Label(bar, "CurrentHongbaoCount", "", {170, 44}, {-180, 0}, 26);
+    UiFactory::Picture(bar, "IngotIcon", "Ingot", {40, 40}, {-66, 0});
     info->CurrentIngotCountText =
-        UiFactory::Label(bar, "CurrentIngotCount", "", {140, 50}, {20, 0}, 30);
-    UiFactory::Picture(bar, "CashIcon", "CashNote", {48, 48}, {120, 0});
+        UiFactory::Label(bar, "CurrentIngotCount", "", {140, 44}, {16, 0}, 26);
+    UiFactory::Picture(bar, "CashIcon", "CashNote", {40, 40}, {112, 0});
     info->CurrentCashCountText =
-        UiFactory::Label(bar, "CurrentCashCount", "", {190, 50}, {240, 0}, 30);
+        UiFactory::Label(bar, "CurrentCashCount", "", {180, 44}, {218, 0}, 26);
     return bar;
 }

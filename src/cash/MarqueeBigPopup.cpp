@@ -217,6 +217,7 @@ void MarqueeBigPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
         auto obj = std::make_unique<GameObject>("MarqueeBigPopup");
         obj->AddComponent<engine::RectTransform>(engine::Vec2{720, 90});
+        // At the top, over the level's goals, clear of the popups' close buttons below it.
         obj->localPosition = {0, 445, 0};
         auto* canvas = obj->AddComponent<engine::Canvas>();
         canvas->overrideSorting = true;

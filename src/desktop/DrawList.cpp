@@ -34,6 +34,8 @@ int LayerRank(const std::string& layer) {
 
 // Particles sit above the board's tiles and ice.
 constexpr int kParticleOrder = 1000;
+// World sprites up to this order lie under every tile (the board's cells): the backdrop.
+constexpr int kBackdropOrder = 0;
 
 AnimationPose TriggerPose(const Animator* animator, double now) {
     if (!animator || animator->triggerTime < 0)
@@ -75,6 +77,8 @@ AnimationPose DrawList::PoseOf(const GameObject& obj) {
 
 void DrawList::Build(const World& world, int width, int height, double now) {
     items_.clear();
+    backdropCount_ = 0;
+    coveredCount_ = 0;
     targets_.clear();
     pending_.clear();
     maskAreas_.clear();
@@ -124,11 +128,15 @@ void DrawList::Build(const World& world, int width, int height, double now) {
             return a.order < b.order;
         return a.sequence < b.sequence;
     });
+    bool backdrop = true;
     for (const auto& p : pending_) {
+        backdrop = backdrop && !p.canvas && p.order <= kBackdropOrder;
         if (p.canvas)
             AddCanvas(*p.object);
         else
             AddWorldObject(*p.object);
+        if (backdrop)
+            backdropCount_ = items_.size();
     }
     // Forget the openings of popups that are gone.
     std::swap(openedAt_, seenOpened_);
@@ -279,7 +287,14 @@ void DrawList::AddUi(GameObject& obj, const UiNode& parent, bool canvasRoot) {
         item.color.a *= self.alpha;
         item.fill = Clamp01(image->fillAmount);
         item.ui = true;
+        const ClipRect area = ClipRect::Around(item.centre, item.size);
+        const bool covers =
+            item.kind == DrawItem::Kind::Rect && item.color.a > 0.004f && item.fill >= 1 &&
+            !self.clipped && std::fabs(rotation) < 0.01f && area.left <= 0 && area.top <= 0 &&
+            area.right >= static_cast<float>(width_) && area.bottom >= static_cast<float>(height_);
         push(std::move(item));
+        if (covers)
+            coveredCount_ = items_.size();
     }
     if (auto* text = obj.GetComponent<Text>(); text && text->enabled && !text->text.empty()) {
         DrawItem item;

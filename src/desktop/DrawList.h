@@ -22,11 +22,18 @@ namespace desktop {
 // renderer only draws the items. Buttons found on the way become hit targets, in draw order.
 // Masked world sprites are cut to the sprite masks' areas (one item per area they touch); UI
 // below a rect mask is clipped to its rectangle, and so are its hit targets.
+// The leading items of world sprites drawn under the board's tiles (sorting order 0 or less,
+// like the board's background cells) form the backdrop, which a renderer may keep painted;
+// the items up to a dark panel that covers the whole view (under a popup) are the covered ones.
 class DrawList {
   public:
     void Build(const engine::World& world, int width, int height, double now);
     const std::vector<DrawItem>& Items() const { return items_; }
     const std::vector<HitTarget>& Targets() const { return targets_; }
+    // How many of the first items belong to the backdrop.
+    size_t BackdropCount() const { return backdropCount_; }
+    // How many of the first items lie under (or are) the last panel covering the whole view.
+    size_t CoveredCount() const { return coveredCount_; }
     engine::Color Background() const { return background_; }
     // The topmost modal canvas drawn (engine::Canvas::modal), or nullptr.
     const engine::GameObject* Modal() const { return modal_; }
@@ -65,6 +72,8 @@ class DrawList {
     };
     std::vector<Pending> pending_;
     std::vector<DrawItem> items_;
+    size_t backdropCount_ = 0;
+    size_t coveredCount_ = 0;
     std::vector<HitTarget> targets_;
     std::vector<ClipRect> maskAreas_;  // view pixels
     std::unordered_map<uint64_t, double> openedAt_;

@@ -1,8 +1,10 @@
 #include "desktop/SdlPlatform.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "desktop/RendererChoice.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/PictureCodec.h"
@@ -19,29 +21,73 @@ SdlPlatform::SdlPlatform(int width, int height, const std::string& title) {
         engine::Log::Error(std::string("SDL: ") + SDL_GetError());
         return;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(90, width), std::max(160, height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        engine::Log::Error(std::string("SDL window: ") + SDL_GetError());
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (forced && !*forced)
+        forced = nullptr;
+    bool software =
+        forced ? SDL_strcasecmp(forced, "software") == 0 : RendererChoice::GlIsSurelySoftware();
+    if (!OpenWindow(title, width, height, software))
         return;
-    }
-    SDL_SetWindowMinimumSize(window_, 90, 160);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
-        engine::Log::Error(std::string("SDL renderer: ") + SDL_GetError());
-        return;
+    if (!software && !forced) {
+        // GL is asked what draws it; a software rasteriser gives way to SDL's renderer.
+        const std::string gl = GlRendererName();
+        if (RendererChoice::IsSoftwareRasteriser(gl)) {
+            engine::Log::Debug("GL draws in software (" + gl + "): SDL's software renderer");
+            CloseWindow();
+            software = true;
+            if (!OpenWindow(title, width, height, software))
+                return;
+        }
     }
     renderer2d_ = std::make_unique<SdlRenderer>(renderer_);
     UpdateView();
 }
 
-SdlPlatform::~SdlPlatform() {
-    renderer2d_.reset();
+bool SdlPlatform::OpenWindow(const std::string& title, int width, int height, bool software) {
+    // SDL's software renderer draws into the window's own pixels; without this hint SDL would
+    // set up GL behind the window to show them, which is what the choice avoids.
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(90, width), std::max(160, height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        engine::Log::Error(std::string("SDL window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+    if (!renderer_) {
+        engine::Log::Error(std::string("SDL renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::CloseWindow() {
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     if (window_)
         SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+std::string SdlPlatform::GlRendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext())
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SdlPlatform::~SdlPlatform() {
+    renderer2d_.reset();
+    CloseWindow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -15,7 +15,9 @@ namespace desktop {
 // The desktop platform: an SDL2 window (portrait, resizable, the game view letterboxed at
 // 9:16), mouse and touch routed to UI buttons or to engine::Input in game-view pixels, the
 // device screen size kept equal to the game view, the world drawn every frame, and, when paced,
-// frames held to 60 per second with the thread asleep in between.
+// frames held to 60 per second with the thread asleep in between. It draws with GL where a
+// GPU does, with SDL's software renderer where GL would be a software rasteriser
+// (RendererChoice); SDL_RENDER_DRIVER, when set, decides instead.
 class SdlPlatform : public engine::Platform {
   public:
     SdlPlatform(int width, int height, const std::string& title = "Tapstack");
@@ -39,6 +41,12 @@ class SdlPlatform : public engine::Platform {
     const DrawList& Layout() const { return renderer2d_->Layout(); }
 
   private:
+    // Opens the window and its renderer (SDL's software one, or the best SDL has); false on
+    // failure (logged).
+    bool OpenWindow(const std::string& title, int width, int height, bool software);
+    void CloseWindow();
+    // The GL renderer's name (GL_RENDERER) when the renderer draws with GL, else "".
+    std::string GlRendererName() const;
     void UpdateView();
     // A window point (mouse coordinates) in game-view pixels; false outside the view.
     bool ToView(float windowX, float windowY, engine::Vec2* out) const;

@@ -65,12 +65,39 @@ void SdlRenderer::DrawBackground(const SDL_Rect& view) {
 
 bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now, bool force) {
     list_.Build(world, view.w, view.h, now);
+    const std::span<const desktop::DrawItem> items(list_.Items());
     const bool sameView = view.x == lastView_.x && view.y == lastView_.y && view.w == lastView_.w &&
                           view.h == lastView_.h;
-    if (!force && sameView && list_.Items() == lastDrawn_) {
+    // How many items, from the first on, are the same as in the last frame drawn.
+    const size_t unchanged = static_cast<size_t>(
+        std::mismatch(items.begin(), items.end(), lastDrawn_.begin(), lastDrawn_.end()).first -
+        items.begin());
+    if (!force && sameView && unchanged == items.size() && items.size() == lastDrawn_.size()) {
         sprites_.EndFrame();
         texts_.EndFrame();
         return false;
+    }
+    const engine::Color background = list_.Background();
+    const size_t backdropEnd = list_.BackdropCount(), coveredEnd = list_.CoveredCount();
+    SDL_Texture* base = nullptr;
+    size_t first = 0;
+    if (backdrop_.Update(renderer_, items.first(backdropEnd), view, background, [&] {
+            DrawBackground(view);
+            DrawItems(items.first(backdropEnd));
+        })) {
+        base = backdrop_.Texture();
+        first = backdropEnd;
+    }
+    // Under a popup's dark panel the scene mostly stands still: once its items are the same
+    // in two frames in a row, they are kept painted too, and each frame draws only the popup.
+    if (base && coveredEnd > backdropEnd &&
+        (coveredEnd <= unchanged || covered_.Shows(items.first(coveredEnd), view, background)) &&
+        covered_.Update(renderer_, items.first(coveredEnd), view, background, [&] {
+            SDL_RenderCopy(renderer_, backdrop_.Texture(), nullptr, nullptr);
+            DrawItems(items.subspan(backdropEnd, coveredEnd - backdropEnd));
+        })) {
+        base = covered_.Texture();
+        first = coveredEnd;
     }
     lastDrawn_ = list_.Items();
     lastView_ = view;
@@ -78,18 +105,25 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &view);
-    DrawBackground(view);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    clipping_ = false;
-    for (const auto& item : list_.Items())
-        DrawItem(item);
-    if (clipping_)
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    clipping_ = false;
+    if (base)
+        SDL_RenderCopy(renderer_, base, nullptr, nullptr);
+    else
+        DrawBackground(view);
+    DrawItems(items.subspan(first));
     SDL_RenderSetViewport(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
     return true;
+}
+
+void SdlRenderer::DrawItems(std::span<const desktop::DrawItem> items) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clipping_ = false;
+    for (const auto& item : items)
+        DrawItem(item);
+    if (clipping_)
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    clipping_ = false;
 }
 
 void SdlRenderer::SetClip(const desktop::DrawItem& item) {
@@ -122,9 +156,14 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
             texts_.Draw(item);
             return;
         case DrawItem::Kind::Rect: {
-            SDL_FRect r{item.centre.x - w / 2, item.centre.y - h / 2, w * item.fill, h};
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &r);
+            const SDL_Rect r{static_cast<int>(std::lround(item.centre.x - w / 2)),
+                             static_cast<int>(std::lround(item.centre.y - h / 2)),
+                             static_cast<int>(std::lround(w * item.fill)),
+                             static_cast<int>(std::lround(h))};
+            if (SDL_Texture* solid = sprites_.Solid(c, r.w, r.h)) {
+                SDL_SetTextureAlphaMod(solid, c.a);
+                SDL_RenderCopy(renderer_, solid, nullptr, &r);
+            }
             return;
         }
         case DrawItem::Kind::Particle:

@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "desktop/DrawList.h"
+#include "desktop/LayerCache.h"
 #include "desktop/SpriteTextures.h"
 #include "desktop/TextRenderer.h"
 
@@ -15,7 +17,10 @@ class World;
 namespace desktop {
 
 // Draws the world into the game view of an SDL renderer: the background gradient of the main
-// camera's colour, then the frame's draw items (sprites, rectangles, texts, particles).
+// camera's colour, then the frame's draw items (sprites, rectangles, texts, particles). The
+// backdrop (the gradient and the items under the board's tiles) is kept painted in a texture
+// of the view's size and repainted only when it changes: a frame copies it in one go. So is
+// the scene under an open popup's dark panel while it stands still.
 class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -30,6 +35,8 @@ class SdlRenderer {
 
   private:
     void DrawBackground(const SDL_Rect& view);
+    // Draws the items in order, with alpha blending, each clipped as it says.
+    void DrawItems(std::span<const desktop::DrawItem> items);
     void DrawItem(const desktop::DrawItem& item);
     // Sets the renderer's clip rectangle for an item (none when it is not clipped).
     void SetClip(const desktop::DrawItem& item);
@@ -42,6 +49,9 @@ class SdlRenderer {
     SDL_Texture* background_ = nullptr;
     int backgroundW_ = 0, backgroundH_ = 0;
     engine::Color backgroundColor_;
+    // The backdrop, and the backdrop with everything up to a popup's dark panel.
+    LayerCache backdrop_;
+    LayerCache covered_;
     bool clipping_ = false;
     ClipRect clip_;
     SpriteTextures sprites_;

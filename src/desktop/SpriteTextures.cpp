@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "desktop/PixelCanvas.h"
 #include "desktop/SpriteArt.h"
@@ -21,12 +22,18 @@ SpriteTextures::~SpriteTextures() {
 }
 
 SDL_Texture* SpriteTextures::Upload(const PixelCanvas& canvas) {
+    // Kept in the software renderer's own order (ARGB, like the window's pixels), so that
+    // blending a sprite takes SDL's fast path instead of a conversion per pixel.
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                           canvas.Width(), canvas.Height());
     if (!texture)
         return nullptr;
-    SDL_UpdateTexture(texture, nullptr, canvas.Pixels().data(), canvas.Width() * 4);
+    std::vector<uint8_t> argb(canvas.Pixels().size());
+    SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_RGBA32,
+                      canvas.Pixels().data(), canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), canvas.Width() * 4);
+    SDL_UpdateTexture(texture, nullptr, argb.data(), canvas.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -40,6 +47,27 @@ SDL_Texture* SpriteTextures::Sprite(const std::string& name, int width, int heig
         PixelCanvas canvas(w, h);
         SpriteArt::Paint(name, canvas);
         it = cache_.emplace(key, Entry{Upload(canvas), frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+SDL_Texture* SpriteTextures::Solid(SDL_Color color, int width, int height) {
+    const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
+    const uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+    std::string key =
+        "#solid" + std::to_string(rgb) + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        // No alpha channel: blended with the texture's alpha only.
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture) {
+            std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), rgb);
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        it = cache_.emplace(key, Entry{texture, frame_}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture;

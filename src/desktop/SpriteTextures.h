@@ -21,6 +21,9 @@ class SpriteTextures {
 
     // The texture of sprite `name` painted `width`×`height` pixels large (whole pixels).
     SDL_Texture* Sprite(const std::string& name, int width, int height);
+    // An opaque rectangle of one colour, `width`×`height` pixels; drawn with an alpha, its
+    // blend is far cheaper for the software renderer than filling a translucent rectangle.
+    SDL_Texture* Solid(SDL_Color color, int width, int height);
     // A white particle of the shape, to be tinted.
     SDL_Texture* Particle(ParticleBurst::Shape shape);
     // Drops the textures not used for a few seconds of frames.

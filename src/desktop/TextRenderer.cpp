@@ -23,10 +23,12 @@ struct PlacedRun {
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its users: each renderer takes it up and gives it back on its own.
+    if (TTF_Init() != 0) {
         engine::Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
         return;
     }
+    ttfTaken_ = true;
     ready_ = Font(24) != nullptr;
     if (!ready_)
         engine::Log::Error(std::string("cannot open the font ") + kFontPath + ": " +
@@ -39,7 +41,8 @@ TextRenderer::~TextRenderer() {
     for (auto& [size, font] : fonts_)
         if (font)
             TTF_CloseFont(font);
-    TTF_Quit();
+    if (ttfTaken_)
+        TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int pixels) {
@@ -71,6 +74,18 @@ const TextRenderer::Run* TextRenderer::RunTexture(const std::string& text, int p
     }
     it->second.lastUsed = frame_;
     return &it->second;
+}
+
+void TextRenderer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float rotation,
+                        SDL_FPoint pivot) {
+    // Unturned text goes the plain way: the software renderer's turned copy works through a
+    // temporary picture on every call.
+    if (std::fabs(rotation) < 0.01f) {
+        const SDL_FRect at{std::round(dst.x), std::round(dst.y), dst.w, dst.h};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, rotation, &pivot, SDL_FLIP_NONE);
+    }
 }
 
 void TextRenderer::Draw(const DrawItem& item) {
@@ -139,13 +154,11 @@ void TextRenderer::Draw(const DrawItem& item) {
             SDL_FRect shadowDst{dst.x, dst.y + shadow, dst.w, dst.h};
             SDL_SetTextureColorMod(run.texture, 20, 10, 40);
             SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a * 0.35f));
-            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &shadowDst, item.rotation, &pivot,
-                              SDL_FLIP_NONE);
+            Copy(run.texture, shadowDst, item.rotation, pivot);
             SDL_SetTextureColorMod(run.texture, alpha(run.color.r), alpha(run.color.g),
                                    alpha(run.color.b));
             SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a));
-            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &dst, item.rotation, &pivot,
-                              SDL_FLIP_NONE);
+            Copy(run.texture, dst, item.rotation, pivot);
             x += static_cast<float>(run.w);
         }
         y += static_cast<float>(lineSkip);

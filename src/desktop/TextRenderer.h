@@ -37,9 +37,12 @@ class TextRenderer {
     };
     TTF_Font* Font(int pixels);
     const Run* RunTexture(const std::string& text, int pixels);
+    // Copies a run's texture to `dst`, turned by `rotation` degrees about `pivot`.
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, float rotation, SDL_FPoint pivot);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
+    bool ttfTaken_ = false;  // this renderer holds SDL_ttf initialised
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Run> cache_;
     uint64_t frame_ = 0;

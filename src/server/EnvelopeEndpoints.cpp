@@ -77,7 +77,8 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     const RewardRules::Bag& bag = BagOf(rules, event);
     if (Flagged(call))
         return EndpointReply::Refuse(ReplyCode::kTooFrequent, rules.anti_fraud.message);
-    if (call.store.CreditsSince(m.id, call.now - 60) >= rules.anti_fraud.max_rewards_per_minute) {
+    const int perMinute = rules.anti_fraud.max_rewards_per_minute;
+    if (call.store.RewardsSince(m.id, call.now - 60, perMinute) >= perMinute) {
         m.af_until = call.now + rules.anti_fraud.flag_seconds;
         return EndpointReply::Refuse(ReplyCode::kTooFrequent, rules.anti_fraud.message);
     }
@@ -95,7 +96,7 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     if (room <= 0)
         return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日红包已领完，明天再来吧");
 
-    const bool first = event == "pass_bag" && call.store.CreditsSince(m.id, 0) == 0;
+    const bool first = event == "pass_bag" && call.store.RewardsSince(m.id, 0, 1) == 0;
     int64_t amount = first
                          ? rules.envelopes.first_reward
                          : RewardFormulas::EnvelopeAmount(rules, bag, m.coin, call.Int("ad_value"));

@@ -56,6 +56,7 @@ RewardServer::RewardServer(Options options)
     : options_(std::move(options)),
       http_(std::make_unique<httplib::Server>()),
       store_(options_.database),
+      commits_(store_.Database()),
       random_(options_.seeded ? options_.seed : std::random_device{}()),
       faults_(options_.faultsFile, options_.seeded ? options_.seed + 1 : std::random_device{}()) {
     if (!options_.clock)
@@ -109,27 +110,27 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
                                                 std::to_string(options_.rules.app_id) + ")");
 
     const engine::DateTime at = engine::DateTime::FromSeconds(now);
-    std::lock_guard lock(storeMutex_);
-    store_.Begin();
-    try {
+    Answer answer;
+    // Runs in the request's own savepoint; true keeps what it did.
+    auto work = [&]() -> bool {
         if (!requestId.empty())
             if (auto kept = store_.KeptReply(requestId, path)) {
-                store_.Commit();
-                return {200, *kept, 0, 0, true};
+                answer = {200, *kept, 0, 0, true};
+                return true;
             }
         std::optional<RewardStore::Member> member;
         if (auto token = body.find("token"); token != body.end())
             member = store_.MemberByToken(token->get<std::string>());
         if (endpoint->needsMember && !member) {
-            store_.Rollback();
-            return refuse(ReplyCode::kNotLoggedIn, "not logged in");
+            answer = refuse(ReplyCode::kNotLoggedIn, "not logged in");
+            return false;
         }
         EndpointCall call{store_, options_.rules, now,       DayOf(at),        TextOf(at),
                           body,   member,         requestId, PublicBase(host), random_};
         EndpointReply reply = endpoint->handle(call);
         if (reply.code == ReplyCode::kMalformed) {
-            store_.Rollback();
-            return refuse(reply.code, reply.message);
+            answer = refuse(reply.code, reply.message);
+            return false;
         }
         const bool flagged = EnvelopeEndpoints::Flagged(call);
         const bool refused = reply.code != 0;
@@ -149,27 +150,30 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
             store_.KeepReply(requestId, path, out, now);
         if (++handled_ % kForgetEvery == 0)
             store_.ForgetRepliesBefore(now - kKeepRepliesSeconds);
-        store_.Commit();
-        return {200, std::move(out), member ? member->id : 0, reply.code, false};
+        answer = {200, std::move(out), member ? member->id : 0, reply.code, false};
+        return true;
+    };
+    try {
+        // The answer leaves only once what it tells is on disk.
+        if (commits_.Run(work))
+            return answer;
+        Log("reward server: " + path + ": the database could not commit");
     } catch (const std::exception& e) {
-        store_.Rollback();
         Log("reward server: " + path + " failed: " + e.what());
-        return refuse(ReplyCode::kServerError, "server error");
     }
+    return refuse(ReplyCode::kServerError, "server error");
 }
 
 nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
-    std::lock_guard lock(storeMutex_);
-    store_.Begin();
-    try {
+    nlohmann::ordered_json out;
+    auto work = [&] {
         store_.SettleOrders(options_.clock->Seconds());
-        auto out = store_.Dump(memberId);
-        store_.Commit();
-        return out;
-    } catch (...) {
-        store_.Rollback();
-        throw;
-    }
+        out = store_.Dump(memberId);
+        return true;
+    };
+    if (!commits_.Run(work))
+        throw std::runtime_error("the database could not commit");
+    return out;
 }
 
 const std::string& RewardServer::Avatar(int n) {
@@ -252,6 +256,11 @@ void RewardServer::Route() {
         Log("POST " + req.path + " " + std::to_string(answer.status) +
             " member=" + std::to_string(answer.memberId) + " code=" + std::to_string(answer.code) +
             (answer.repeated ? " repeated" : "") + faultName + " " + took);
+    });
+    // A POST logs its own line with member, code and fault; any other request gets one here.
+    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        if (req.method != "POST")
+            Log(req.method + " " + req.path + " " + std::to_string(res.status));
     });
     http_->Get(R"(/avatar/(\d{1,6})\.png)",
                [this](const httplib::Request& req, httplib::Response& res) {

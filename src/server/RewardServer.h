@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/FaultPlan.h"
+#include "server/GroupCommit.h"
 #include "server/RewardRules.h"
 #include "server/RewardStore.h"
 #include "server/ServerClock.h"
@@ -22,8 +23,9 @@ class Server;
 }
 
 // The development reward server: the 18 POST paths of the game's reward-server client over
-// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, one SQLite
-// transaction per request, replies kept per X-Request-Id so that a retried request gets its
+// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, each request
+// atomic in a savepoint of its own and answered once its commit is on disk (requests arriving
+// together share the commit), replies kept per X-Request-Id so that a retried request gets its
 // first reply, and faults played on demand. GET /avatar/N.png serves the avatars and
 // GET /admin/member/N a member's dump. One log line per request, never with the token.
 class RewardServer {
@@ -86,9 +88,9 @@ class RewardServer {
     std::thread thread_;
     int port_ = -1;
 
-    std::mutex storeMutex_;  // one request's transaction at a time
     RewardStore store_;
-    std::mt19937_64 random_;
+    GroupCommit commits_;     // the only way to the store: one batch of requests at a time
+    std::mt19937_64 random_;  // used by the requests' work, so one at a time too
     uint64_t handled_ = 0;
 
     FaultPlan faults_;

@@ -127,18 +127,6 @@ RewardStore::RewardStore(const std::string& path) : db_(path) {
     db_.Exec(kSchema);
 }
 
-void RewardStore::Begin() {
-    db_.Exec("BEGIN IMMEDIATE");
-}
-
-void RewardStore::Commit() {
-    db_.Exec("COMMIT");
-}
-
-void RewardStore::Rollback() {
-    db_.Exec("ROLLBACK");
-}
-
 std::optional<RewardStore::Member> RewardStore::MemberByToken(const std::string& token) {
     return OneMember(db_, "token = ?", token);
 }
@@ -194,11 +182,11 @@ void RewardStore::AddCredit(int64_t memberId, const std::string& requestId,
         {memberId, requestId, event, coin, ingot, cash, at, day});
 }
 
-int RewardStore::CreditsSince(int64_t memberId, int64_t since) {
+int RewardStore::RewardsSince(int64_t memberId, int64_t since, int limit) {
     auto row = db_.QueryOne(
-        "SELECT COUNT(*) FROM credits WHERE member_id = ? AND at >= ? AND "
-        "event IN ('pass_bag', 'luck_bag', 'online_bag')",
-        {memberId, since});
+        "SELECT COUNT(*) FROM (SELECT 1 FROM credits WHERE member_id = ? AND at >= ? AND "
+        "event IN ('pass_bag', 'luck_bag', 'online_bag') LIMIT ?)",
+        {memberId, since, limit});
     return row ? static_cast<int>(row->Int(0)) : 0;
 }
 

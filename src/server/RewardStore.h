@@ -10,7 +10,7 @@
 // The reward server's tables: members with their balances, the ledger of every credit, the
 // withdrawal orders, per-day counters and the replies kept for repeated request ids. Balances
 // can never go below 0 (the schema refuses it). Not thread-safe: the server runs one request's
-// transaction at a time.
+// work at a time, in the transactions of its GroupCommit.
 class RewardStore {
   public:
     struct Member {
@@ -53,10 +53,6 @@ class RewardStore {
     // Opens the database file, creating the tables when they are missing.
     explicit RewardStore(const std::string& path);
 
-    void Begin();
-    void Commit();
-    void Rollback();
-
     std::optional<Member> MemberByToken(const std::string& token);
     std::optional<Member> MemberByDevice(const std::string& deviceId);
     std::optional<Member> MemberById(int64_t id);
@@ -70,7 +66,9 @@ class RewardStore {
     // Records a credit (coins, ingots, cash-envelope progress) of a member.
     void AddCredit(int64_t memberId, const std::string& requestId, const std::string& event,
                    int64_t coin, int64_t ingot, int64_t cash, int64_t at, const std::string& day);
-    int CreditsSince(int64_t memberId, int64_t since);
+    // The rewards (envelopes of "/coin/reward") credited to a member at `since` or later,
+    // counted up to `limit`: the count costs no more than the limit, however long the ledger.
+    int RewardsSince(int64_t memberId, int64_t since, int limit);
 
     void AddOrder(const Order& o);
     // Turns every order whose review time has passed into 打款成功.

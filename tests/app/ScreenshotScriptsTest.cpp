@@ -16,6 +16,12 @@ namespace {
 
 const std::filesystem::path kDocs = std::filesystem::path(TAPSTACK_TESTS_DIR) / ".." / "docs";
 
+// The driver's balances of a new player who won `hongbao` red-envelope coins (and half as many
+// ingots) from the development reward server.
+Json CashBalances(int hongbao) {
+    return {{"hongbao", hongbao}, {"ingot", hongbao / 2}, {"cash", 0.0}};
+}
+
 // What the last frame of each screenshot shows, as fields of the driver's state.
 const std::map<std::string, Json>& Expected() {
     static const std::map<std::string, Json> expected = {
@@ -25,6 +31,14 @@ const std::map<std::string, Json>& Expected() {
         {"boosteraward", {{"popups", {"Popups/BoosterAwardPopup"}}}},
         {"buycoins", {{"scene", "LevelScene"}, {"popups", {"Popups/BuyCoinsPopup"}}}},
         {"buylives", {{"scene", "LevelScene"}, {"popups", {"Popups/BuyLivesPopup"}}}},
+        {"cashenvelope", {{"popups", {"Hongbao/HongbaoPopup"}}, {"ad", nullptr}}},
+        {"cashguide1", {{"popups", {"Hongbao/HongbaoGuidePopup"}}, {"balances", CashBalances(0)}}},
+        {"cashguide2",
+         {{"popups", {"Hongbao/HongbaoGuidePopup"}}, {"balances", CashBalances(3000)}}},
+        {"cashguide3",
+         {{"popups", {"Hongbao/HongbaoGuidePopup"}}, {"balances", CashBalances(3000)}}},
+        {"cashmarquee", {{"scene", "GameScene"}, {"popups", Json::array()}}},
+        {"cashopened", {{"popups", {"Hongbao/HongbaoPopup"}}, {"balances", CashBalances(3000)}}},
         {"continue", {{"popups", {"Popups/NoMovesOrTimePopup"}}, {"limit", 0}}},
         {"exit", {{"popups", {"Popups/ExitGamePopup"}}}},
         {"goals", {{"popups", {"Popups/LevelGoalsPopup"}}}},
@@ -50,6 +64,16 @@ std::string ResourcesOf(const std::string& name) {
     return std::filesystem::is_directory(fixture) ? " --resources " + fixture.string() : "";
 }
 
+// The options a script names on a line "# options: …" (e.g. the embedded reward server).
+std::string OptionsOf(const std::filesystem::path& script) {
+    static const std::string kPrefix = "# options: ";
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(kPrefix, 0) == 0)
+            return " " + line.substr(kPrefix.size());
+    return "";
+}
+
 }  // namespace
 
 // Every screenshot script runs through the driver without an error and ends on what its
@@ -70,8 +94,8 @@ TEST(ScreenshotScripts, EachScriptEndsOnWhatItsScreenshotShows) {
         const std::filesystem::path data = dir.Path() / name;
         std::filesystem::create_directories(data);
         const auto [status, out] =
-            RunProgram("script --seed 3 --data-dir " + data.string() + ResourcesOf(name) + " < " +
-                           dir.File(name + ".txt"),
+            RunProgram("script --seed 3 --data-dir " + data.string() + ResourcesOf(name) +
+                           OptionsOf(entry.path()) + " < " + dir.File(name + ".txt"),
                        "2>/dev/null");
         EXPECT_EQ(status, 0);
         std::istringstream lines(out);

@@ -151,3 +151,36 @@ TEST_F(DrawListTest, ARectMaskClipsItsChildrenAndTheirHitTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, TheBackdropIsTheLeadingRunUnderTheTilesAndAFullPanelEndsTheCoveredPart) {
+    Sprite("Cell", "Game", -2);
+    Sprite("CellFront", "Game", 0);
+    Sprite("Tile", "Game", 3);
+    Sprite("LowButLate", "UI", -5);
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* hud = canvas->CreateChild("Hud");
+    hud->AddComponent<RectTransform>(Vec2{100, 50});
+    hud->AddComponent<Image>()->sprite = "Hud";
+    Names();
+    EXPECT_EQ(list.BackdropCount(), 2u);
+    EXPECT_EQ(list.CoveredCount(), 0u);  // no panel over the whole view
+
+    GameObject* panel = canvas->CreateChild("Panel");
+    panel->AddComponent<RectTransform>(Vec2{0, 0}, true);
+    auto* dark = panel->AddComponent<Image>();
+    dark->color = Color(0, 0, 0, 0.8f);
+    GameObject* popup = canvas->CreateChild("Popup");
+    popup->AddComponent<RectTransform>(Vec2{300, 300});
+    popup->AddComponent<Image>()->sprite = "Popup";
+    EXPECT_EQ(Names().back(), "Popup");
+    EXPECT_EQ(list.BackdropCount(), 2u);
+    EXPECT_EQ(list.CoveredCount(), list.Items().size() - 1);  // all but the popup
+    dark->color.a = 0;  // a panel not yet faded in covers nothing
+    Names();
+    EXPECT_EQ(list.CoveredCount(), 0u);
+}
+
+}  // namespace

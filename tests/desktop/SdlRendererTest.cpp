@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "desktop/DemoScene.h"
 #include "engine/App.h"
@@ -67,6 +69,43 @@ TEST_F(SdlRendererTest, BlocksAreDrawnOnTheSurface) {
             saturated += hi - lo > 80;
         }
     EXPECT_GT(saturated, 2000);
+}
+
+// What a frame shows does not depend on the layers kept painted: after the backdrop and the
+// scene under a popup were kept from earlier frames, or painted again after a change, the
+// view's pixels are those of a renderer that draws the frame for the first time (to a step of
+// rounding: blending into a kept layer and into the view take different blit paths).
+TEST_F(SdlRendererTest, KeptLayersShowWhatAFreshDrawShows) {
+    demo.OpenPopup();
+    app.RunFor(1.0);  // the popup has opened and its panel has faded in
+    const auto pixels = [this] {
+        const auto* px = static_cast<const uint8_t*>(surface->pixels);
+        return std::vector<uint8_t>(px, px + surface->pitch * surface->h);
+    };
+    const auto largestDifference = [](const std::vector<uint8_t>& a,
+                                      const std::vector<uint8_t>& b) {
+        int largest = a.size() == b.size() ? 0 : 255;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, std::abs(int{a[i]} - int{b[i]}));
+        return largest;
+    };
+    const auto fresh = [&] {
+        desktop::SdlRenderer other(sdl);
+        other.Draw(World::Get(), {0, 0, 450, 800}, Time::Now(), true);
+        return pixels();
+    };
+    ASSERT_TRUE(Draw(true));
+    ASSERT_TRUE(Draw(true));  // the scene under the panel is now kept painted
+    const auto kept = pixels();
+    EXPECT_LE(largestDifference(kept, fresh()), 2);
+    // A background cell and a block change: both layers are painted again.
+    demo.board->Child(0)->localPosition.x += 0.3f;
+    demo.board->Child(1)->localPosition.y += 0.3f;
+    ASSERT_TRUE(Draw(true));
+    ASSERT_TRUE(Draw(true));
+    const auto repainted = pixels();
+    EXPECT_GT(largestDifference(repainted, kept), 10);  // seen dimmed under the panel
+    EXPECT_LE(largestDifference(repainted, fresh()), 2);
 }
 
 }  // namespace

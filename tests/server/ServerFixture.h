@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "server/RewardServer.h"
 #include "support/ScratchDir.h"
@@ -29,7 +31,10 @@ class ServerFixture : public ::testing::Test {
         o.seed = 7;
         o.seeded = true;
         o.clock = clock;
-        o.log = [](const std::string&) {};
+        o.log = [this](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            logLines.push_back(line);
+        };
         o.threads = 48;
         server = std::make_unique<RewardServer>(o);
     }
@@ -88,5 +93,7 @@ class ServerFixture : public ::testing::Test {
 
     ScratchDir scratch;
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
-    std::unique_ptr<RewardServer> server;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;     // the server's request log
+    std::unique_ptr<RewardServer> server;  // declared last: it logs until it is gone
 };
