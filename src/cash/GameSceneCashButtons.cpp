@@ -7,6 +7,7 @@
 #include "cash/CashHongbaoManager.h"
 #include "cash/CashHongbaoPopup.h"
 #include "cash/CashReply.h"
+#include "cash/CashUi.h"
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/CountDownTextManager.h"
 #include "cash/FloatHongbaoManager.h"
@@ -35,25 +36,12 @@ namespace {
 // The cash buttons stand in one row below the board, in slots from the left: the online and
 // the lucky envelope (each shown only when it has something to give), the withdrawal, the cash
 // progress, the piggy bank and the cash envelope.
-const Vec2 kButtonSize{88, 88};
 constexpr float kRowY = -562;
 constexpr float kFirstX = -300;
 constexpr float kStep = 120;
 
 Vec2 Slot(int n) {
     return {kFirstX + kStep * static_cast<float>(n), kRowY};
-}
-
-// A round cash button with its icon and a short caption under it.
-AnimatedButton* HudButton(GameObject* canvas, const std::string& name, const std::string& icon,
-                          const std::string& caption, Vec2 position,
-                          std::function<void()> onClick) {
-    AnimatedButton* button =
-        UiFactory::Button(canvas, name, "", kButtonSize, position, std::move(onClick));
-    button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
-    UiFactory::Picture(button->gameObject, "Icon", icon, {58, 58}, {0, 6});
-    UiFactory::Label(button->gameObject, "Title", caption, {116, 28}, {0, -44}, 20);
-    return button;
 }
 
 }  // namespace
@@ -84,32 +72,32 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", Slot(2), [this] {
+    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", Slot(2), [this] {
               OnWithdrawalHongbaoPressed();
           })->gameObject);
-    place(HudButton(canvas, "CashWithdrawal", "CashNote", "现金", Slot(3), [this] {
+    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", "现金", Slot(3), [this] {
               OnCashWithdrawalButtonPressed();
           })->gameObject);
-    place(HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", Slot(4), [this] {
+    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", Slot(4), [this] {
               OnPiggyBankButtonPressed();
           })->gameObject);
-    place(HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包", Slot(5), [this] {
+    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包", Slot(5), [this] {
               OnCashButtonPressed();
           })->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
     AnimatedButton* onlineButton =
-        HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", Slot(0),
-                  [online] { online->OnOnlineHongbaoButtonPressed(); });
+        CashUi::HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", Slot(0),
+                          [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
     // The count-down on a tag across the button's foot, shown and hidden with its text.
     online->OnlineHongbaoCountDownText =
-        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {100, 30}, {0, -22})
-            ->gameObject->AddComponent<engine::Text>("", 22);
+        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {100, 26}, {0, -13})
+            ->gameObject->AddComponent<engine::Text>("", 21);
     onlineButton->gameObject->SetActive(false);
 
     AnimatedButton* lucky =
-        HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包", Slot(1), nullptr);
+        CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包", Slot(1), nullptr);
     // The lucky envelope glows and floats, so that the second chance is seen.
     engine::GameObject* glow =
         UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})

@@ -3,10 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "puzzle/level/BlockTile.h"
-#include "puzzle/level/BoosterTile.h"
-#include "puzzle/level/Level.h"
+#include "puzzle/model/BoardTile.h"
 #include "puzzle/tiles/Block.h"
 #include "puzzle/tiles/Booster.h"
 
@@ -30,22 +27,12 @@ void GamePools::CollectBlockPools() {
     blockPools = {block1Pool, block2Pool, block3Pool, block4Pool, block5Pool, block6Pool};
 }
 
-TileEntity* GamePools::GetRandomBlock(const Level& level) const {
-    if (level.availableColors.empty() || blockPools.size() < 6)
+TileEntity* GamePools::GetTileEntity(const BoardTile& tile) const {
+    if (tile.IsBooster())
+        return Take(GetBoosterPool(tile.booster));
+    if (!tile.IsBlock())
         return nullptr;
-    int drawn = engine::Random::Range(0, static_cast<int>(level.availableColors.size()));
-    return Take(blockPools[static_cast<size_t>(level.availableColors[static_cast<size_t>(drawn)])]);
-}
-
-TileEntity* GamePools::GetTileEntity(const Level& level, const LevelTile& tile) const {
-    if (const auto* booster = dynamic_cast<const BoosterTile*>(&tile))
-        return Take(GetBoosterPool(booster->type));
-    const auto* block = dynamic_cast<const BlockTile*>(&tile);
-    if (!block)
-        return nullptr;
-    switch (block->type) {
-        case BlockType::RandomBlock:
-            return GetRandomBlock(level);
+    switch (tile.block) {
         case BlockType::Empty:
             return Take(emptyTilePool);
         case BlockType::Ball:
@@ -57,7 +44,7 @@ TileEntity* GamePools::GetTileEntity(const Level& level, const LevelTile& tile) 
         default:
             break;
     }
-    const auto colour = static_cast<size_t>(block->type);
+    const auto colour = static_cast<size_t>(tile.block);
     return colour < blockPools.size() ? Take(blockPools[colour]) : nullptr;
 }
 

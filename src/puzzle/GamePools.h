@@ -13,8 +13,7 @@ class ObjectPool;
 
 namespace puzzle {
 
-class Level;
-class LevelTile;
+struct BoardTile;
 class TileEntity;
 
 // Every pool of the board: tiles, ice and their particle effects.
@@ -57,11 +56,9 @@ class GamePools : public engine::Behaviour {
 
     // Builds blockPools once the six block pools are set.
     void CollectBlockPools();
-    // A fresh instance for the level tile (a random colour for RandomBlock); nullptr for a tile
+    // A fresh instance for a tile of the board model; nullptr for an empty cell or a tile
     // kind without a template.
-    TileEntity* GetTileEntity(const Level& level, const LevelTile& tile) const;
-    // A fresh block of a colour drawn from the level's available colours.
-    TileEntity* GetRandomBlock(const Level& level) const;
+    TileEntity* GetTileEntity(const BoardTile& tile) const;
     // An effect instance for the entity's kind and type, or nullptr.
     engine::GameObject* GetParticles(const TileEntity& tileEntity) const;
     engine::ObjectPool* GetBoosterPool(BoosterType type) const;

@@ -7,10 +7,12 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/Templates.h"
+#include "puzzle/EngineRandom.h"
 #include "puzzle/level/GameConfiguration.h"
 #include "puzzle/level/GameState.h"
 #include "puzzle/level/Level.h"
 #include "puzzle/level/TileDef.h"
+#include "puzzle/model/BoardModel.h"
 #include "puzzle/tiles/TileBoard.h"
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
@@ -29,10 +31,11 @@ class GameUi;
 class TileEntity;
 
 // The scene in which one level is played: it builds the board from the level, reads one tap
-// per frame, destroys groups and boosters, lets tiles fall and refill, keeps the limit, the
-// goals and the score, and ends the level. Its member functions live in several files by
-// concern (set-up and input, matching and gravity, boosters, blockers and collectables, limits
-// and end of level).
+// per frame, keeps the limit, the goals' display and the score's, and ends the level. The board
+// model decides what a tap, a settle, a reshuffle or a booster does; the scene animates the
+// model's events on the tile objects. Its member functions live in several files by concern
+// (set-up and input, matching and gravity, boosters, blockers and collectables, limits and end
+// of level).
 class GameScene : public BaseScene, public TileBoard {
   public:
     // The running game scene (set while it lives), for the reward-server client.
@@ -71,8 +74,6 @@ class GameScene : public BaseScene, public TileBoard {
     BuyBoosterButton* currentBoosterButton = nullptr;
     bool applyingPenalty = false;
     int ingameBoosterBgTweenId = 0;
-    int generatedCollectables = 0;
-    int neededCollectables = 0;
     engine::Camera* mainCamera = nullptr;
     // The load failure of the level or configuration, empty when both loaded.
     std::string loadError;
@@ -113,8 +114,6 @@ class GameScene : public BaseScene, public TileBoard {
     void PerformMove(bool updateLimits);
     engine::GameObject* CreateBlock(engine::GameObject* obj);
     bool IsColorBlock(const engine::GameObject* obj) const;
-    bool IsEmptyBlock(const engine::GameObject* obj) const;
-    bool IsStoneBlock(const engine::GameObject* obj) const;
     bool IsBoosterBlock(const engine::GameObject* obj) const;
     bool IsValidTileEntity(TileDef tile) const;
     // The cell index that holds the object, or -1.
@@ -123,39 +122,44 @@ class GameScene : public BaseScene, public TileBoard {
     static void ReturnTile(engine::GameObject* obj);
     void PlaySound(const std::string& name) const;
 
+    // The board's rules and state (read-only: the scene's operations change it).
+    const BoardModel& Model() const { return model_; }
+    // The object in cell (x, y), or nullptr off the board or while the cell is empty.
+    engine::GameObject* TileAt(int x, int y) const;
+
     // TileBoard.
     int BoardWidth() const override { return level.width; }
     int BoardHeight() const override { return level.height; }
-    engine::GameObject* TileAt(int x, int y) const override;
+    engine::Vec2 CellPosition(int x, int y) const override;
 
     // Matching, destruction, gravity and refill (GameSceneMatching.cpp).
+    // Appends the group of the block `obj` (see BoardModel::GetMatches) to `matchedTiles`.
     void GetMatches(engine::GameObject* obj, std::vector<engine::GameObject*>& matchedTiles);
     void DestroyBlock(engine::GameObject* obj);
-    int DestroyTileEntity(engine::GameObject* obj, int idx, bool playSound);
+    // Shows a destroyed tile go: its particles, its sound (a ball's or a stone's always, a
+    // block's when `playSound`), its explosion; the object leaves cell `idx` for its pool.
+    void DestroyTileEntity(engine::GameObject* obj, int idx, bool playSound);
     void ShowScoreText(int score, engine::Vec3 position);
+    // The HUD's score and progress bar show `score`.
     void UpdateScore(int score);
     // Starts the settle task ApplyGravityAsync.
     void StartSettle();
     engine::Task ApplyGravityAsync();
     void ApplyGravity();
-    engine::GameObject* CreateNewBlock();
     void HighlightRandomMatch();
     engine::Task RegenerateLevel();
 
     // Blockers and collectables (GameSceneBlockers.cpp).
-    int DestroyIce(engine::GameObject* obj, int idx);
-    int DestroyConnectedStones(int idx);
+    // Shows the ice `obj` over cell `idx` break; it goes back to its pool.
+    void DestroyIce(engine::GameObject* obj, int idx);
     // True when it collected any: it has then started another settle.
     bool CheckForCollectables();
 
     // Boosters (GameSceneBoosters.cpp).
-    void CreateBooster(int numMatchedBlocks, int blockIdx);
-    void CreateBooster(BoosterType type, int blockIdx);
-    engine::ObjectPool* GetBoosterPool(BoosterType type) const;
+    // A booster object of `type` in cell `idx`, with its spawn effect; `spawned` (placed or
+    // awarded, not left by a group) also plays the tile's spawn.
+    void CreateBooster(BoosterType type, int idx, bool spawned);
     void DestroyBooster(engine::GameObject* obj);
-    void DestroyBoosterRecursive(engine::GameObject* obj,
-                                 std::vector<engine::GameObject*>& blocksToDestroy,
-                                 std::vector<engine::GameObject*>& usedBoosters);
     void SetPurchasableBoostersData();
     void OnBooster1ButtonPressed();
     void OnBooster2ButtonPressed();
@@ -189,6 +193,12 @@ class GameScene : public BaseScene, public TileBoard {
     void FinishWonLevel();
 
   private:
+    // Animates the model's events in order; the move's score text rises at `scoreAt`. The
+    // events are a copy: what the animations start may ask the model again.
+    void Present(BoardModel::Events events, engine::Vec3 scoreAt = {});
+    void PresentSpawn(const BoardEvent& event);
+    void PresentReplacement(const BoardEvent& event);
+    void PresentCollected(const BoardEvent& event, int shownScore);
     // Starts a task of this play of the level (a settle, the reshuffle, the penalty, the end
     // sequence); a restart stops them all, so that none acts on the fresh board.
     void StartRunTask(engine::Task task);
@@ -198,8 +208,6 @@ class GameScene : public BaseScene, public TileBoard {
     static void ReleaseCashLocks();
     // Ends booster mode with the overlay hidden at once.
     void HideInGameBoosterOverlay();
-    void PlaceBoosterObject(engine::GameObject* obj, int idx);
-    void PlaceBoosterSpawnFx(engine::GameObject* booster);
     void HandleTap();
     void HandleBoosterModeTap();
     engine::GameObject* TappedBlock() const;
@@ -207,6 +215,8 @@ class GameScene : public BaseScene, public TileBoard {
     void StartCountdownTask();
 
     std::vector<engine::TaskHandle> runTasks_;
+    EngineRandom random_;
+    BoardModel model_{random_};
 };
 
 }  // namespace puzzle

@@ -1,11 +1,8 @@
-#include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ObjectPool.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
@@ -15,7 +12,7 @@
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/BuyBoosterButton.h"
 #include "puzzle/popups/BoosterAwardPopup.h"
-#include "puzzle/tiles/Booster.h"
+#include "puzzle/tiles/TileEntity.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -50,83 +47,27 @@ void SetOverlayBlocking(GameObject* panel, bool blocks) {
 
 }  // namespace
 
-engine::ObjectPool* GameScene::GetBoosterPool(BoosterType type) const {
-    return gamePools ? gamePools->GetBoosterPool(type) : nullptr;
-}
-
-void GameScene::CreateBooster(int numMatchedBlocks, int blockIdx) {
-    std::vector<std::pair<BoosterType, int>> reached;
-    for (const auto& [type, needed] : gameConfig.boosterNeededMatches)
-        if (numMatchedBlocks >= needed)
-            reached.emplace_back(type, needed);
-    if (reached.empty())
+void GameScene::CreateBooster(BoosterType type, int idx, bool spawned) {
+    TileEntity* entity = gamePools ? gamePools->GetTileEntity(BoardTile::Of(type)) : nullptr;
+    if (!entity)
         return;
-    int largest = 0;
-    for (const auto& entry : reached)
-        largest = std::max(largest, entry.second);
-    std::erase_if(reached, [largest](const auto& entry) { return entry.second != largest; });
-    const auto& [type, needed] =
-        reached[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(reached.size())))];
-    engine::ObjectPool* pool = GetBoosterPool(type);
-    if (pool)
-        PlaceBoosterObject(pool->GetObject(), blockIdx);
-}
-
-void GameScene::CreateBooster(BoosterType type, int blockIdx) {
-    engine::ObjectPool* pool = GetBoosterPool(type);
-    if (pool)
-        PlaceBoosterObject(CreateBlock(pool->GetObject()), blockIdx);
-}
-
-void GameScene::PlaceBoosterObject(GameObject* obj, int idx) {
+    GameObject* obj = spawned ? CreateBlock(entity->gameObject) : entity->gameObject;
     const engine::Vec2 at = tilePositions[static_cast<size_t>(idx)];
     obj->SetPosition({at.x, at.y, 0});
     tileEntities[static_cast<size_t>(idx)] = obj;
     if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>())
         sprite->sortingOrder = level.height - idx / level.width;
-    if (gamePools)
-        GamePools::PlayEffectAt(gamePools->boosterSpawnParticlesPool, obj->Position());
+    GamePools::PlayEffectAt(gamePools->boosterSpawnParticlesPool, obj->Position());
 }
 
 void GameScene::DestroyBooster(GameObject* obj) {
-    std::vector<GameObject*> blocksToDestroy;
-    std::vector<GameObject*> usedBoosters;
-    const engine::Vec3 at = obj->Position();
-    DestroyBoosterRecursive(obj, blocksToDestroy, usedBoosters);
-    int total = 0;
-    for (GameObject* tile : blocksToDestroy) {
-        const int cell = CellOf(tile);
-        if (cell < 0)
-            continue;
-        if (GameObject* ice = blockers[static_cast<size_t>(cell)])
-            total += DestroyIce(ice, cell);
-        total += DestroyTileEntity(tile, cell, false);
-    }
-    ShowScoreText(total, at);
-    UpdateScore(total);
+    const int idx = CellOf(obj);
+    if (idx < 0 || !model_.At(idx).IsBooster())
+        return;
+    // While the award sets off the boosters one by one, each goes off alone.
+    Present(model_.DestroyBooster(idx, !currentlyAwardingBoosters), obj->Position());
     PerformMove(true);
     StartSettle();
-}
-
-void GameScene::DestroyBoosterRecursive(GameObject* obj, std::vector<GameObject*>& blocks,
-                                        std::vector<GameObject*>& used) {
-    auto* booster = obj->GetComponent<Booster>();
-    const int idx = CellOf(obj);
-    if (!booster || idx < 0)
-        return;
-    std::vector<GameObject*> tiles = booster->Resolve(*this, idx);
-    used.push_back(obj);
-    if (gamePools)
-        booster->ShowFx(*gamePools, *this, idx);
-    if (!currentlyAwardingBoosters)
-        for (GameObject* tile : tiles)
-            if (IsBoosterBlock(tile) && std::find(used.begin(), used.end(), tile) == used.end()) {
-                used.push_back(tile);
-                DestroyBoosterRecursive(tile, blocks, used);
-            }
-    for (GameObject* tile : tiles)
-        if (std::find(blocks.begin(), blocks.end(), tile) == blocks.end())
-            blocks.push_back(tile);
 }
 
 void GameScene::SetPurchasableBoostersData() {
@@ -210,9 +151,7 @@ void GameScene::PlaceBooster(int idx) {
     const int owned = engine::ReadStoredCount(BoosterKey(type));
     if (owned <= 0)
         return;
-    ReturnTile(tileEntities[static_cast<size_t>(idx)]);
-    tileEntities[static_cast<size_t>(idx)] = nullptr;
-    CreateBooster(type, idx);
+    Present(model_.PlaceBooster(type, idx));
     Prefs::SetInt(BoosterKey(type), owned - 1);
     currentBoosterButton->UpdateAmount(owned - 1);
 }
@@ -223,33 +162,18 @@ engine::Task GameScene::AwardBoosters() {
     co_await engine::Wait(kAwardPopupTime);
     currentlyAwardingBoosters = true;
     while (currentLimit > 0) {
-        std::vector<int> free;
-        for (size_t i = 0; i < tileEntities.size(); ++i)
-            if (!tileEntities[i] || IsColorBlock(tileEntities[i]))
-                free.push_back(static_cast<int>(i));
+        const BoardModel::Events& placed = model_.AwardBooster(level.awardedBoosterType);
         // No empty or colour cell left: the placing ends and the remaining moves are dropped.
-        if (free.empty())
+        if (placed.empty())
             break;
-        int cell = -1;
-        const int cells = static_cast<int>(tileEntities.size());
-        do {
-            cell = engine::Random::Range(0, cells);
-        } while (tileEntities[static_cast<size_t>(cell)] &&
-                 !IsColorBlock(tileEntities[static_cast<size_t>(cell)]));
-        ReturnTile(tileEntities[static_cast<size_t>(cell)]);
-        tileEntities[static_cast<size_t>(cell)] = nullptr;
-        CreateBooster(level.awardedBoosterType, cell);
+        Present(placed);
         PlaySound("BoosterAward");
         currentLimit -= 1;
         UpdateLimitText();
         co_await engine::Wait(kAwardPlaceInterval);
     }
-    while (true) {
-        auto it = std::find_if(tileEntities.begin(), tileEntities.end(),
-                               [this](GameObject* o) { return IsBoosterBlock(o); });
-        if (it == tileEntities.end())
-            break;
-        DestroyBooster(*it);
+    for (int cell = model_.FirstBooster(); cell >= 0; cell = model_.FirstBooster()) {
+        DestroyBooster(tileEntities[static_cast<size_t>(cell)]);
         co_await engine::Wait(kAwardBlastInterval);
     }
     FinishWonLevel();

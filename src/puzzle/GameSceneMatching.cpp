@@ -1,12 +1,11 @@
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/ObjectPool.h"
-#include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -28,18 +27,6 @@ namespace puzzle {
 
 namespace {
 
-constexpr int kNeighbours[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-constexpr int kMaxHintAttempts = 100;
-
-bool HasBlockOfType(const GameObject* obj, BlockType type) {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && block->type == type;
-}
-
-void Contains(const std::vector<GameObject*>& list, GameObject* obj, bool& found) {
-    found = std::find(list.begin(), list.end(), obj) != list.end();
-}
-
 // Tweens a tile to its cell; it gets "Falling" when it arrives while still active.
 void FallTo(GameObject* obj, engine::Vec2 target, float duration) {
     const int id = engine::Tweens::Get().Move(obj, {target.x, target.y, obj->Position().z},
@@ -58,76 +45,101 @@ void SetOrder(GameObject* obj, int order) {
         sprite->sortingOrder = order;
 }
 
+void Trigger(GameObject* obj, const char* trigger) {
+    if (auto* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr)
+        animator->SetTrigger(trigger);
+}
+
 }  // namespace
 
 void GameScene::GetMatches(GameObject* obj, std::vector<GameObject*>& matchedTiles) {
     const int idx = CellOf(obj);
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    if (idx < 0 || !block)
+    if (idx < 0)
         return;
-    const BlockType type = block->type;
-    const int x = idx % level.width;
-    const int y = idx / level.width;
-    bool anyNeighbour = false;
-    for (const auto& d : kNeighbours)
-        if (HasBlockOfType(TileAt(x + d[0], y + d[1]), type))
-            anyNeighbour = true;
-    if (!anyNeighbour)
-        return;
-    bool listed = false;
-    Contains(matchedTiles, obj, listed);
-    if (!listed)
-        matchedTiles.push_back(obj);
-    for (const auto& d : kNeighbours) {
-        GameObject* neighbour = TileAt(x + d[0], y + d[1]);
-        if (!HasBlockOfType(neighbour, type))
-            continue;
-        Contains(matchedTiles, neighbour, listed);
-        if (!listed)
-            GetMatches(neighbour, matchedTiles);
-    }
+    std::vector<int> cells;
+    for (GameObject* listed : matchedTiles)
+        if (const int cell = CellOf(listed); cell >= 0)
+            cells.push_back(cell);
+    const size_t known = cells.size();
+    model_.GetMatches(idx, cells);
+    for (size_t i = known; i < cells.size(); ++i)
+        matchedTiles.push_back(tileEntities[static_cast<size_t>(cells[i])]);
 }
 
 void GameScene::DestroyBlock(GameObject* obj) {
     const int idx = CellOf(obj);
     if (idx < 0)
         return;
-    std::vector<GameObject*> group;
-    GetMatches(obj, group);
-    if (group.empty()) {
-        if (auto* animator = obj->GetComponent<engine::Animator>())
-            animator->SetTrigger("NoMatches");
-        PlaySound("CubePressError");
-        ApplyPenalty();
+    const BoardModel::Events& events = model_.DestroyBlock(idx);
+    const bool noMatch = events.front().type == BoardEvent::Type::NoMatch;
+    Present(events, obj->Position());
+    if (noMatch)
         return;
-    }
-    const engine::Vec3 tappedAt = obj->Position();
-    int total = 0;
-    for (GameObject* member : group) {
-        const int cell = CellOf(member);
-        if (cell < 0)
-            continue;
-        if (GameObject* ice = blockers[static_cast<size_t>(cell)])
-            total += DestroyIce(ice, cell);
-        total += DestroyConnectedStones(cell);
-        total += DestroyTileEntity(member, cell, true);
-    }
-    ShowScoreText(total, tappedAt);
-    UpdateScore(total);
-    CreateBooster(static_cast<int>(group.size()), idx);
     PerformMove(true);
     StartSettle();
 }
 
-int GameScene::DestroyTileEntity(GameObject* obj, int idx, bool playSound) {
+void GameScene::Present(BoardModel::Events events, engine::Vec3 scoreAt) {
+    // The score has been counted for all events; the HUD counts up with them.
+    int shownScore = gameState.score;
+    for (const BoardEvent& e : events)
+        if (e.type == BoardEvent::Type::Score || e.type == BoardEvent::Type::Collected)
+            shownScore -= e.score;
+    for (const BoardEvent& e : events) {
+        GameObject* obj = tileEntities[static_cast<size_t>(e.cell)];
+        switch (e.type) {
+            case BoardEvent::Type::NoMatch:
+                Trigger(obj, "NoMatches");
+                PlaySound("CubePressError");
+                ApplyPenalty();
+                break;
+            case BoardEvent::Type::IceBroken:
+                DestroyIce(blockers[static_cast<size_t>(e.cell)], e.cell);
+                break;
+            case BoardEvent::Type::Destroyed:
+                DestroyTileEntity(obj, e.cell, e.sound);
+                break;
+            case BoardEvent::Type::Removed:
+                ReturnTile(obj);
+                tileEntities[static_cast<size_t>(e.cell)] = nullptr;
+                break;
+            case BoardEvent::Type::BoosterMade:
+                CreateBooster(e.tile.booster, e.cell, e.spawned);
+                break;
+            case BoardEvent::Type::ChainStep:
+                if (auto* booster = obj ? obj->GetComponent<Booster>() : nullptr;
+                    booster && gamePools)
+                    booster->ShowFx(*gamePools, *this, e.cell, e.combo);
+                break;
+            case BoardEvent::Type::Moved: {
+                GameObject* moved = tileEntities[static_cast<size_t>(e.from)];
+                tileEntities[static_cast<size_t>(e.cell)] = moved;
+                tileEntities[static_cast<size_t>(e.from)] = nullptr;
+                FallTo(moved, tilePositions[static_cast<size_t>(e.cell)], blockFallSpeed);
+                break;
+            }
+            case BoardEvent::Type::Spawned:
+                PresentSpawn(e);
+                break;
+            case BoardEvent::Type::Collected:
+                shownScore += e.score;
+                PresentCollected(e, shownScore);
+                break;
+            case BoardEvent::Type::Score:
+                shownScore += e.score;
+                ShowScoreText(e.score, scoreAt);
+                UpdateScore(shownScore);
+                break;
+            case BoardEvent::Type::Replaced:
+                PresentReplacement(e);
+                break;
+        }
+    }
+}
+
+void GameScene::DestroyTileEntity(GameObject* obj, int idx, bool playSound) {
     auto* entity = obj->GetComponent<TileEntity>();
     const Block* block = obj->GetComponent<Block>();
-    if (block)
-        gameState.collectedBlocks[block->type] += 1;
-    const auto* booster = obj->GetComponent<Booster>();
-    const int score = block     ? gameConfig.GetScore(block->type)
-                      : booster ? gameConfig.GetScore(booster->type)
-                                : 0;
     if (entity && gamePools)
         GamePools::PlayParticlesAt(gamePools->GetParticles(*entity), obj->Position());
     if (block && (block->type == BlockType::Ball || block->type == BlockType::Stone || playSound))
@@ -138,7 +150,6 @@ int GameScene::DestroyTileEntity(GameObject* obj, int idx, bool playSound) {
         entity->Explode();
     tileEntities[static_cast<size_t>(idx)] = nullptr;
     ReturnTile(obj);
-    return score;
 }
 
 void GameScene::ShowScoreText(int score, engine::Vec3 position) {
@@ -160,13 +171,12 @@ void GameScene::ShowScoreText(int score, engine::Vec3 position) {
 }
 
 void GameScene::UpdateScore(int score) {
-    gameState.score += score;
     if (!gameUi)
         return;
     if (gameUi->scoreText)
-        gameUi->scoreText->text = std::to_string(gameState.score);
+        gameUi->scoreText->text = std::to_string(score);
     if (gameUi->progressBar)
-        gameUi->progressBar->UpdateProgressBar(gameState.score);
+        gameUi->progressBar->UpdateProgressBar(score);
 }
 
 void GameScene::StartSettle() {
@@ -184,103 +194,52 @@ engine::Task GameScene::ApplyGravityAsync() {
 }
 
 void GameScene::ApplyGravity() {
+    const BoardModel::Events& events = model_.ApplyGravity();
+    Present(events);
+    // The columns that were refilled are drawn top down from their top to their first stone.
     const int w = level.width;
     const int h = level.height;
-    auto cell = [&](int x, int y) -> GameObject*& {
-        return tileEntities[static_cast<size_t>(x + y * w)];
-    };
+    std::vector<bool> refilled(static_cast<size_t>(w), false);
+    for (const BoardEvent& e : events)
+        if (e.type == BoardEvent::Type::Spawned)
+            refilled[static_cast<size_t>(e.cell % w)] = true;
     for (int x = 0; x < w; ++x)
-        for (int y = h - 1; y >= 0; --y) {
-            GameObject* obj = cell(x, y);
-            if (!obj || IsEmptyBlock(obj) || IsStoneBlock(obj))
-                continue;
-            int target = -1;
-            for (int r = y; r < h; ++r) {
-                GameObject* below = cell(x, r);
-                if (!below)
-                    target = r;
-                else if (IsStoneBlock(below))
-                    break;
-            }
-            if (target < 0)
-                continue;
-            cell(x, target) = obj;
-            cell(x, y) = nullptr;
-            FallTo(obj, tilePositions[static_cast<size_t>(x + target * w)], blockFallSpeed);
-        }
-    for (int x = 0; x < w; ++x) {
-        int n = 0;
-        for (int y = 0; y < h && !IsStoneBlock(cell(x, y)); ++y)
-            if (!cell(x, y))
-                ++n;
-        if (n == 0)
-            continue;
-        const engine::Vec2 top = tilePositions[static_cast<size_t>(x)];
-        for (int y = 0; y < h; ++y) {
-            if (IsStoneBlock(cell(x, y)))
+        for (int y = 0; y < h && refilled[static_cast<size_t>(x)]; ++y) {
+            if (model_.At(x + y * w).IsBlock(BlockType::Stone))
                 break;
-            if (!cell(x, y)) {
-                GameObject* obj = CreateNewBlock();
-                if (!obj)
-                    continue;
-                obj->SetPosition(
-                    {top.x, top.y + (blockHeight + verticalSpacing) * static_cast<float>(n), 0});
-                cell(x, y) = obj;
-                FallTo(obj, tilePositions[static_cast<size_t>(x + y * w)], blockFallSpeed);
-                --n;
-            }
-            SetOrder(cell(x, y), h - y);
+            if (GameObject* obj = tileEntities[static_cast<size_t>(x + y * w)])
+                SetOrder(obj, h - y);
         }
-    }
 }
 
-GameObject* GameScene::CreateNewBlock() {
-    if (!gamePools)
-        return nullptr;
-    const int r = engine::Random::Range(0, 100);
-    TileEntity* entity = nullptr;
-    if (generatedCollectables < neededCollectables && r < level.collectableChance &&
-        gamePools->collectablePool) {
-        ++generatedCollectables;
-        entity = gamePools->collectablePool->GetObject()->GetComponent<TileEntity>();
-    } else {
-        entity = gamePools->GetRandomBlock(level);
-    }
-    return entity ? CreateBlock(entity->gameObject) : nullptr;
+void GameScene::PresentSpawn(const BoardEvent& event) {
+    TileEntity* entity = gamePools ? gamePools->GetTileEntity(event.tile) : nullptr;
+    if (!entity)
+        return;
+    GameObject* obj = CreateBlock(entity->gameObject);
+    const engine::Vec2 top = tilePositions[static_cast<size_t>(event.cell % level.width)];
+    obj->SetPosition(
+        {top.x, top.y + (blockHeight + verticalSpacing) * static_cast<float>(event.rows), 0});
+    tileEntities[static_cast<size_t>(event.cell)] = obj;
+    FallTo(obj, tilePositions[static_cast<size_t>(event.cell)], blockFallSpeed);
 }
 
 void GameScene::HighlightRandomMatch() {
     if (suggestedMatch)
         return;
     suggestedMatchBlocks.clear();
+    std::vector<int> group;
     // A board that is empty for a moment (between a blast and its refill) has nothing to
     // hint and nothing to reshuffle.
-    if (std::none_of(tileEntities.begin(), tileEntities.end(),
-                     [](GameObject* o) { return o != nullptr; }))
+    const BoardModel::Hint hint = model_.FindHint(group);
+    if (hint == BoardModel::Hint::NothingOnBoard)
         return;
-    const int cells = static_cast<int>(tileEntities.size());
-    int attempts = 0;
-    while (true) {
-        GameObject* obj = tileEntities[static_cast<size_t>(engine::Random::Range(0, cells))];
-        if (!obj)
-            continue;
-        if (++attempts == kMaxHintAttempts)
-            break;
-        if (!IsColorBlock(obj))
-            continue;
-        GetMatches(obj, suggestedMatchBlocks);
-        const bool anyFree = std::any_of(
-            suggestedMatchBlocks.begin(), suggestedMatchBlocks.end(),
-            [this](GameObject* o) { return blockers[static_cast<size_t>(CellOf(o))] == nullptr; });
-        if (!anyFree)
-            suggestedMatchBlocks.clear();
-        if (!suggestedMatchBlocks.empty())
-            break;
-    }
-    if (!suggestedMatchBlocks.empty()) {
-        for (GameObject* obj : suggestedMatchBlocks)
-            if (auto* animator = obj->GetComponent<engine::Animator>())
-                animator->SetTrigger("SuggestedMatch");
+    if (hint == BoardModel::Hint::Found) {
+        for (int cell : group) {
+            GameObject* obj = tileEntities[static_cast<size_t>(cell)];
+            suggestedMatchBlocks.push_back(obj);
+            Trigger(obj, "SuggestedMatch");
+        }
         suggestedMatch = true;
         return;
     }
@@ -290,21 +249,20 @@ void GameScene::HighlightRandomMatch() {
 
 engine::Task GameScene::RegenerateLevel() {
     co_await engine::Wait(GameTiming::kRegenerateDelay);
-    for (int x = 0; x < level.width; ++x)
-        for (int y = 0; y < level.height; ++y) {
-            const auto i = static_cast<size_t>(x + y * level.width);
-            GameObject* old = tileEntities[i];
-            if (!IsColorBlock(old))
-                continue;
-            ReturnTile(old);
-            tileEntities[i] = nullptr;
-            GameObject* fresh = CreateNewBlock();
-            if (!fresh)
-                continue;
-            fresh->SetPosition({tilePositions[i].x, tilePositions[i].y, 0});
-            SetOrder(fresh, level.height - y);
-            tileEntities[i] = fresh;
-        }
+    Present(model_.RegenerateLevel());
+}
+
+void GameScene::PresentReplacement(const BoardEvent& event) {
+    const auto i = static_cast<size_t>(event.cell);
+    ReturnTile(tileEntities[i]);
+    tileEntities[i] = nullptr;
+    TileEntity* entity = gamePools ? gamePools->GetTileEntity(event.tile) : nullptr;
+    if (!entity)
+        return;
+    GameObject* fresh = CreateBlock(entity->gameObject);
+    fresh->SetPosition({tilePositions[i].x, tilePositions[i].y, 0});
+    SetOrder(fresh, level.height - event.cell / level.width);
+    tileEntities[i] = fresh;
 }
 
 }  // namespace puzzle

@@ -24,7 +24,6 @@
 #include "puzzle/hud/GoalUi.h"
 #include "puzzle/hud/ProgressBar.h"
 #include "puzzle/level/BlockTile.h"
-#include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
@@ -107,20 +106,14 @@ void GameScene::ResetLevelData() {
     gameStarted = false;
     gameFinished = false;
     currentlyAwardingBoosters = false;
-    generatedCollectables = 0;
-    neededCollectables = 0;
     suggestedMatch = false;
     suggestedMatchBlocks.clear();
     accTime = 0;
     applyingPenalty = false;
     StopRunTasks();
     HideInGameBoosterOverlay();
-    for (const auto& goal : level.goals)
-        if (const auto* collect = dynamic_cast<const CollectBlockGoal*>(goal.get()))
-            if (collect->blockType == BlockType::Collectable)
-                neededCollectables += collect->amount;
-
-    gameState.Reset();
+    // The model draws the level's random blocks, resets the goals' counts and the score.
+    model_.Reset(level, gameConfig, gameState);
     if (gameUi) {
         if (gameUi->limitText)
             gameUi->limitText->text.clear();
@@ -142,11 +135,11 @@ void GameScene::ResetLevelData() {
     const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
     for (int y = 0; y < level.height; ++y)
         for (int x = 0; x < level.width; ++x) {
-            const LevelTile& tile = *level.tiles[static_cast<size_t>(x + y * level.width)];
-            TileEntity* entity = gamePools ? gamePools->GetTileEntity(level, tile) : nullptr;
+            const int cell = x + y * level.width;
+            TileEntity* entity = gamePools ? gamePools->GetTileEntity(model_.At(cell)) : nullptr;
             if (!entity) {
                 loadError = "Levels/" + std::to_string(level.id) + ": tiles[" +
-                            std::to_string(x + y * level.width) + "] has no tile template";
+                            std::to_string(cell) + "] has no tile template";
                 engine::Log::Error(loadError);
                 tileEntities.assign(cells, nullptr);
                 return;
@@ -160,9 +153,6 @@ void GameScene::ResetLevelData() {
                               -static_cast<float>(y) * (blockHeight + verticalSpacing), 0});
             tileEntities.push_back(obj);
             SetOrder(obj, level.height - y);
-            if (auto* block = obj->GetComponent<Block>();
-                block && block->type == BlockType::Collectable)
-                ++generatedCollectables;
         }
 
     const float w = (blockWidth + horizontalSpacing) * static_cast<float>(level.width - 1);
@@ -178,7 +168,7 @@ void GameScene::ResetLevelData() {
 
     for (size_t i = 0; i < cells; ++i) {
         GameObject* ice = nullptr;
-        if (level.tiles[i]->blockerType == BlockerType::Ice && gamePools && gamePools->icePool) {
+        if (model_.Iced(static_cast<int>(i)) && gamePools && gamePools->icePool) {
             ice = gamePools->icePool->GetObject();
             ice->SetPosition({tilePositions[i].x, tilePositions[i].y, 0});
             SetOrder(ice, 10);
@@ -275,22 +265,16 @@ bool GameScene::IsColorBlock(const GameObject* obj) const {
            static_cast<int>(block->type) <= static_cast<int>(BlockType::Block6);
 }
 
-bool GameScene::IsEmptyBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && block->type == BlockType::Empty;
-}
-
-bool GameScene::IsStoneBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && block->type == BlockType::Stone;
-}
-
 bool GameScene::IsBoosterBlock(const GameObject* obj) const {
     return obj && obj->GetComponent<Booster>();
 }
 
 bool GameScene::IsValidTileEntity(TileDef tile) const {
     return tile.x >= 0 && tile.x < level.width && tile.y >= 0 && tile.y < level.height;
+}
+
+engine::Vec2 GameScene::CellPosition(int x, int y) const {
+    return tilePositions[static_cast<size_t>(x + y * level.width)];
 }
 
 GameObject* GameScene::TileAt(int x, int y) const {

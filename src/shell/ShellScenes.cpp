@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
+#include "engine/Templates.h"
 #include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/BuyCoinsBar.h"
@@ -21,6 +22,7 @@
 #include "shell/LevelMapLayout.h"
 #include "shell/LevelScene.h"
 #include "shell/Loader.h"
+#include "shell/Rotate.h"
 #include "shell/SceneTransition.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScrollRect.h"
@@ -89,6 +91,8 @@ void BuildHome() {
         {170, -160}, [scene] { scene->OnMusicButtonPressed(); });
     UiFactory::Button(canvas, "Settings", engine::Texts::Get("home.settings"), {360, 110},
                       {0, -300}, [scene] { scene->OnSettingsButtonPressed(); });
+    if (engine::Templates::Exists(HomeScene::kSettingsMenuTemplate))
+        engine::Templates::Instantiate(HomeScene::kSettingsMenuTemplate, canvas);
 }
 
 std::unique_ptr<GameObject> BuildAvatar() {
@@ -106,6 +110,7 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
     engine::Image* shine =
         UiFactory::Picture(content, "Shine" + std::to_string(level), "Shine", {170, 170}, position);
     shine->color = kShineColor;
+    shine->gameObject->AddComponent<Rotate>();
     AnimatedButton* button = UiFactory::Button(
         content, "Level" + std::to_string(level), std::to_string(level), kLevelButtonSize, position,
         [scene, level] { scene->OnLevelButtonPressed(level); });

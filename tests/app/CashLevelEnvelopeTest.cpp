@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CashFlowRun.h"
+#include "cash/GameSceneCash.h"
 #include "cash/HongbaoPopup.h"
 
 using Json = ScriptDriver::Json;
@@ -37,6 +38,30 @@ TEST(CashLevelEnvelope, IsOfferedOnlyOnceTheServersCountDownHasPassed) {
         cash.Run("advance " + std::to_string(c.waitBeforeWin));
         cash.Win();
         EXPECT_EQ(cash.State()["popups"], (Json{c.popup}));
+    }
+}
+
+// The scene's seconds counter, played a frame at a time from the reply on: with a count_down of
+// 30 it has counted 30 at 30.3 s (no envelope yet), 31 from the 31st second on (the envelope
+// allowed), and stops there.
+TEST(CashLevelEnvelope, TheSecondsCounterAllowsTheEnvelopeFromThe31stSecondAndStopsThere) {
+    struct Step {
+        double play;  // further seconds
+        int counted;
+        bool allowed;
+    };
+    const Step steps[] = {{27.5, 30, false}, {1, 31, true}, {20, 31, true}};
+    CashFlowRun cash;
+    StartReturning(cash, 1, 30);  // 2.8 s after the reply
+    double since = 2.8;
+    for (const Step& step : steps) {
+        cash.Play(step.play);
+        since += step.play;
+        SCOPED_TRACE(since);
+        ASSERT_NE(GameSceneCash::instance, nullptr);
+        const GameSceneCash& scene = *GameSceneCash::instance;
+        EXPECT_EQ(scene.count_down, step.counted);
+        EXPECT_EQ(scene.userCornucopiaData->data->count_down < scene.count_down, step.allowed);
     }
 }
 

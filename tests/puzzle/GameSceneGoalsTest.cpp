@@ -71,8 +71,8 @@ TEST(GameSceneGoals, CollectablesAreSpawnedOnlyUntilTheGoalsNeedNoMore) {
     layout.collectableChance = 100;
     layout.goals = json::array({Goal("block", "Collectable", 3)});
     GameScene& s = h.Start(layout);
-    EXPECT_EQ(s.neededCollectables, 3);
-    EXPECT_EQ(s.generatedCollectables, 2);
+    EXPECT_EQ(s.Model().neededCollectables, 3);
+    EXPECT_EQ(s.Model().generatedCollectables, 2);
     h.Tap(2, 0);
     h.Run(0.05);
     h.Run(0.1);
@@ -80,7 +80,7 @@ TEST(GameSceneGoals, CollectablesAreSpawnedOnlyUntilTheGoalsNeedNoMore) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
             onBoard += h.Cell(x, y) == "Collectable";
-    EXPECT_EQ(s.generatedCollectables, 3);
+    EXPECT_EQ(s.Model().generatedCollectables, 3);
     EXPECT_EQ(onBoard + s.gameState.CollectedBlocks(puzzle::BlockType::Collectable), 3);
 }
 

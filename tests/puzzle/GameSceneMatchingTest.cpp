@@ -180,10 +180,8 @@ TEST(GameSceneMatching, NewBlocksOfAColumnStartAsManyRowsAboveAsCellsAreEmpty) {
     layout.rows = {"1 2", "1 3", "1 4", "2 5"};
     layout.colors = {6};
     GameScene& s = h.Start(layout);
-    for (int y = 0; y < 3; ++y) {
-        GameScene::ReturnTile(s.tileEntities[static_cast<size_t>(y * 2)]);
-        s.tileEntities[static_cast<size_t>(y * 2)] = nullptr;
-    }
+    // The three blocks on top of column 0 go; the gravity runs at once.
+    s.DestroyBlock(s.tileEntities[0]);
     s.ApplyGravity();
     const float step = s.blockHeight + s.verticalSpacing;
     for (int y = 0; y < 3; ++y) {

@@ -84,7 +84,7 @@ TEST(GameSceneSetup, PlaceholderCellsGetNoBackgroundAndIceSitsOverItsCell) {
     EXPECT_EQ(s.blockers[0], nullptr);
     EXPECT_NEAR(s.blockers[1]->Position().x, s.tilePositions[1].x, 1e-5);
     EXPECT_EQ(s.blockers[1]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 10);
-    EXPECT_EQ(s.generatedCollectables, 1);
+    EXPECT_EQ(s.Model().generatedCollectables, 1);
 }
 
 TEST(GameSceneSetup, TapsWaitForTheGoalsPopupAndStopWhenPopupsOpenOrTheLevelEnds) {

@@ -143,6 +143,13 @@ TEST(BoardModelBoosters, PatternsCombosAndChains) {
          {},
          {"1 2 3", "C . E", "3 1 2"},
          1},
+        {"a blast takes blocks, stones and boosters, never placeholders or collectables",
+         {"1 E C", "S D H"},
+         1,
+         1,
+         {},
+         {". E C", ". . ."},
+         2},
     };
     for (const auto& c : cases) {
         ModelBoard b(c.rows);
