@@ -336,9 +336,9 @@ void GameScene::HandleTap() {
                 animator->SetTrigger("Reset");
     GameObject* hit = TappedBlock();
     const int idx = CellOf(hit);
-    if (idx < 0 || blockers[static_cast<size_t>(idx)])
+    if (idx < 0 || model_.Iced(idx))
         return;
-    if (IsBoosterBlock(hit))
+    if (model_.At(idx).IsBooster())
         DestroyBooster(hit);
     else
         DestroyBlock(hit);
@@ -348,7 +348,7 @@ void GameScene::HandleBoosterModeTap() {
     GameObject* hit = TappedBlock();
     const int idx = CellOf(hit);
     if (idx >= 0) {
-        if (blockers[static_cast<size_t>(idx)] || IsBoosterBlock(hit))
+        if (model_.Iced(idx) || model_.At(idx).IsBooster())
             return;
         PlaceBooster(idx);
     }
