@@ -27,8 +27,6 @@
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
-#include "puzzle/tiles/Block.h"
-#include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Booster.h"
 #include "ui/SoundEffects.h"
 
@@ -257,12 +255,6 @@ GameObject* GameScene::CreateBlock(GameObject* obj) {
     if (auto* entity = obj->GetComponent<TileEntity>())
         entity->Spawn();
     return obj;
-}
-
-bool GameScene::IsColorBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && static_cast<int>(block->type) >= 0 &&
-           static_cast<int>(block->type) <= static_cast<int>(BlockType::Block6);
 }
 
 bool GameScene::IsBoosterBlock(const GameObject* obj) const {
