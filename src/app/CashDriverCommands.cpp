@@ -1,15 +1,38 @@
+#include <vector>
+
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 #include "cash/CoinManager.h"
 #include "cash/HongbaoGuidePopup.h"
 #include "cash/HongbaoLocks.h"
 #include "cash/HongbaoPopup.h"
+#include "cash/MarqueeBigPopup.h"
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 
 using Json = ScriptDriver::Json;
 
-// State: "balances" (the three stored balances, in 1/10000 元) and "locks" (the two stored
-// locks of the envelope offers). The cash popups' buttons are pressed by name.
+namespace {
+
+// The texts of the marquee lines on screen, oldest first.
+Json MarqueeLines() {
+    std::vector<MarqueeBigPopup*> found;
+    for (const auto& root : engine::World::Get().Roots())
+        root->GetComponentsInChildren(found);
+    Json lines = Json::array();
+    for (const MarqueeBigPopup* line : found)
+        if (line->canIPlay && line->TipText_1 && !line->gameObject->MarkedForDestroy())
+            lines.push_back(line->TipText_1->text);
+    return lines;
+}
+
+}  // namespace
+
+// State: "balances" (the three stored balances, in 1/10000 元), "locks" (the two stored locks
+// of the envelope offers) and "marquee" (the lines on screen). The cash popups' buttons are
+// pressed by name.
 void RegisterCashDriverCommands(ScriptDriver& d) {
     d.AddStateProvider([](Json& s) {
         s["balances"] = {{"hongbao", CoinManager::CurrentHongbaoCount()},
@@ -17,6 +40,7 @@ void RegisterCashDriverCommands(ScriptDriver& d) {
                          {"cash", static_cast<double>(CoinManager::CurrentCashCount())}};
         s["locks"] = {{HongbaoLocks::kGate, engine::Prefs::GetInt(HongbaoLocks::kGate, 1)},
                       {HongbaoLocks::kOffer, engine::Prefs::GetInt(HongbaoLocks::kOffer, 0)}};
+        s["marquee"] = MarqueeLines();
     });
     d.AddButtons(HongbaoPopup::kTemplate, {"Open", "Close", "Collect", "Withdraw"});
     d.AddButtons(HongbaoGuidePopup::kTemplate, {"Open", "Next", "Close"});

@@ -7,6 +7,7 @@
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 #include "engine/EventLog.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -68,6 +69,8 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
                     break;
         if (!button)
             throw ScriptDriver::Error("no button \"" + a[0] + "\" here");
+        // The next frame sees the press begin on the button, as in the window.
+        engine::Input::InterfacePressed(button->gameObject->Id());
         bool taken = button->Click();
         d.App().Step();
         return Json{{"pressed", a[0]}, {"taken", taken}};

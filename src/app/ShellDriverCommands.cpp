@@ -90,7 +90,13 @@ void RegisterShellDriverCommands(ScriptDriver& d) {
         engine::LocalClock::Set(*at);
         return Json{{"clock", at->ToIso()}};
     });
-    d.AddButtons("HomeScene", {"Play", "Sound", "Music", "Settings"});
+    // The fold-out menu's buttons are pressable while it is open (Gear opens it); the cash
+    // layer's buttons are there while the cash-reward switch is on.
+    d.AddButtons("HomeScene",
+                 {"Play", "Sound", "Music", "Settings", "Gear", "Vibration", "Privacy", "FollowUs",
+                  "Agreement", "Hongbao", "Lucky", "Guide", "CashHongbao", "CashWithdrawal",
+                  "WithdrawalHongbao", "PiggyBank", "Request", "UserInfo"});
+    d.AddButtons("Vantro/FollowUsView", {"Link", "Ok"});
     std::vector<std::string> map = Numbered("Level", TapstackManager::kLastLevel);
     map.insert(map.end(), {"Lives", "Coins", "Home"});
     d.AddButtons("LevelScene", map);

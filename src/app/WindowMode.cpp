@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,13 +19,16 @@
 #include "app/GameStart.h"
 #include "app/ScriptDriver.h"
 #include "desktop/SdlAudio.h"
+#include "desktop/SdlHaptics.h"
 #include "desktop/SdlPlatform.h"
 #include "engine/App.h"
 #include "engine/Audio.h"
 #include "engine/Browser.h"
+#include "engine/Haptics.h"
 #include "engine/World.h"
 #include "shell/SimulatedStoreView.h"
 #include "shell/TapstackManager.h"
+#include "shell/VTFpsManager.h"
 
 namespace {
 
@@ -57,6 +61,18 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// The frame-rate overlay of --fps measures the window's real frames, not game time.
+void AddFpsOverlay(const CommandLine& cl) {
+    if (!cl.Has("fps"))
+        return;
+    VTFpsManager::Create([last = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<float> frame = now - last;
+        last = now;
+        return frame.count();
+    });
+}
+
 // The window's pictures of what the simulated SDK shows over the game.
 void AddSimulatedSdkViews() {
     engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
@@ -75,6 +91,7 @@ int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istr
                 const std::optional<std::string>& screenshot) {
     ScriptDriver driver(cl);
     AddSimulatedSdkViews();
+    AddFpsOverlay(cl);
     driver.App().SetPlatform(&platform);
     platform.SetPaced(false);
     int status = 0;
@@ -125,6 +142,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
                                                         : TapstackManager::startError);
     }
     AddSimulatedSdkViews();
+    AddFpsOverlay(cl);
     while (app.Step()) {
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
@@ -162,8 +180,12 @@ int RunWindowMode(const CommandLine& cl) {
         desktop::SdlPlatform platform(size.width, size.height);
         if (!platform.Ok())
             return Fail("cannot open the window");
+        // The desktop stands in for a phone's haptics when it has no rumble device.
+        desktop::SdlHaptics haptics(true);
+        engine::Haptics::SetBackend(&haptics);
         status = scriptPath ? RunScripted(cl, platform, scriptFile, screenshot)
                             : RunInteractive(cl, platform, screenshot);
+        engine::Haptics::SetBackend(nullptr);
     }
     SDL_Quit();
     return status;

@@ -20,15 +20,15 @@ int Usage() {
         "[--now DATETIME | --clock FILE]\n"
         "       tapstack server --dump MEMBER [--db FILE] | --print-rules [--rules FILE]\n"
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] [--server "
-        "URL|embedded] "
-        "(the game window)\n",
+        "URL|embedded] [--fps] "
+        "(the game window; --fps shows the frame rate)\n",
         stderr);
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl(argc, argv, {"help"});
+    CommandLine cl(argc, argv, {"help", "fps"});
     if (cl.Has("help"))
         return Usage();
     const std::string& mode = cl.Subcommand();

@@ -1,11 +1,14 @@
 #include "cash/CashContent.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "cash/CashScreens.h"
 #include "cash/CashTemplates.h"
 #include "cash/GameSceneCash.h"
+#include "cash/HomeSceneCashButtons.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
+#include "shell/HomeScene.h"
 
 void RegisterCashContent() {
     CashTemplates::Register();
@@ -18,6 +21,10 @@ void InstallCashHooks() {
         CashScreens::StartIn(scene);
     };
     CashScreens::InstallHooks();
+    HomeScene::cashSceneStartHook = [](HomeScene& scene) {
+        if (VantroAdManager::showOnlineEarning)
+            HomeSceneCashButtons::InstallIn(scene);
+    };
     puzzle::GameScene::dailyCheckHook = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
     puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {
         return GameSceneCash::instance && GameSceneCash::instance->LevelWon();

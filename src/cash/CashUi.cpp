@@ -9,7 +9,19 @@
 namespace {
 const engine::Vec2 kCloseSize{72, 72};
 constexpr float kCloseInset = 48;
+const engine::Vec2 kHudButtonSize{96, 96};
 }  // namespace
+
+AnimatedButton* CashUi::HudButton(engine::GameObject* canvas, const std::string& name,
+                                  const std::string& icon, const std::string& caption,
+                                  engine::Vec2 position, std::function<void()> onClick) {
+    AnimatedButton* button =
+        UiFactory::Button(canvas, name, "", kHudButtonSize, position, std::move(onClick));
+    button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
+    UiFactory::Picture(button->gameObject, "Icon", icon, {64, 64}, {0, 8});
+    UiFactory::Label(button->gameObject, "Title", caption, {110, 28}, {0, -38}, 20);
+    return button;
+}
 
 std::unique_ptr<engine::GameObject> CashUi::PopupRoot(const std::string& name, engine::Vec2 size,
                                                       const std::string& title) {

@@ -20,6 +20,11 @@ class CashUi {
     // The round close button ("Close") at the top right of a popup of `size`.
     static AnimatedButton* CloseButton(engine::GameObject* root, engine::Vec2 size,
                                        std::function<void()> onClick);
+    // A round button of the cash layer's buttons on a scene: its icon and a short caption
+    // under it.
+    static AnimatedButton* HudButton(engine::GameObject* canvas, const std::string& name,
+                                     const std::string& icon, const std::string& caption,
+                                     engine::Vec2 position, std::function<void()> onClick);
     // A left-aligned text.
     static engine::Text* LeftLabel(engine::GameObject* parent, const std::string& name,
                                    engine::Vec2 size, engine::Vec2 position, int fontSize);

@@ -7,6 +7,7 @@
 #include "cash/CashHongbaoManager.h"
 #include "cash/CashHongbaoPopup.h"
 #include "cash/CashReply.h"
+#include "cash/CashUi.h"
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/CountDownTextManager.h"
 #include "cash/FloatHongbaoManager.h"
@@ -31,23 +32,10 @@ using engine::Vec2;
 
 namespace {
 
-const Vec2 kButtonSize{96, 96};
 constexpr float kLeftX = -312;
 constexpr float kRightX = 312;
 constexpr float kTopY = 250;
 constexpr float kStep = 120;
-
-// A round cash button with its icon and a short caption under it.
-AnimatedButton* HudButton(GameObject* canvas, const std::string& name, const std::string& icon,
-                          const std::string& caption, Vec2 position,
-                          std::function<void()> onClick) {
-    AnimatedButton* button =
-        UiFactory::Button(canvas, name, "", kButtonSize, position, std::move(onClick));
-    button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
-    UiFactory::Picture(button->gameObject, "Icon", icon, {64, 64}, {0, 8});
-    UiFactory::Label(button->gameObject, "Title", caption, {110, 28}, {0, -38}, 20);
-    return button;
-}
 
 }  // namespace
 
@@ -77,31 +65,31 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
-              OnWithdrawalHongbaoPressed();
-          })->gameObject);
-    place(HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep}, [this] {
-              OnCashWithdrawalButtonPressed();
-          })->gameObject);
     place(
-        HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", {kRightX, kTopY - 2 * kStep}, [this] {
-            OnPiggyBankButtonPressed();
+        CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
+            OnWithdrawalHongbaoPressed();
         })->gameObject);
-    place(HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
-                    {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
+    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep},
+                            [this] { OnCashWithdrawalButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐",
+                            {kRightX, kTopY - 2 * kStep}, [this] { OnPiggyBankButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
+                            {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
               ->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
     AnimatedButton* onlineButton =
-        HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
-                  [online] { online->OnOnlineHongbaoButtonPressed(); });
+        CashUi::HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
+                          [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
     online->OnlineHongbaoCountDownText =
         UiFactory::Label(onlineButton->gameObject, "CountDown", "", {110, 30}, {0, -70}, 24);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky = HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
-                                      {kLeftX, kTopY - kStep}, nullptr);
+    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
+                                              {kLeftX, kTopY - kStep}, nullptr);
     auto* manager = lucky->gameObject->AddComponent<FloatHongbaoManager>();
     manager->gameScene = scene;
     lucky->onClick.push_back([ref = engine::ComponentRef<FloatHongbaoManager>(manager)] {

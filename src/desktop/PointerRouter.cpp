@@ -71,10 +71,13 @@ PointerRouter::Outcome PointerRouter::Down(const DrawList& layout, const World& 
     gamePressed_ = false;
     if (AnimatedButton* button = ButtonAt(layout, world, point, &blocked)) {
         held_ = button->gameObject->Id();
+        Input::InterfacePressed(held_);
         return Outcome::Button;
     }
-    if (blocked)
+    if (blocked) {
+        Input::InterfacePressed(0);
         return Outcome::Blocked;
+    }
     gamePressed_ = true;
     Input::PointerDown(point);
     return Outcome::Game;

@@ -16,7 +16,8 @@ namespace desktop {
 // pointer is released over it. While a popup is open, only the buttons of the top popup take
 // the pointer and everything else falls on the dark panel under it; a modal canvas (a
 // full-screen dialog) does the same above every popup. A subtree under a canvas group that does
-// not block raycasts takes nothing. Any other press goes to engine::Input.
+// not block raycasts takes nothing. Any other press goes to engine::Input; a press the UI takes
+// is told to engine::Input as an interface press.
 class PointerRouter {
   public:
     enum class Outcome { Game, Button, Blocked };

@@ -13,6 +13,8 @@ struct DeviceInfo {
     int screenHeight = 1280;
     // Whether the network can be reached now.
     bool networkReachable = true;
+    // The app's identifier in the store (the Android package name).
+    std::string appIdentifier = "com.vantro.tapstack";
 };
 
 class Device {

@@ -6,6 +6,8 @@ namespace {
 struct PointerState {
     bool down = false, pressed = false, up = false;
     Vec2 position;
+    bool interfaceDown = false;
+    uint64_t interfaceObject = 0;
 };
 thread_local PointerState pointer;
 }  // namespace
@@ -23,9 +25,22 @@ Vec2 Input::MousePosition() {
     return pointer.position;
 }
 
+bool Input::PressBegan() {
+    return pointer.down || pointer.interfaceDown;
+}
+uint64_t Input::PressedInterfaceObject() {
+    return pointer.interfaceDown ? pointer.interfaceObject : 0;
+}
+
 void Input::BeginFrame() {
     pointer.down = false;
     pointer.up = false;
+    pointer.interfaceDown = false;
+    pointer.interfaceObject = 0;
+}
+void Input::InterfacePressed(uint64_t objectId) {
+    pointer.interfaceDown = true;
+    pointer.interfaceObject = objectId;
 }
 void Input::PointerDown(Vec2 s) {
     pointer.down = pointer.pressed = true;

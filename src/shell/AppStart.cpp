@@ -6,6 +6,7 @@
 #include "shell/Loader.h"
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
+#include "shell/VibrationController.h"
 
 bool StartApp() {
     if (TapstackManager::instance)
@@ -14,6 +15,8 @@ bool StartApp() {
         engine::Templates::Instantiate("SoundManager", nullptr);
     if (!BackgroundMusic::instance)
         engine::Templates::Instantiate("BackgroundMusic", nullptr);
+    if (!VibrationController::instance)
+        engine::Templates::Instantiate(VibrationController::kTemplate, nullptr);
     // The reward-server client's host (registered by the client's content).
     if (!engine::World::Get().FindByName("WWWManager"))
         engine::Templates::Instantiate("WWWManager", nullptr);

@@ -10,6 +10,8 @@
 
 using engine::Prefs;
 
+thread_local std::function<void(HomeScene&)> HomeScene::cashSceneStartHook;
+
 void HomeScene::Start() {
     const auto& device = engine::Device::Get();
     const std::string version = "Application.version:" + device.versionName;
@@ -19,6 +21,8 @@ void HomeScene::Start() {
     if (text1)
         text1->text = version + "\n" + code;
     UpdateButtons();
+    if (cashSceneStartHook)
+        cashSceneStartHook(*this);
 }
 
 void HomeScene::UpdateButtons() {

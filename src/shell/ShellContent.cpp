@@ -12,6 +12,7 @@
 #include "shell/SoundFx.h"
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
+#include "shell/VibrationController.h"
 
 using namespace engine;
 
@@ -33,6 +34,7 @@ const std::vector<AudioClip>& AppSounds() {
 }
 
 void RegisterShellContent() {
+    VibrationController::Register();
     Templates::Register("TapstackManager", [] {
         auto obj = std::make_unique<GameObject>("TapstackManager");
         obj->AddComponent<LivesSystem>();

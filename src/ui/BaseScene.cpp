@@ -18,6 +18,18 @@ bool Live(const ObjectHandle& popup) {
 }
 }  // namespace
 
+BaseScene* BaseScene::Holding(const GameObject* element) {
+    for (const auto& root : World::Get().Roots()) {
+        std::vector<BaseScene*> scenes;
+        root->GetComponentsInChildren(scenes);
+        for (BaseScene* scene : scenes)
+            for (const GameObject* o = element; o && scene->canvas; o = o->Parent())
+                if (o == scene->canvas)
+                    return scene->gameObject->MarkedForDestroy() ? nullptr : scene;
+    }
+    return nullptr;
+}
+
 Task BaseScene::OpenPopupTask(BaseScene* scene, std::string path,
                               std::function<void(GameObject*)> onOpened) {
     // Templates load asynchronously: the popup is in place one frame later.

@@ -57,6 +57,9 @@ class BaseScene : public engine::Behaviour {
     void FadeIn(engine::Image* image, float time);
     void FadeOut(engine::Image* image, float time, std::function<void()> onComplete);
 
+    // The live scene whose canvas holds `element`, or nullptr.
+    static BaseScene* Holding(const engine::GameObject* element);
+
     // The resource path each open popup was opened from, bottom first.
     std::vector<std::string> OpenPopupPaths() const;
 

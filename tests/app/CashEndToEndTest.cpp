@@ -5,9 +5,7 @@
 
 #include "app/CashFlowRun.h"
 #include "app/EmbeddedRewardServer.h"
-#include "cash/MarqueeBigPopup.h"
 #include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "engine/World.h"
 #include "support/ScratchDir.h"
 
@@ -111,10 +109,9 @@ TEST(CashEndToEnd, ANewPlayersFirstThreeLevelsAgainstTheDevelopmentServer) {
     dev.Press("Close");
     EXPECT_EQ(cash.Prefs()["CashHongbaoCloseInLevelTwo"], 1);
     cash.Play(17);  // the marquee's first request, 20 s after the scene start
-    const engine::GameObject* line = engine::World::Get().FindByName("MarqueeBigPopup");
-    ASSERT_NE(line, nullptr);
-    EXPECT_NE(line->GetComponent<MarqueeBigPopup>()->TipText_1->text.find("成功提现"),
-              std::string::npos);
+    const Json lines = cash.State()["marquee"];
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].get<std::string>().find("成功提现"), std::string::npos);
     cash.Run("advance 12");  // past the server's count-down of 30 s
     cash.Win();
     ASSERT_EQ(dev.Popups(), Json{"Hongbao/HongbaoPopup"});

@@ -60,6 +60,24 @@ TEST_F(PointerRouterTest, ReleaseOverTheHudButtonClicksIt) {
     EXPECT_EQ(demo.hudClicks, 1);
 }
 
+// The game sees that a press began on the interface, and on which button, without a pointer.
+TEST_F(PointerRouterTest, APressOnTheInterfaceIsToldAsAnInterfacePress) {
+    Input::BeginFrame();
+    Outcome o = router.Down(layout, World::Get(), CanvasPoint(0, -560));
+    ASSERT_EQ(o, Outcome::Button);
+    bool blocked = false;
+    AnimatedButton* hud =
+        PointerRouter::ButtonAt(layout, World::Get(), CanvasPoint(0, -560), &blocked);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Input::PressBegan());
+    EXPECT_EQ(Input::PressedInterfaceObject(), hud->gameObject->Id());
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    router.Up(layout, World::Get(), CanvasPoint(0, -560));
+    Input::BeginFrame();
+    EXPECT_EQ(router.Down(layout, World::Get(), {200, 400}), Outcome::Game);
+    EXPECT_EQ(Input::PressedInterfaceObject(), 0u);
+}
+
 TEST_F(PointerRouterTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
     Input::BeginFrame();
     EXPECT_EQ(router.Down(layout, World::Get(), CanvasPoint(0, -560)), Outcome::Button);
@@ -88,6 +106,8 @@ TEST_F(PointerRouterTest, OpenPopupTakesEveryPressButItsOwnButtons) {
     EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Blocked);
     EXPECT_EQ(Tap({200, 400}), Outcome::Blocked);
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::PressBegan()) << "the dark panel took the press";
+    EXPECT_EQ(Input::PressedInterfaceObject(), 0u);
     // The popup's own button takes the press.
     bool blocked = false;
     AnimatedButton* ok =
@@ -137,6 +157,8 @@ TEST_F(PointerRouterTest, AModalCanvasTakesThePointerAboveThePopup) {
     EXPECT_EQ(Tap(CanvasPoint(0, -560)), Outcome::Blocked);
     EXPECT_EQ(Tap({200, 400}), Outcome::Blocked);
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::PressBegan()) << "the dark panel took the press";
+    EXPECT_EQ(Input::PressedInterfaceObject(), 0u);
     EXPECT_EQ(Tap(CanvasPoint(0, 300)), Outcome::Button);
     app.RunFor(0.2);
     EXPECT_EQ(answers, 1);

@@ -51,3 +51,34 @@ TEST(Input, ANewAppStartsWithThePointerUp) {
     EXPECT_EQ(probe->held, (std::vector<bool>{false}));
     EXPECT_EQ(probe->downs, (std::vector<bool>{false}));
 }
+
+// A press the interface took is a press that began, told apart from the game's pointer, for
+// one frame.
+TEST(Input, AnInterfacePressBeginsAPressForOneFrameWithoutReachingTheGame) {
+    App app;
+    struct Frame {
+        bool began, gameDown;
+        uint64_t pressed;
+    };
+    std::vector<Frame> frames;
+    app.AddFrameHook([&frames] {
+        frames.push_back(
+            {Input::PressBegan(), Input::GetMouseButtonDown(0), Input::PressedInterfaceObject()});
+    });
+    Input::InterfacePressed(42);
+    app.Step();
+    app.Step();
+    Input::InterfacePressed(0);
+    app.Step();
+    Input::PointerDown({5, 5});
+    app.Step();
+    ASSERT_EQ(frames.size(), 4u);
+    const Frame expected[] = {
+        {true, false, 42}, {false, false, 0}, {true, false, 0}, {true, true, 0}};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[i].began, expected[i].began);
+        EXPECT_EQ(frames[i].gameDown, expected[i].gameDown);
+        EXPECT_EQ(frames[i].pressed, expected[i].pressed);
+    }
+}

@@ -3,6 +3,7 @@
 #include "Vantro/Scripts/Ad/InterTipPopup.h"
 #include "Vantro/Scripts/Ad/PopupView.h"
 #include "Vantro/Scripts/Ad/TermTranslations.h"
+#include "Vantro/Scripts/Setting/SettingsMenuTemplate.h"
 #include "Vantro/Scripts/VantroManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -67,4 +68,5 @@ void RegisterVantroContent() {
     });
     Templates::Register(PopupView::kTemplate, BuildPopupView);
     Templates::Register(InterTipPopup::kTemplate, BuildInterTip);
+    SettingsMenuTemplate::Register();
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the SDK layer's templates: the start object, the message popup and the
-// interstitial notice.
+// Registers the SDK layer's templates: the start object, the message popup, the interstitial
+// notice, and the home screen's settings menu with its follow-us view.
 void RegisterVantroContent();

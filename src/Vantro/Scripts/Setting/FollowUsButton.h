@@ -1,0 +1,8 @@
+#pragma once
+#include "Vantro/Scripts/Ad/VTButton.h"
+
+// Shows the follow-us view ("Vantro/FollowUsView") over the scene that holds the button.
+class FollowUsButton : public VTButton {
+  public:
+    void OnClick() override;
+};

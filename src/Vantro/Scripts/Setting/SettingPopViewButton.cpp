@@ -1,0 +1,5 @@
+#include "Vantro/Scripts/Setting/SettingPopViewButton.h"
+
+void SettingPopViewButton::OnClick() {
+    vanTroCurrentcyAdSingle.showAgreementPermissionPop();
+}

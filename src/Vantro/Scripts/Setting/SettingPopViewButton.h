@@ -1,0 +1,11 @@
+#pragma once
+#include "Vantro/Scripts/Ad/VTButton.h"
+#include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
+
+// Asks the native side for its agreement and permissions dialog.
+class SettingPopViewButton : public VTButton {
+  public:
+    VanTroCurrentcyAdSingle vanTroCurrentcyAdSingle;
+
+    void OnClick() override;
+};

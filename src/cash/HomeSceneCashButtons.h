@@ -1,0 +1,29 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
+#include "engine/Component.h"
+
+class HomeScene;
+
+// The cash layer's buttons on the home screen: each envelope, guide, withdrawal and piggy-bank
+// button opens its cash popup directly, without asking the server first; the request button
+// sends the visitor login and keeps its token, the user-info button sends the user-information
+// request and leaves its reply alone.
+class HomeSceneCashButtons : public engine::Behaviour {
+  public:
+    // Placed on the scene's own object: it lives exactly as long as the scene.
+    HomeScene* scene = nullptr;
+
+    // Places the buttons on the scene's canvas.
+    static HomeSceneCashButtons* InstallIn(HomeScene& scene);
+
+    // Opens the cash popup of the button at `index` of the popup buttons.
+    void OnPopupButtonPressed(size_t index);
+    void OnRequestButtonPressed();
+    void OnUserInfoButtonPressed();
+    // The login reply: its token is stored under "localToken" (a reply without one keeps the
+    // stored token), and "isLogined" tells whether the stored token is a real one.
+    static void recordLogin(const WechatLoginData& data);
+
+  private:
+    void PlaceButtons();
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "shell/AndroidHide.h"
+
+// Hides its object whenever it is enabled: for elements that the Chinese Android builds never
+// show.
+class AndroidCNHide : public AndroidHide {};

@@ -1,0 +1,7 @@
+#include "shell/AndroidHide.h"
+
+#include "engine/GameObject.h"
+
+void AndroidHide::OnEnable() {
+    gameObject->SetActive(false);
+}

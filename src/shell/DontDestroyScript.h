@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Component.h"
+
+// Keeps its object, with the whole tree it belongs to, alive across scene loads.
+class DontDestroyScript : public engine::Behaviour {
+  public:
+    void Awake() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Component.h"
+
+// Turns its object clockwise, as the player sees it, by `speed` degrees every frame.
+class Rotate : public engine::Behaviour {
+  public:
+    int speed = 2;
+
+    void Update() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/Haptics.h"
+#include "engine/SingleInstance.h"
+
+// The vibration switch of the run and the way to play a haptic: a haptic plays only on a device
+// with haptics and while the player has vibrations on (stored under "VibrationsEnabled"; on by
+// default where the device supports them). One per run, kept across scene loads.
+class VibrationController : public engine::SingleInstance<VibrationController> {
+  public:
+    static constexpr const char* kEnabledKey = "VibrationsEnabled";
+    static constexpr const char* kTemplate = "VibrationController";
+
+    // Run-wide flags, both true until the controller starts.
+    static inline thread_local bool vibrationsEnabled = true;
+    static inline thread_local bool supportsVibrations = true;
+
+    void Awake() override;
+    // Asks the device for haptics and reads the stored switch.
+    void Start() override;
+    // The device's haptics are taken while the controller is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Flips the switch and stores it.
+    void toggleVibrations();
+    void playVibration(engine::HapticType type);
+
+    // Registers the template (the controller on an object kept across scene loads).
+    static void Register();
+
+  private:
+    bool hapticsTaken_ = false;
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/CashFlowRun.h"
+#include "app/LevelDriverRun.h"
+#include "support/ScratchDir.h"
+
+using Json = ScriptDriver::Json;
+
+namespace {
+
+// The driver on the home screen, reached from a level through the level map.
+template <typename Run>
+void GoHome(Run& run) {
+    for (const char* line : {"level 1", "advance 3", "press Settings", "advance 0.6", "press Exit",
+                             "advance 0.8", "press Exit", "advance 3", "press Home", "advance 3"})
+        run.Run(line);
+    ASSERT_EQ(run.Run("state")["scene"], "HomeScene");
+}
+
+}  // namespace
+
+// Each cash button opens its popup directly, without a request first; the envelope buttons
+// choose the envelope's background.
+TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
+    struct Case {
+        const char* button;
+        const char* popup;
+    };
+    // The guide comes last: only its last step's button ends it.
+    const Case cases[] = {{"Hongbao", "Hongbao/HongbaoPopup"},
+                          {"Lucky", "Hongbao/HongbaoPopup"},
+                          {"CashHongbao", "Hongbao/CashHongbaoPopup"},
+                          {"CashWithdrawal", "Hongbao/CashWithdrawalPopup"},
+                          {"WithdrawalHongbao", "Hongbao/WithdrawalHongbaoPopup"},
+                          {"PiggyBank", "Hongbao/PiggyBankPopup"},
+                          {"Guide", "Hongbao/HongbaoGuidePopup"}};
+    CashFlowRun cash;
+    GoHome(cash);
+    cash.Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const size_t requests = cash.server.Requests().size();
+        EXPECT_EQ(cash.Run(std::string("press ") + c.button)["taken"], true);
+        cash.Run("advance 0.3");
+        EXPECT_EQ(cash.State()["popups"], Json::array({c.popup}));
+        EXPECT_EQ(cash.server.Requests().size(), requests) << "opened without asking the server";
+        if (std::string(c.button) == "Guide")
+            break;
+        // Closed again by the popup's own close button.
+        EXPECT_EQ(cash.Run("press Close")["taken"], true);
+        cash.Run("advance 1");
+        EXPECT_EQ(cash.State()["popups"], Json::array());
+    }
+}
+
+// The request button sends the visitor login and keeps its token; "isLogined" says whether the
+// stored token is a real one. The user-info button only asks.
+TEST(HomeSceneCash, TheRequestButtonLogsInAndTheUserInfoButtonAsks) {
+    struct Case {
+        const char* data;
+        int logined;
+    };
+    const Case cases[] = {{R"({"token":"tok-9","member_id":7})", 1},
+                          {R"({"token":"0","member_id":7})", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        CashFlowRun cash;
+        GoHome(cash);
+        cash.Settle();
+        const size_t logins = cash.server.RequestsTo("/account/loginWechat").size();
+        cash.server.Queue("/account/loginWechat", LocalServer::Json(Ok(c.data)));
+        cash.Run("press Request");
+        cash.Settle();
+        ASSERT_EQ(cash.server.RequestsTo("/account/loginWechat").size(), logins + 1);
+        EXPECT_EQ(cash.Prefs()["isLogined"], c.logined);
+        const size_t infos = cash.server.RequestsTo("/game/user/info").size();
+        cash.Run("press UserInfo");
+        cash.Settle();
+        EXPECT_EQ(cash.server.RequestsTo("/game/user/info").size(), infos + 1);
+        EXPECT_EQ(cash.State()["scene"], "HomeScene");
+    }
+}
+
+// With the cash-reward switch off the home screen has none of the cash layer's buttons.
+TEST(HomeSceneCash, WithTheSwitchOffTheHomeScreenHasNoCashButtons) {
+    ScratchDir dir;
+    std::ofstream(dir.File("params.json")) << R"({"OnlineEarning":"off"})";
+    LevelDriverRun run(LevelDriverRun::LastMoveLevel(2),
+                       {"--online-params", dir.File("params.json")});
+    GoHome(run);
+    EXPECT_TRUE(run.Run("press Hongbao").contains("error"));
+    EXPECT_TRUE(run.Run("press Request").contains("error"));
+    EXPECT_EQ(run.Run("press Gear")["taken"], true) << "the settings menu is no cash button";
+}
