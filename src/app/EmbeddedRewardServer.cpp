@@ -17,15 +17,9 @@ std::unique_ptr<RewardServer>& Server() {
     return server;
 }
 
-// The running server's clock.
-std::shared_ptr<ServerClock>& Clock() {
-    static std::shared_ptr<ServerClock> clock;
-    return clock;
-}
-
 void HoldAtGameTime() {
-    if (Server() && Clock() && engine::LocalClock::IsFixed())
-        Clock()->Hold(engine::LocalClock::Now());
+    if (Server() && engine::LocalClock::IsFixed())
+        Server()->Clock().Hold(engine::LocalClock::Now());
 }
 
 // The port of a loopback base address ("http://127.0.0.1:8600"), or nothing.
@@ -48,7 +42,6 @@ RewardServer* EmbeddedRewardServer::Running() {
 
 void EmbeddedRewardServer::Stop() {
     Server().reset();
-    Clock().reset();
 }
 
 void EmbeddedRewardServer::FollowGameClock(engine::App& app) {
@@ -68,9 +61,6 @@ std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string
         *logFile << line << std::endl;
     };
     options.threads = 16;
-    if (!options.clock)
-        options.clock = std::make_shared<ServerClock>();
-    std::shared_ptr<ServerClock> clock = options.clock;
     try {
         auto server = std::make_unique<RewardServer>(options);
         if (server->Bind(port) < 0 && (port == 0 || server->Bind(0) < 0))
@@ -79,7 +69,6 @@ std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string
         RewardServerSettings::UseServer(server->BaseUrl());
         engine::Log::Debug("embedded reward server on " + server->BaseUrl());
         Server() = std::move(server);
-        Clock() = std::move(clock);
     } catch (const std::exception& e) {
         return std::string("the embedded reward server cannot start: ") + e.what();
     }

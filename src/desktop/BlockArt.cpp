@@ -207,17 +207,23 @@ void PaintColorBomb(PixelCanvas& c) {
 }
 
 void PaintIce(PixelCanvas& c) {
+    // A frosted frame: thick frost at the rim and in two corners, nearly clear glass over the
+    // middle, so that the block's colour and symbol stay readable under it.
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     Shape body = PixelCanvas::RoundedRect(w * 0.02f, h * 0.02f, w * 0.96f, h * 0.96f, w * 0.16f);
-    c.Fill(body, PixelCanvas::Vertical(Color(0.85f, 0.96f, 1, 0.62f),
-                                       Color(0.55f, 0.8f, 0.95f, 0.5f), 0, h));
-    c.Stroke(body, w * 0.04f, Color(0.95f, 1, 1, 0.9f));
-    c.Fill(PixelCanvas::Segment(w * 0.2f, h * 0.42f, w * 0.42f, h * 0.2f, w * 0.03f),
-           Color(1, 1, 1, 0.8f));
-    c.Fill(PixelCanvas::Segment(w * 0.28f, h * 0.62f, w * 0.62f, h * 0.28f, w * 0.02f),
-           Color(1, 1, 1, 0.6f));
-    c.Fill(PixelCanvas::Segment(w * 0.62f, h * 0.84f, w * 0.84f, h * 0.62f, w * 0.02f),
-           Color(1, 1, 1, 0.5f));
+    c.Fill(body, PixelCanvas::Radial(Color(0.9f, 0.97f, 1, 0.08f), Color(0.8f, 0.94f, 1, 0.65f),
+                                     w / 2, h / 2, w * 0.62f));
+    c.Stroke(body, w * 0.07f, Color(0.93f, 0.99f, 1, 0.85f));
+    c.Fill(
+        PixelCanvas::Intersect(body, PixelCanvas::Polygon({{0, 0}, {w * 0.4f, 0}, {0, h * 0.4f}})),
+        Color(1, 1, 1, 0.5f));
+    c.Fill(
+        PixelCanvas::Intersect(body, PixelCanvas::Polygon({{w, h}, {w * 0.7f, h}, {w, h * 0.7f}})),
+        Color(1, 1, 1, 0.35f));
+    c.Fill(PixelCanvas::Segment(w * 0.16f, h * 0.5f, w * 0.5f, h * 0.16f, w * 0.018f),
+           Color(1, 1, 1, 0.7f));
+    c.Fill(PixelCanvas::Segment(w * 0.7f, h * 0.9f, w * 0.9f, h * 0.7f, w * 0.016f),
+           Color(1, 1, 1, 0.55f));
 }
 
 void PaintBackgroundCell(PixelCanvas& c) {

@@ -56,7 +56,9 @@ struct DrawItem {
                centre == o.centre && size == o.size && restSize == o.restSize &&
                rotation == o.rotation && color == o.color && fill == o.fill &&
                fontPixels == o.fontPixels && ui == o.ui && particleShape == o.particleShape &&
-               clipped == o.clipped && clip == o.clip && (!text || (text->align == o.text->align));
+               clipped == o.clipped && clip == o.clip &&
+               (!text || (text->align == o.text->align && text->display == o.text->display &&
+                          text->outlineColor == o.text->outlineColor));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "desktop/BlockArt.h"
 #include "desktop/CashArt.h"
 #include "desktop/IconArt.h"
+#include "desktop/SceneArt.h"
 #include "desktop/UiArt.h"
 #include "desktop/WithdrawalArt.h"
 #include "engine/RuntimeSprites.h"
@@ -47,7 +48,7 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
         return true;
     const std::string n = Canonical(name);
     if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas) ||
-        CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas))
+        CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas) || SceneArt::Paint(n, canvas))
         return true;
     PaintFallback(canvas);
     return false;
@@ -55,11 +56,12 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
 
 bool SpriteArt::Stretches(const std::string& name) {
     const std::string n = Canonical(name);
-    if (UiArt::Stretches(n) || CashArt::Stretches(n) || WithdrawalArt::Stretches(n))
+    if (UiArt::Stretches(n) || CashArt::Stretches(n) || WithdrawalArt::Stretches(n) ||
+        SceneArt::Stretches(n))
         return true;
     // Unknown names are plain rectangles and fill whatever box they get.
     return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n) && !CashArt::Knows(n) &&
-           !WithdrawalArt::Knows(n);
+           !WithdrawalArt::Knows(n) && !SceneArt::Knows(n);
 }
 
 }  // namespace desktop

@@ -19,7 +19,17 @@ struct PlacedRun {
     engine::Color color;
     int w, h;
     SDL_Texture* texture;
+    SDL_Texture* outline;  // display style: the letters' outline, else nullptr
 };
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255);
+}
+
+// The outline's width for letters of `pixels`, in the display style.
+int OutlineWidth(int pixels) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * 0.09f)));
+}
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -54,14 +64,20 @@ TTF_Font* TextRenderer::Font(int pixels) {
     return font;
 }
 
-const TextRenderer::Run* TextRenderer::RunTexture(const std::string& text, int pixels) {
-    std::string key = std::to_string(pixels) + '|' + text;
+const TextRenderer::Run* TextRenderer::RunTexture(const std::string& text, int pixels, bool bold,
+                                                  int outline) {
+    std::string key =
+        std::to_string(pixels) + (bold ? "b" : "") + std::to_string(outline) + '|' + text;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         TTF_Font* font = Font(pixels);
         if (!font)
             return nullptr;
+        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontOutline(font, outline);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+        TTF_SetFontOutline(font, 0);
+        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
         if (!surface)
             return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -93,6 +109,7 @@ void TextRenderer::Draw(const DrawItem& item) {
         return;
     const auto lines = RichText::Parse(item.textValue);
     int pixels = std::clamp(static_cast<int>(std::lround(item.fontPixels)), kMinPixels, kMaxPixels);
+    const bool display = item.text->display;
     std::vector<std::vector<PlacedRun>> placed;
     std::vector<int> widths;
     int lineSkip = 0;
@@ -107,12 +124,14 @@ void TextRenderer::Draw(const DrawItem& item) {
         int widest = 0;
         for (size_t l = 0; l < lines.size(); ++l) {
             for (const auto& run : lines[l]) {
-                const Run* r = RunTexture(run.text, pixels);
+                const Run* r = RunTexture(run.text, pixels, display, 0);
                 if (!r)
                     continue;
+                const Run* o =
+                    display ? RunTexture(run.text, pixels, true, OutlineWidth(pixels)) : nullptr;
                 engine::Color c = run.color.value_or(item.color);
                 c.a = run.color ? run.color->a * item.color.a : item.color.a;
-                placed[l].push_back({c, r->w, r->h, r->texture});
+                placed[l].push_back({c, r->w, r->h, r->texture, o ? o->texture : nullptr});
                 widths[l] += r->w;
             }
             widest = std::max(widest, widths[l]);
@@ -150,14 +169,31 @@ void TextRenderer::Draw(const DrawItem& item) {
         for (const auto& run : placed[l]) {
             SDL_FRect dst{x, y, static_cast<float>(run.w), static_cast<float>(run.h)};
             SDL_FPoint pivot{pivotBase.x - dst.x, pivotBase.y - dst.y};
-            auto alpha = [](float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255); };
-            SDL_FRect shadowDst{dst.x, dst.y + shadow, dst.w, dst.h};
-            SDL_SetTextureColorMod(run.texture, 20, 10, 40);
-            SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a * 0.35f));
-            Copy(run.texture, shadowDst, item.rotation, pivot);
-            SDL_SetTextureColorMod(run.texture, alpha(run.color.r), alpha(run.color.g),
-                                   alpha(run.color.b));
-            SDL_SetTextureAlphaMod(run.texture, alpha(run.color.a));
+            if (run.outline) {
+                // The outline is wider than the letters by its width on every side.
+                const float grow = static_cast<float>(OutlineWidth(pixels));
+                int ow = 0, oh = 0;
+                SDL_QueryTexture(run.outline, nullptr, nullptr, &ow, &oh);
+                const SDL_FRect around{dst.x - grow, dst.y - grow, static_cast<float>(ow),
+                                       static_cast<float>(oh)};
+                const SDL_FPoint aroundPivot{pivot.x + grow, pivot.y + grow};
+                const engine::Color o = item.text->outlineColor;
+                SDL_SetTextureColorMod(run.outline, 10, 4, 20);
+                SDL_SetTextureAlphaMod(run.outline, Channel(run.color.a * o.a * 0.45f));
+                Copy(run.outline, {around.x, around.y + shadow * 1.6f, around.w, around.h},
+                     item.rotation, aroundPivot);
+                SDL_SetTextureColorMod(run.outline, Channel(o.r), Channel(o.g), Channel(o.b));
+                SDL_SetTextureAlphaMod(run.outline, Channel(run.color.a * o.a));
+                Copy(run.outline, around, item.rotation, aroundPivot);
+            } else {
+                SDL_FRect shadowDst{dst.x, dst.y + shadow, dst.w, dst.h};
+                SDL_SetTextureColorMod(run.texture, 20, 10, 40);
+                SDL_SetTextureAlphaMod(run.texture, Channel(run.color.a * 0.35f));
+                Copy(run.texture, shadowDst, item.rotation, pivot);
+            }
+            SDL_SetTextureColorMod(run.texture, Channel(run.color.r), Channel(run.color.g),
+                                   Channel(run.color.b));
+            SDL_SetTextureAlphaMod(run.texture, Channel(run.color.a));
             Copy(run.texture, dst, item.rotation, pivot);
             x += static_cast<float>(run.w);
         }

@@ -13,8 +13,9 @@ namespace desktop {
 
 // Draws UI texts with WenQuanYi Micro Hei through SDL2_ttf: colour markup as coloured runs,
 // several lines, the element's alignment, a soft shadow for legibility, and a text that is too
-// wide for its rectangle is set smaller until it fits. Rendered runs are kept as white textures
-// (tinted when drawn) while they are in use.
+// wide for its rectangle is set smaller until it fits. The display style (titles, numbers)
+// sets heavier letters inside an outline over a deeper shadow. Rendered runs are kept as white
+// textures (tinted when drawn) while they are in use.
 class TextRenderer {
   public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -36,7 +37,9 @@ class TextRenderer {
         uint64_t lastUsed;
     };
     TTF_Font* Font(int pixels);
-    const Run* RunTexture(const std::string& text, int pixels);
+    // A run of text set white at `pixels`: heavier when `bold`; with `outline` > 0, the
+    // outline of that width around the letters instead of the letters.
+    const Run* RunTexture(const std::string& text, int pixels, bool bold, int outline);
     // Copies a run's texture to `dst`, turned by `rotation` degrees about `pivot`.
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, float rotation, SDL_FPoint pivot);
 

@@ -16,6 +16,10 @@ class Text : public Component {
     Color color{1, 1, 1, 1};
     int fontSize = 36;
     Align align = Align::Center;
+    // The display style of titles and numbers: heavier letters inside an outline of
+    // `outlineColor`, with a drop shadow.
+    bool display = false;
+    Color outlineColor{0.24f, 0.1f, 0.36f, 1};
     bool enabled = true;
 };
 

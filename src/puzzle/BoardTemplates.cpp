@@ -153,6 +153,7 @@ std::unique_ptr<GameObject> BoardTemplates::BuildGoalUiElement() {
     element->image = UiFactory::Picture(root, "Icon", "", {80, 80}, {0, 10});
     element->image->gameObject->AddComponent<engine::Animator>();
     element->amountText = UiFactory::Label(root, "Amount", "", {100, 40}, {0, -40}, 30);
+    element->amountText->display = true;
     element->amountText->gameObject->AddComponent<engine::Animator>();
     element->tickImage = UiFactory::Picture(root, "Tick", "Tick", {40, 40}, {0, -40})->gameObject;
     element->tickImage->AddComponent<engine::Animator>();

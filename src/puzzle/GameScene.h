@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class GameScene : public BaseScene, public TileBoard {
     bool gameStarted = false;
     bool gameFinished = false;
     bool currentlyAwardingBoosters = false;
+    // The booster that the last win gave (every third win, RerawdItem), for the win popup;
+    // empty after a win that gave none.
+    std::optional<BoosterType> lastAwardedBooster;
     float accTime = 0;
     bool suggestedMatch = false;
     std::vector<engine::GameObject*> suggestedMatchBlocks;
@@ -113,7 +117,6 @@ class GameScene : public BaseScene, public TileBoard {
     void StartGame();
     void PerformMove(bool updateLimits);
     engine::GameObject* CreateBlock(engine::GameObject* obj);
-    bool IsColorBlock(const engine::GameObject* obj) const;
     bool IsBoosterBlock(const engine::GameObject* obj) const;
     bool IsValidTileEntity(TileDef tile) const;
     // The cell index that holds the object, or -1.

@@ -182,6 +182,7 @@ engine::Task GameScene::AwardBoosters() {
 void GameScene::RerawdItem() {
     const int wins = engine::ReadStoredCount("vantro_successNumber") + 1;
     Prefs::SetInt("vantro_successNumber", wins);
+    lastAwardedBooster.reset();
     if (wins % 3 != 0) {
         engine::Log::Debug("次数为:" + std::to_string(wins) + "  不可以整除3");
         return;
@@ -201,6 +202,7 @@ void GameScene::RerawdItem() {
         type = unlocked[static_cast<size_t>(
             engine::Random::Range(0, static_cast<int>(unlocked.size())))];
     Prefs::SetInt(BoosterKey(type), engine::ReadStoredCount(BoosterKey(type)) + 1);
+    lastAwardedBooster = type;
 }
 
 }  // namespace puzzle

@@ -35,16 +35,21 @@ constexpr float kCameraHalfHeight = 9;
 constexpr float kBoardCentreY = -0.8f;
 constexpr int kScoreTextPoolSize = 5;
 constexpr float kBarWidth = 400;
+// Star marks of the progress bar keep this far apart, a little more than a mark is wide.
+constexpr float kStarMarkSpacing = 56;
 // The score column ends left of the settings button in the top-right corner.
-constexpr float kScoreX = 190;
+constexpr float kScoreX = 180;
 constexpr float kScoreWidth = 150;
+// The top of the canvas that a phone's notch or camera hole may cover: the HUD and the
+// settings button stay below it.
+constexpr float kNotchMargin = 36;
 // Below the popups' dark panel (-1) and the main canvas (0).
 constexpr int kBackgroundCanvasOrder = -2;
 
 std::unique_ptr<GameObject> BuildScoreText() {
     auto obj = std::make_unique<GameObject>("ScoreText");
     obj->AddComponent<engine::RectTransform>(Vec2{200, 60});
-    obj->AddComponent<engine::Text>("", 44);
+    obj->AddComponent<engine::Text>("", 44)->display = true;
     obj->AddComponent<FloatingScoreText>();
     return obj;
 }
@@ -57,17 +62,20 @@ ProgressStar* Star(GameObject* parent, const std::string& name) {
 }
 
 GameUi* BuildHud(GameObject* canvas) {
-    GameObject* hud = UiFactory::Box(canvas, "GameUi", {720, 260}, {0, 510});
+    GameObject* hud = UiFactory::Box(canvas, "GameUi", {720, 260}, {0, 510 - kNotchMargin});
     auto* ui = hud->AddComponent<GameUi>();
     ui->limitTitleText = UiFactory::Label(hud, "LimitTitle", "", {200, 40}, {-250, 90}, 30);
     ui->limitText = UiFactory::Label(hud, "Limit", "", {200, 70}, {-250, 40}, 56);
+    ui->limitText->display = true;
     UiFactory::Label(hud, "ScoreTitle", engine::Texts::Get("hud.score"), {kScoreWidth, 40},
                      {kScoreX, 90}, 30);
     ui->scoreText = UiFactory::Label(hud, "Score", "0", {kScoreWidth, 70}, {kScoreX, 40}, 48);
+    ui->scoreText->display = true;
 
     engine::Image* bar = UiFactory::Picture(hud, "ProgressBar", "Bar", {kBarWidth, 30}, {0, -60});
     auto* progress = bar->gameObject->AddComponent<ProgressBar>();
     progress->barWidth = kBarWidth;
+    progress->markSpacing = kStarMarkSpacing;
     progress->progressBarImage =
         UiFactory::Picture(bar->gameObject, "Fill", "BarFill", {kBarWidth, 30}, {0, 0});
     progress->progressBarImage->fillAmount = 0;
@@ -100,14 +108,16 @@ BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n
     AnimatedButton* button = UiFactory::Button(
         canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, -560}, [] {}, false);
     GameObject* obj = button->gameObject;
-    UiFactory::Picture(obj, "Icon", std::string(EnumName(static_cast<BoosterType>(n - 1))),
-                       {90, 90}, {0, 0});
     auto* booster = obj->AddComponent<BuyBoosterButton>();
+    booster->icon = UiFactory::Picture(
+        obj, "Icon", std::string(EnumName(static_cast<BoosterType>(n - 1))), {90, 90}, {0, 0});
     booster->boosterType = static_cast<BoosterType>(n - 1);
     booster->amountGroup =
         UiFactory::Picture(obj, "Amount", "Panel", {50, 50}, {50, -50})->gameObject;
     booster->amountText = UiFactory::Label(booster->amountGroup, "Text", "", {50, 50}, {0, 0}, 28);
-    booster->moreGroup = UiFactory::Label(obj, "More", "+", {50, 50}, {50, -50}, 34)->gameObject;
+    booster->amountText->display = true;
+    booster->moreGroup =
+        UiFactory::Picture(obj, "More", "PlusBadge", {54, 54}, {50, -50})->gameObject;
     booster->moreGroup->SetActive(false);
     void (GameScene::*const handlers[])() = {
         &GameScene::OnBooster1ButtonPressed, &GameScene::OnBooster2ButtonPressed,
@@ -158,7 +168,8 @@ void GameSceneBuilder::Build() {
     auto* backgroundCanvas = background->AddComponent<engine::Canvas>();
     backgroundCanvas->overrideSorting = true;
     backgroundCanvas->sortingOrder = kBackgroundCanvasOrder;
-    GameObject* settings = UiFactory::Box(background, "SettingsButton", {90, 90}, {310, 590});
+    GameObject* settings =
+        UiFactory::Box(background, "SettingsButton", {84, 84}, {312, 590 - kNotchMargin});
     AnimatedButton* settingsButton = UiFactory::Button(
         settings, "Settings", "", {90, 90}, {0, 0},
         [scene] {

@@ -42,8 +42,8 @@ T* AddPopup(GameObject* obj) {
 
 std::unique_ptr<GameObject> BuildLevelGoals() {
     auto obj = PopupRoot("LevelGoalsPopup", {600, 480});
-    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 180},
-                     44);
+    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 180}, 44)
+        ->display = true;
     auto* popup = AddPopup<LevelGoalsPopup>(obj.get());
     popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {500, 320}, {0, -30});
     return obj;
@@ -63,25 +63,41 @@ std::unique_ptr<GameObject> BuildBoosterAward() {
     return obj;
 }
 
-// Level, score and goal row shared by the win and lose popups.
-void EndGameParts(GameObject* root, EndGamePopup* popup) {
-    popup->levelText = UiFactory::Label(root, "Level", "", {500, 60}, {0, 300}, 48);
-    popup->scoreText = UiFactory::Label(root, "Score", "", {500, 60}, {0, 40}, 44);
-    popup->goalGroup = UiFactory::Box(root, "GoalGroup", {500, 120}, {0, -80});
+// Where the parts of a win or lose popup go, from the top of its panel down.
+struct EndGameLayout {
+    float top, scoreY, goalsY, rewardY;
+};
+
+// Headline banner, level, score, goal row and reward row shared by the win and lose popups.
+void EndGameParts(GameObject* root, EndGamePopup* popup, const std::string& banner,
+                  const std::string& headline, const EndGameLayout& at) {
+    GameObject* head =
+        UiFactory::Picture(root, "Headline", banner, {520, 110}, {0, at.top + 5})->gameObject;
+    UiFactory::Label(head, "Text", headline, {400, 70}, {0, 8}, 46)->display = true;
+    popup->levelText = UiFactory::Label(root, "Level", "", {500, 50}, {0, at.top - 95}, 36);
+    popup->scoreText = UiFactory::Label(root, "Score", "", {500, 70}, {0, at.scoreY}, 56);
+    popup->scoreText->display = true;
+    popup->goalGroup = UiFactory::Box(root, "GoalGroup", {500, 120}, {0, at.goalsY});
+    GameObject* reward =
+        UiFactory::Picture(root, "Reward", "Bar", {460, 70}, {0, at.rewardY})->gameObject;
+    UiFactory::Label(reward, "Title", engine::Texts::Get("win.reward"), {120, 50}, {-160, 0}, 28);
+    popup->rewardIcon = UiFactory::Picture(reward, "Icon", "", {60, 60}, {-70, 2});
+    popup->rewardText = UiFactory::Label(reward, "Text", "", {250, 50}, {95, 0}, 28);
 }
 
 std::unique_ptr<GameObject> BuildWin() {
     auto obj = PopupRoot("WinPopup", {640, 800});
     GameObject* root = obj.get();
     auto* popup = AddPopup<WinPopup>(root);
-    EndGameParts(root, popup);
+    EndGameParts(root, popup, "HeadlineWin", engine::Texts::Get("win.headline"),
+                 {400, 30, -80, -190});
     engine::Image** stars[] = {&popup->star1, &popup->star2, &popup->star3};
     engine::ParticleSystem** particles[] = {&popup->star1Particles, &popup->star2Particles,
                                             &popup->star3Particles};
     for (int i = 0; i < 3; ++i) {
         const float x = -150 + 150 * static_cast<float>(i);
         *stars[i] =
-            UiFactory::Picture(root, "Star" + std::to_string(i + 1), "Star", {120, 120}, {x, 170});
+            UiFactory::Picture(root, "Star" + std::to_string(i + 1), "Star", {120, 120}, {x, 165});
         *particles[i] = (*stars[i])
                             ->gameObject->CreateChild("Particles")
                             ->AddComponent<engine::ParticleSystem>(std::string("StarShine"));
@@ -99,7 +115,8 @@ std::unique_ptr<GameObject> BuildLose() {
     auto obj = PopupRoot("LosePopup", {640, 700});
     GameObject* root = obj.get();
     auto* popup = AddPopup<LosePopup>(root);
-    EndGameParts(root, popup);
+    EndGameParts(root, popup, "HeadlineLose", engine::Texts::Get("lose.headline"),
+                 {350, 150, 20, -100});
     UiFactory::Button(
         root, "Replay", engine::Texts::Get("end.replay"), {260, 100}, {0, -250},
         [popup] { popup->OnReplayButtonPressed(); }, false);
@@ -111,10 +128,12 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     GameObject* root = obj.get();
     auto* popup = AddPopup<NoMovesOrTimePopup>(root);
     popup->titleText = UiFactory::Label(root, "Title", "", {560, 70}, {0, 268}, 46);
+    popup->titleText->display = true;
     popup->subtitleText = UiFactory::Label(root, "Subtitle", "", {560, 60}, {0, 200}, 30);
     popup->movesGroup = UiFactory::Box(root, "MovesGroup", {200, 120}, {0, 60});
     popup->extraMovesText =
         UiFactory::Label(popup->movesGroup, "ExtraMoves", "", {200, 100}, {0, 0}, 72);
+    popup->extraMovesText->display = true;
     popup->timeGroup = UiFactory::Box(root, "TimeGroup", {200, 120}, {0, 60});
     UiFactory::Picture(popup->timeGroup, "Clock", "Clock", {100, 100}, {0, 0});
     UiFactory::Picture(root, "CostCoin", "Coin", {50, 50}, {-60, -70});

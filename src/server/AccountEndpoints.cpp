@@ -39,10 +39,6 @@ WechatLoginRecord::Data LoginData(const EndpointCall& call, const RewardStore::M
     return d;
 }
 
-int PickAvatar(const EndpointCall& call) {
-    return static_cast<int>(call.random() % static_cast<uint64_t>(call.rules.avatars)) + 1;
-}
-
 }  // namespace
 
 std::string AccountEndpoints::NewToken() {
@@ -69,7 +65,7 @@ EndpointReply AccountEndpoints::Login(EndpointCall& call) {
     RewardStore::Member m;
     m.device_id = device;
     m.token = NewToken();
-    m.avatar = PickAvatar(call);
+    m.avatar = call.RandomAvatar();
     m.created_at = call.now;
     m.first_day = call.day;
     m = call.store.AddMember(m);
@@ -84,9 +80,8 @@ EndpointReply AccountEndpoints::BindWeChat(EndpointCall& call) {
     m.token = NewToken();
     if (first) {
         m.bound = 1;
-        const auto& names = call.rules.nicknames;
-        m.nickname = names[call.random() % names.size()];
-        m.avatar = PickAvatar(call);
+        m.nickname = call.RandomNickname();
+        m.avatar = call.RandomAvatar();
     }
     return EndpointReply::Ok(RecordWriter::Write(LoginData(call, m, first, false)));
 }
@@ -108,10 +103,6 @@ EndpointReply AccountEndpoints::UserInfo(EndpointCall& call) {
 EndpointReply AccountEndpoints::AppStart(EndpointCall& call) {
     AppStartRecord::Data d;
     FillStartSettings(d);
-    AppStartRecord::AppStartExtend extend;
-    extend.cash_envelope_level_interval = call.rules.start.cash_envelope_level_interval;
-    extend.game_wb_interval = call.rules.start.game_wb_interval;
-    extend.other_wb_interval = call.rules.start.other_wb_interval;
-    d.extend = extend;
+    d.extend = call.rules.start;
     return EndpointReply::Ok(RecordWriter::Write(d));
 }

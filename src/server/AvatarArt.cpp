@@ -4,17 +4,11 @@
 
 #include "engine/PictureCodec.h"
 
-std::string AvatarArt::Png(int n) {
-    static const std::array<std::array<uint8_t, 3>, 8> colours = {{{233, 87, 63},
-                                                                   {246, 187, 66},
-                                                                   {140, 193, 82},
-                                                                   {55, 188, 155},
-                                                                   {59, 175, 218},
-                                                                   {74, 137, 220},
-                                                                   {150, 122, 220},
-                                                                   {215, 112, 173}}};
-    const auto& c = colours[static_cast<size_t>((n % 8 + 8) % 8)];
-    std::vector<uint8_t> rgba(kSize * kSize * 4);
+namespace {
+
+std::string Face(const std::array<uint8_t, 3>& c) {
+    std::vector<uint8_t> rgba(AvatarArt::kSize * AvatarArt::kSize * 4);
+    constexpr int kSize = AvatarArt::kSize;
     const int mid = kSize / 2;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -29,4 +23,24 @@ std::string AvatarArt::Png(int n) {
             p[3] = 255;
         }
     return engine::PictureCodec::EncodePng(engine::Picture{kSize, kSize, std::move(rgba)});
+}
+
+}  // namespace
+
+const std::string& AvatarArt::Png(int n) {
+    static const std::array<std::string, kColours> pictures = [] {
+        const std::array<std::array<uint8_t, 3>, kColours> colours = {{{233, 87, 63},
+                                                                       {246, 187, 66},
+                                                                       {140, 193, 82},
+                                                                       {55, 188, 155},
+                                                                       {59, 175, 218},
+                                                                       {74, 137, 220},
+                                                                       {150, 122, 220},
+                                                                       {215, 112, 173}}};
+        std::array<std::string, kColours> out;
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = Face(colours[i]);
+        return out;
+    }();
+    return pictures[static_cast<size_t>((n % kColours + kColours) % kColours)];
 }

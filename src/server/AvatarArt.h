@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
-// The avatars the reward server hands out: small PNG faces, one colour per number.
+// The avatars the reward server hands out: small PNG faces in eight colours.
 class AvatarArt {
   public:
     static constexpr int kSize = 64;
-    // The PNG bytes of avatar `n` (any number; the colour cycles).
-    static std::string Png(int n);
+    static constexpr int kColours = 8;
+    // The PNG bytes of avatar `n` (any number; the colour cycles), encoded once per colour.
+    // Thread-safe.
+    static const std::string& Png(int n);
 };

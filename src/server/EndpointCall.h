@@ -27,6 +27,14 @@ struct EndpointCall {
     std::string AvatarUrl(int n) const {
         return publicBase + "/avatar/" + std::to_string(n) + ".png";
     }
+    // An avatar picture, 1 to rules.avatars, drawn at random.
+    int RandomAvatar() const {
+        return static_cast<int>(random() % static_cast<uint64_t>(rules.avatars)) + 1;
+    }
+    // One of rules.nicknames, drawn at random.
+    const std::string& RandomNickname() const {
+        return rules.nicknames[random() % rules.nicknames.size()];
+    }
     int64_t Int(const char* key) const { return body.at(key).get<int64_t>(); }
     std::string Text(const char* key) const { return body.at(key).get<std::string>(); }
 };

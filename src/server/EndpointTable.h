@@ -29,6 +29,6 @@ class EndpointTable {
     static const Endpoint* Find(const std::string& path);
     static const std::vector<Endpoint>& All();
     // What is wrong with a body for an endpoint ("\"ad_value\" must be a whole number"), or
-    // empty. `appId` is the game's identifier the rules expect.
+    // empty.
     static std::string Problem(const Endpoint& e, const nlohmann::json& body);
 };

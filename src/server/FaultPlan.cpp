@@ -1,22 +1,14 @@
 #include "server/FaultPlan.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+#include "server/FileStamp.h"
 
-int64_t Stamp(const std::string& path) {
-    struct stat s {};
-    if (::stat(path.c_str(), &s) != 0)
-        return -1;
-    return static_cast<int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec +
-           static_cast<int64_t>(s.st_size) * 7 + static_cast<int64_t>(s.st_ino);
-}
+namespace {
 
 FaultPlan::Fault::Kind KindOf(const std::string& name, const std::string& at) {
     using Kind = FaultPlan::Fault::Kind;
@@ -58,12 +50,12 @@ std::map<std::string, std::pair<double, FaultPlan::Fault>> FaultPlan::Parse(
             rate = r->get<double>();
         }
         if (auto s = entry.find("status"); s != entry.end()) {
-            if (!s->is_number_integer() || s->get<int>() < 100 || s->get<int>() > 599)
+            if (!s->is_number_integer() || s->get<int64_t>() < 100 || s->get<int64_t>() > 599)
                 throw std::runtime_error(path + ".status: must be an HTTP status (100-599)");
             f.status = s->get<int>();
         }
         if (auto d = entry.find("delay_ms"); d != entry.end()) {
-            if (!d->is_number_integer() || d->get<int>() < 0 || d->get<int>() > 600000)
+            if (!d->is_number_integer() || d->get<int64_t>() < 0 || d->get<int64_t>() > 600000)
                 throw std::runtime_error(path + ".delay_ms: must be 0 to 600000");
             f.delayMs = d->get<int>();
         }
@@ -73,7 +65,7 @@ std::map<std::string, std::pair<double, FaultPlan::Fault>> FaultPlan::Parse(
 }
 
 void FaultPlan::Reload() {
-    int64_t stamp = Stamp(path_);
+    int64_t stamp = FileStamp(path_);
     if (stamp == stamp_)
         return;
     stamp_ = stamp;

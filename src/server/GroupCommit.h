@@ -35,6 +35,6 @@ class GroupCommit {
     SqlDatabase& db_;
     std::mutex mutex_;
     std::condition_variable finished_;
-    std::vector<Unit*> waiting_;
-    bool running_ = false;  // a thread is running a batch
+    std::vector<Unit*> waiting_;  // each on its caller's stack; the caller waits until it is done
+    bool running_ = false;        // a thread is running a batch
 };

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
+
 // The economy of the development reward server: every amount, limit and delay it uses, with
 // the built-in defaults below (also committed as config/reward_rules.json and described in
 // docs/reward-server.md). Amounts are in the game's unit, 10000 = 1 元; times in seconds.
@@ -137,18 +139,8 @@ struct RewardRules {
             v("daily_times", daily_times);
         }
     };
-    // The "extend" intervals of "/app/start".
-    struct Start {
-        int cash_envelope_level_interval = 3;
-        int game_wb_interval = 20;
-        int other_wb_interval = 10;
-        template <class V>
-        void Fields(V& v) {
-            v("cash_envelope_level_interval", cash_envelope_level_interval);
-            v("game_wb_interval", game_wb_interval);
-            v("other_wb_interval", other_wb_interval);
-        }
-    };
+    // The "extend" intervals of "/app/start", sent as they stand.
+    using Start = AppStartRecord::AppStartExtend;
     // "/withdraw/largeMountShow": made-up players' large withdrawals, mixed with real ones.
     struct Marquee {
         int items = 5;
@@ -169,7 +161,7 @@ struct RewardRules {
     Withdrawals withdrawals;
     AntiFraud anti_fraud;
     Incentive incentive;
-    Start start;
+    Start start{3, 20, 10};
     Marquee marquee;
     int avatars = 8;  // pictures served at /avatar/N.png
     std::vector<std::string> nicknames = {"王小明", "李雪", "张伟", "刘洋", "陈静", "杨帆",

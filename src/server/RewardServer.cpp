@@ -17,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kMaxBody = 64 * 1024;
+// What the HTTP layer reads at the most: a body between the two gets a reply with its code, a
+// larger one HTTP status 413.
+constexpr size_t kMaxRead = 4 * kMaxBody;
 constexpr size_t kMaxRequestId = 128;
 constexpr int64_t kKeepRepliesSeconds = 3600;
 constexpr uint64_t kForgetEvery = 256;
@@ -97,6 +100,8 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
     auto refuse = [now](int code, const std::string& message) {
         return Answer{200, ErrorReply(code, message, now), 0, code, false};
     };
+    if (text.size() > kMaxBody)
+        return refuse(ReplyCode::kMalformed, "the body is longer than 64 KiB");
     if (requestId.size() > kMaxRequestId)
         return refuse(ReplyCode::kMalformed, "X-Request-Id is longer than 128 characters");
     nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
@@ -176,21 +181,13 @@ nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
     return out;
 }
 
-const std::string& RewardServer::Avatar(int n) {
-    std::lock_guard lock(avatarMutex_);
-    auto it = avatars_.find(n);
-    if (it == avatars_.end())
-        it = avatars_.emplace(n, AvatarArt::Png(n)).first;
-    return it->second;
-}
-
 bool RewardServer::Pause(int ms) {
     std::unique_lock lock(stopMutex_);
     return !stopped_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
 }
 
 void RewardServer::Route() {
-    http_->set_payload_max_length(kMaxBody);
+    http_->set_payload_max_length(kMaxRead);
     http_->set_keep_alive_max_count(1000);
     // Headers and body go out in separate writes: without this each reply would wait for the
     // client's delayed acknowledgement.
@@ -264,7 +261,7 @@ void RewardServer::Route() {
     });
     http_->Get(R"(/avatar/(\d{1,6})\.png)",
                [this](const httplib::Request& req, httplib::Response& res) {
-                   const auto& png = Avatar(std::stoi(req.matches[1]));
+                   const auto& png = AvatarArt::Png(std::stoi(req.matches[1]));
                    res.set_content(png, "image/png");
                });
     http_->Get(R"(/admin/member/(\d{1,12}))",

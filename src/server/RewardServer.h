@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -69,6 +68,8 @@ class RewardServer {
     // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header.
     Answer Handle(const std::string& path, const std::string& body, const std::string& requestId,
                   const std::string& host);
+    // The clock by which its days run (Options::clock, or the machine's).
+    ServerClock& Clock() { return *options_.clock; }
     // A member's balances, counters and orders (null when unknown).
     nlohmann::ordered_json Dump(int64_t memberId);
 
@@ -79,7 +80,6 @@ class RewardServer {
     void Route();
     void Log(const std::string& line);
     std::string PublicBase(const std::string& host) const;
-    const std::string& Avatar(int n);
     // Waits `ms` or until Stop; false when stopped.
     bool Pause(int ms);
 
@@ -97,7 +97,4 @@ class RewardServer {
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;
-
-    std::mutex avatarMutex_;
-    std::map<int, std::string> avatars_;
 };

@@ -1,5 +1,7 @@
 #include "server/RewardStore.h"
 
+#include <type_traits>
+
 #include "engine/LocalClock.h"
 
 namespace {
@@ -64,61 +66,52 @@ CREATE TABLE IF NOT EXISTS replies (
 CREATE INDEX IF NOT EXISTS replies_by_age ON replies(at);
 )";
 
-constexpr const char* kMemberColumns =
-    "id, device_id, token, nickname, avatar, bound, created_at, first_day, coin, ingot, cash, "
-    "levels, last_pass_at, online_next_at, cash_cool_until, af_until";
-
-constexpr const char* kOrderColumns =
-    "order_id, member_id, kind, goods_id, coin, cash, status, created_at, created_text, day, "
-    "goods_name, remark, pay_at, request_id";
-
-RewardStore::Member MemberOf(const SqlDatabase::Row& r) {
-    RewardStore::Member m;
-    m.id = r.Int(0);
-    m.device_id = r.Text(1);
-    m.token = r.Text(2);
-    m.nickname = r.Text(3);
-    m.avatar = static_cast<int>(r.Int(4));
-    m.bound = static_cast<int>(r.Int(5));
-    m.created_at = r.Int(6);
-    m.first_day = r.Text(7);
-    m.coin = r.Int(8);
-    m.ingot = r.Int(9);
-    m.cash = r.Int(10);
-    m.levels = r.Int(11);
-    m.last_pass_at = r.Int(12);
-    m.online_next_at = r.Int(13);
-    m.cash_cool_until = r.Int(14);
-    m.af_until = r.Int(15);
-    return m;
+// The column names of a record type, in order: "id, device_id, …".
+template <class Record>
+const std::string& ColumnsOf() {
+    static const std::string list = [] {
+        std::string out;
+        Record r;
+        Record::Columns(r, [&](const char* name, auto&) {
+            out += (out.empty() ? "" : ", ") + std::string(name);
+        });
+        return out;
+    }();
+    return list;
 }
 
-RewardStore::Order OrderOf(const SqlDatabase::Row& r) {
-    RewardStore::Order o;
-    o.order_id = r.Text(0);
-    o.member_id = r.Int(1);
-    o.kind = r.Text(2);
-    o.goods_id = static_cast<int>(r.Int(3));
-    o.coin = r.Int(4);
-    o.cash = r.Int(5);
-    o.status = static_cast<int>(r.Int(6));
-    o.created_at = r.Int(7);
-    o.created_text = r.Text(8);
-    o.day = r.Text(9);
-    o.goods_name = r.Text(10);
-    o.remark = r.Text(11);
-    o.pay_at = r.Int(12);
-    o.request_id = r.Text(13);
-    return o;
+// A record read from a row selected with ColumnsOf<Record>().
+template <class Record>
+Record RecordOf(const SqlDatabase::Row& row) {
+    Record r;
+    size_t i = 0;
+    Record::Columns(r, [&](const char*, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::string>)
+            field = row.Text(i);
+        else
+            field = static_cast<Field>(row.Int(i));
+        ++i;
+    });
+    return r;
 }
 
-std::optional<RewardStore::Member> OneMember(SqlDatabase& db, const std::string& where,
-                                             const SqlDatabase::Value& key) {
-    auto row = db.QueryOne(std::string("SELECT ") + kMemberColumns + " FROM members WHERE " + where,
-                           {key});
+template <class Record>
+std::vector<SqlDatabase::Value> ValuesOf(const Record& r) {
+    std::vector<SqlDatabase::Value> values;
+    Record::Columns(r, [&](const char*, const auto& field) { values.emplace_back(field); });
+    return values;
+}
+
+using Member = RewardStore::Member;
+using Order = RewardStore::Order;
+
+std::optional<Member> OneMember(SqlDatabase& db, const std::string& where,
+                                const SqlDatabase::Value& key) {
+    auto row = db.QueryOne("SELECT " + ColumnsOf<Member>() + " FROM members WHERE " + where, {key});
     if (!row)
         return std::nullopt;
-    return MemberOf(*row);
+    return RecordOf<Member>(*row);
 }
 
 }  // namespace
@@ -191,10 +184,11 @@ int RewardStore::RewardsSince(int64_t memberId, int64_t since, int limit) {
 }
 
 void RewardStore::AddOrder(const Order& o) {
-    db_.Run(std::string("INSERT INTO orders (") + kOrderColumns +
-                ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {o.order_id, o.member_id, o.kind, o.goods_id, o.coin, o.cash, o.status, o.created_at,
-             o.created_text, o.day, o.goods_name, o.remark, o.pay_at, o.request_id});
+    std::vector<SqlDatabase::Value> values = ValuesOf(o);
+    std::string marks;
+    for (size_t i = 0; i < values.size(); ++i)
+        marks += i ? ", ?" : "?";
+    db_.Run("INSERT INTO orders (" + ColumnsOf<Order>() + ") VALUES (" + marks + ")", values);
 }
 
 void RewardStore::SettleOrders(int64_t now) {
@@ -205,24 +199,24 @@ void RewardStore::SettleOrders(int64_t now) {
 std::vector<RewardStore::Order> RewardStore::OrdersOf(int64_t memberId, const std::string& kind,
                                                       int limit) {
     std::vector<Order> out;
-    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+    for (auto& row : db_.Query("SELECT " + ColumnsOf<Order>() +
                                    " FROM orders WHERE member_id = ? AND kind = ? ORDER BY "
                                    "created_at DESC, rowid DESC LIMIT ?",
                                {memberId, kind, limit}))
-        out.push_back(OrderOf(row));
+        out.push_back(RecordOf<Order>(row));
     return out;
 }
 
 std::optional<RewardStore::Order> RewardStore::RecentOrder(int64_t memberId,
                                                            const std::string& kind, int goodsId,
                                                            int64_t since) {
-    auto row = db_.QueryOne(std::string("SELECT ") + kOrderColumns +
+    auto row = db_.QueryOne("SELECT " + ColumnsOf<Order>() +
                                 " FROM orders WHERE member_id = ? AND kind = ? AND goods_id = ? "
                                 "AND created_at >= ? ORDER BY created_at DESC, rowid DESC",
                             {memberId, kind, goodsId, since});
     if (!row)
         return std::nullopt;
-    return OrderOf(*row);
+    return RecordOf<Order>(*row);
 }
 
 int RewardStore::OrderCount(int64_t memberId) {
@@ -241,11 +235,11 @@ int RewardStore::OrdersOn(int64_t memberId, const std::string& kind, const std::
 std::vector<RewardStore::Order> RewardStore::LargeOrders(int64_t exceptMember, int64_t minCoin,
                                                          int64_t since, int limit) {
     std::vector<Order> out;
-    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+    for (auto& row : db_.Query("SELECT " + ColumnsOf<Order>() +
                                    " FROM orders WHERE member_id != ? AND coin >= ? AND "
                                    "created_at >= ? ORDER BY created_at DESC LIMIT ?",
                                {exceptMember, minCoin, since, limit}))
-        out.push_back(OrderOf(row));
+        out.push_back(RecordOf<Order>(row));
     return out;
 }
 
@@ -297,10 +291,10 @@ nlohmann::ordered_json RewardStore::Dump(int64_t memberId) {
                                {memberId}))
         counters[row.Text(0)][row.Text(1)] = row.Int(2);
     auto& orders = out["orders"] = nlohmann::ordered_json::array();
-    for (auto& row : db_.Query(std::string("SELECT ") + kOrderColumns +
+    for (auto& row : db_.Query("SELECT " + ColumnsOf<Order>() +
                                    " FROM orders WHERE member_id = ? ORDER BY created_at, rowid",
                                {memberId})) {
-        Order o = OrderOf(row);
+        Order o = RecordOf<Order>(row);
         orders.push_back({{"order_id", o.order_id},
                           {"kind", o.kind},
                           {"goods_id", o.goods_id},

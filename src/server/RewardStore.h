@@ -30,6 +30,27 @@ class RewardStore {
         int64_t online_next_at = 0;
         int64_t cash_cool_until = 0;
         int64_t af_until = 0;  // flagged by the anti-fraud rule until then
+
+        // Its columns of the table, in order: `v(name, field)` for each.
+        template <class Self, class V>
+        static void Columns(Self& self, V&& v) {
+            v("id", self.id);
+            v("device_id", self.device_id);
+            v("token", self.token);
+            v("nickname", self.nickname);
+            v("avatar", self.avatar);
+            v("bound", self.bound);
+            v("created_at", self.created_at);
+            v("first_day", self.first_day);
+            v("coin", self.coin);
+            v("ingot", self.ingot);
+            v("cash", self.cash);
+            v("levels", self.levels);
+            v("last_pass_at", self.last_pass_at);
+            v("online_next_at", self.online_next_at);
+            v("cash_cool_until", self.cash_cool_until);
+            v("af_until", self.af_until);
+        }
     };
     struct Order {
         std::string order_id;
@@ -46,6 +67,24 @@ class RewardStore {
         std::string remark;
         int64_t pay_at = 0;  // when it turns from 审核中 to 打款成功
         std::string request_id;
+
+        template <class Self, class V>
+        static void Columns(Self& self, V&& v) {
+            v("order_id", self.order_id);
+            v("member_id", self.member_id);
+            v("kind", self.kind);
+            v("goods_id", self.goods_id);
+            v("coin", self.coin);
+            v("cash", self.cash);
+            v("status", self.status);
+            v("created_at", self.created_at);
+            v("created_text", self.created_text);
+            v("day", self.day);
+            v("goods_name", self.goods_name);
+            v("remark", self.remark);
+            v("pay_at", self.pay_at);
+            v("request_id", self.request_id);
+        }
     };
     static constexpr int kStatusReview = 3;
     static constexpr int kStatusPaid = 9;

@@ -1,10 +1,10 @@
 #include "server/ServerClock.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
 #include <fstream>
 #include <iostream>
+
+#include "server/FileStamp.h"
 
 namespace {
 int64_t MachineSeconds() {
@@ -15,15 +15,6 @@ int64_t MachineSeconds() {
                         local.tm_hour,        local.tm_min,     local.tm_sec};
     return at.ToSeconds();
 }
-
-// The file's change time in nanoseconds, or -1 when it is missing.
-int64_t Stamp(const std::string& path) {
-    struct stat s {};
-    if (::stat(path.c_str(), &s) != 0)
-        return -1;
-    return static_cast<int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec +
-           static_cast<int64_t>(s.st_size);
-}
 }  // namespace
 
 ServerClock::ServerClock(const engine::DateTime& at)
@@ -32,7 +23,7 @@ ServerClock::ServerClock(const engine::DateTime& at)
 ServerClock::ServerClock(const std::string& clockFile) : file_(clockFile) {}
 
 void ServerClock::ReadFile() {
-    int64_t stamp = Stamp(file_);
+    int64_t stamp = FileStamp(file_);
     if (stamp == fileStamp_)
         return;
     fileStamp_ = stamp;
@@ -66,14 +57,6 @@ int64_t ServerClock::Seconds() {
 
 engine::DateTime ServerClock::Now() {
     return engine::DateTime::FromSeconds(Seconds());
-}
-
-void ServerClock::Set(const engine::DateTime& at) {
-    std::lock_guard lock(mutex_);
-    fixed_ = true;
-    runs_ = true;
-    base_ = at.ToSeconds();
-    since_ = Steady::now();
 }
 
 void ServerClock::Hold(const engine::DateTime& at) {

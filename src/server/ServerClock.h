@@ -22,8 +22,6 @@ class ServerClock {
     engine::DateTime Now();
     // Local calendar seconds (engine::DateTime::ToSeconds) of Now().
     int64_t Seconds();
-    // Jumps to `at`, which then runs on in real time.
-    void Set(const engine::DateTime& at);
     // Jumps to `at` and stands still there (tests).
     void Hold(const engine::DateTime& at);
 

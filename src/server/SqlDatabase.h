@@ -34,7 +34,6 @@ class SqlDatabase {
         std::vector<Value> columns;
         int64_t Int(size_t i) const { return columns.at(i).i; }
         const std::string& Text(size_t i) const { return columns.at(i).s; }
-        bool IsNull(size_t i) const { return columns.at(i).type == Value::Type::Null; }
     };
 
     // Opens (creating) the database file; throws Failure with the file's name.

@@ -84,6 +84,31 @@ std::vector<std::string> Remarks(const RewardRules::Goods& g) {
             "第" + std::to_string(g.min_level) + "关起可提现"};
 }
 
+// An order of an option of `list`, debited from `balance`. Every kind checks in this order: the
+// option exists, a repeat answers with the first order, the binding is made, then the kind's own
+// `refusal` (a reply, or none to go on), then the balance.
+template <class Refusal>
+EndpointReply Withdraw(EndpointCall& call, const char* kind,
+                       const std::vector<RewardRules::Goods>& list,
+                       int64_t RewardStore::Member::*balance, const Refusal& refusal) {
+    RewardStore::Member& m = *call.member;
+    const int goodsId = static_cast<int>(call.Int("goods_id"));
+    const RewardRules::Goods* g = FindGoods(list, goodsId);
+    if (!g)
+        return EndpointReply::Refuse(ReplyCode::kUnknownGoods, "提现档位不存在");
+    if (auto repeat = Repeated(call, kind, goodsId))
+        return *repeat;
+    if (!m.bound)
+        return EndpointReply::Refuse(ReplyCode::kNotBound, "请先绑定微信");
+    if (std::optional<EndpointReply> refused = refusal(*g))
+        return *refused;
+    if (m.*balance < g->coin)
+        return EndpointReply::Refuse(ReplyCode::kBalance, "金额不足");
+    m.*balance -= g->coin;
+    return EndpointReply::Ok(RecordWriter::Write(
+        CreateData(WithdrawalEndpoints::PlaceOrder(call, kind, goodsId, g->coin, g->name))));
+}
+
 }  // namespace
 
 std::vector<RewardFormulas::GoodsState> WithdrawalEndpoints::GameGoodsStates(EndpointCall& call) {
@@ -151,25 +176,16 @@ EndpointReply WithdrawalEndpoints::GameGoods(EndpointCall& call) {
 }
 
 EndpointReply WithdrawalEndpoints::GameCreate(EndpointCall& call) {
-    RewardStore::Member& m = *call.member;
-    const int goodsId = static_cast<int>(call.Int("goods_id"));
-    const RewardRules::Goods* g = FindGoods(call.rules.withdrawals.game_goods, goodsId);
-    if (!g)
-        return EndpointReply::Refuse(ReplyCode::kUnknownGoods, "提现档位不存在");
-    if (auto repeat = Repeated(call, kGame, goodsId))
-        return *repeat;
-    if (!m.bound)
-        return EndpointReply::Refuse(ReplyCode::kNotBound, "请先绑定微信");
-    if (m.levels + 1 < g->min_level)
-        return EndpointReply::Refuse(ReplyCode::kLevel,
-                                     "通过第" + std::to_string(g->min_level) + "关后可提现");
-    if (GoodsLeft(call, *g) <= 0)
-        return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
-    if (m.coin < g->coin)
-        return EndpointReply::Refuse(ReplyCode::kBalance, "金额不足");
-    m.coin -= g->coin;
-    return EndpointReply::Ok(
-        RecordWriter::Write(CreateData(PlaceOrder(call, kGame, goodsId, g->coin, g->name))));
+    return Withdraw(call, kGame, call.rules.withdrawals.game_goods, &RewardStore::Member::coin,
+                    [&call](const RewardRules::Goods& g) -> std::optional<EndpointReply> {
+                        if (call.member->levels + 1 < g.min_level)
+                            return EndpointReply::Refuse(
+                                ReplyCode::kLevel,
+                                "通过第" + std::to_string(g.min_level) + "关后可提现");
+                        if (GoodsLeft(call, g) <= 0)
+                            return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
+                        return std::nullopt;
+                    });
 }
 
 EndpointReply WithdrawalEndpoints::GameOrders(EndpointCall& call) {
@@ -199,24 +215,15 @@ EndpointReply WithdrawalEndpoints::IngotGoods(EndpointCall& call) {
 }
 
 EndpointReply WithdrawalEndpoints::IngotCreate(EndpointCall& call) {
-    RewardStore::Member& m = *call.member;
-    const int goodsId = static_cast<int>(call.Int("goods_id"));
-    const RewardRules::Goods* g = FindGoods(call.rules.withdrawals.ingot_goods, goodsId);
-    if (!g)
-        return EndpointReply::Refuse(ReplyCode::kUnknownGoods, "提现档位不存在");
-    if (auto repeat = Repeated(call, kIngot, goodsId))
-        return *repeat;
-    if (!m.bound)
-        return EndpointReply::Refuse(ReplyCode::kNotBound, "请先绑定微信");
-    if (!PiggyOpenDay(call))
-        return EndpointReply::Refuse(ReplyCode::kFirstDay, "存钱罐次日0点后才可提现");
-    if (call.store.OrdersOn(m.id, kIngot, call.day) > 0)
-        return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
-    if (m.ingot < g->coin)
-        return EndpointReply::Refuse(ReplyCode::kBalance, "金额不足");
-    m.ingot -= g->coin;
-    return EndpointReply::Ok(
-        RecordWriter::Write(CreateData(PlaceOrder(call, kIngot, goodsId, g->coin, g->name))));
+    return Withdraw(call, kIngot, call.rules.withdrawals.ingot_goods, &RewardStore::Member::ingot,
+                    [&call](const RewardRules::Goods&) -> std::optional<EndpointReply> {
+                        if (!PiggyOpenDay(call))
+                            return EndpointReply::Refuse(ReplyCode::kFirstDay,
+                                                         "存钱罐次日0点后才可提现");
+                        if (call.store.OrdersOn(call.member->id, kIngot, call.day) > 0)
+                            return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
+                        return std::nullopt;
+                    });
 }
 
 EndpointReply WithdrawalEndpoints::IngotOrders(EndpointCall& call) {
@@ -234,12 +241,11 @@ EndpointReply WithdrawalEndpoints::LargeMountShow(EndpointCall& call) {
                          who ? who->nickname : "", static_cast<int>(o.created_at)});
     }
     while (static_cast<int>(items.size()) < rules.marquee.items) {
-        const auto& names = rules.nicknames;
         const auto& amounts = rules.marquee.cash;
-        int avatar = static_cast<int>(call.random() % static_cast<uint64_t>(rules.avatars)) + 1;
-        int64_t ago = 60 + static_cast<int64_t>(call.random() % 3600);
+        const int avatar = call.RandomAvatar();
+        const int64_t ago = 60 + static_cast<int64_t>(call.random() % 3600);
         items.push_back({amounts[call.random() % amounts.size()], call.AvatarUrl(avatar),
-                         names[call.random() % names.size()], static_cast<int>(call.now - ago)});
+                         call.RandomNickname(), static_cast<int>(call.now - ago)});
     }
     // The game shows the first line: each request leads with another.
     std::shuffle(items.begin(), items.end(), call.random);

@@ -51,6 +51,8 @@ const engine::Color kSectionTints[] = {{0.62f, 0.86f, 0.52f, 1},
                                        {0.96f, 0.70f, 0.78f, 1},
                                        {0.74f, 0.66f, 0.92f, 1}};
 const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
+// The outline of the home scene's title letters: a deep berry under the pink banner.
+const engine::Color kTitleOutline(0.45f, 0.06f, 0.2f, 1);
 // The glow behind the current level's button.
 const engine::Color kShineColor(1, 0.9f, 0.3f, 0.45f);
 
@@ -74,11 +76,27 @@ T* SceneObject(const std::string& name, GameObject* canvas) {
     return scene;
 }
 
+// The home scene's own look: a sky with a heap of blocks, and a banner under the game's name
+// with the subtitle below it.
+void BuildHomeDress(GameObject* canvas) {
+    UiFactory::Picture(canvas, "HomeBackground", "HomeBackground", {kCanvasWidth, kCanvasHeight},
+                       {0, 0});
+    UiFactory::Picture(canvas, "TitlePlate", "TitlePlate", {600, 190}, {0, 390});
+    engine::Text* subtitle = UiFactory::Label(
+        canvas, "Subtitle", engine::Texts::Get("home.subtitle"), {600, 50}, {0, 255}, 34);
+    subtitle->display = true;
+    subtitle->outlineColor = kTitleOutline;
+}
+
 void BuildHome() {
     GameObject* canvas = SceneCanvas();
     auto* scene = SceneObject<HomeScene>("HomeScene", canvas);
-    scene->text0 = UiFactory::Label(canvas, "Title", "Tapstack", {600, 140}, {0, 380}, 96);
+    BuildHomeDress(canvas);
+    scene->text0 = UiFactory::Label(canvas, "Title", "Tapstack", {600, 140}, {0, 395}, 104);
+    scene->text0->display = true;
+    scene->text0->outlineColor = kTitleOutline;
     scene->text1 = UiFactory::Label(canvas, "Version", "", {600, 100}, {0, -560}, 26);
+    scene->text1->display = true;
     AnimatedButton* play = UiFactory::Button(canvas, "Play", engine::Texts::Get("home.play"),
                                              {360, 130}, {0, 60}, nullptr);
     auto* toMap = play->gameObject->AddComponent<SceneTransition>("LevelScene", kFade, kBlack);
@@ -119,6 +137,7 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
     levelButton->numLevel = level;
     levelButton->image = obj->GetComponent<engine::Image>();
     levelButton->numberText = obj->Find("Caption")->GetComponent<engine::Text>();
+    levelButton->numberText->display = true;
     levelButton->shine = shine->gameObject;
     for (int i = 0; i < 3; ++i)
         levelButton->stars[i] = UiFactory::Picture(obj, "Star" + std::to_string(i + 1), "StarOff",

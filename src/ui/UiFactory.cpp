@@ -88,6 +88,7 @@ std::unique_ptr<GameObject> UiFactory::PopupRoot(const std::string& name, Vec2 s
     obj->AddComponent<engine::RectTransform>(size);
     obj->AddComponent<engine::Image>()->sprite = "Panel";
     Label(obj.get(), "Title", title, {size.x - 40, 80}, {0, size.y / 2 - kTitleMargin},
-          kTitleFontSize);
+          kTitleFontSize)
+        ->display = true;
     return obj;
 }

@@ -46,7 +46,8 @@ class UiFactory {
     // shown, presses reach only its own buttons and every other press falls on it.
     static engine::GameObject* ModalLayer(engine::GameObject* parent, const std::string& name,
                                           int sortingOrder, engine::Color shade);
-    // The root of a popup template: a "Panel" picture of `size` with a title text "Title".
+    // The root of a popup template: a "Panel" picture of `size` with a title text "Title"
+    // in the display style.
     static std::unique_ptr<engine::GameObject> PopupRoot(const std::string& name, engine::Vec2 size,
                                                          const std::string& title);
 };

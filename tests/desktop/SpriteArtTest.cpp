@@ -63,6 +63,24 @@ TEST(SpriteArtTest, BlockColoursDifferAndIceIsTranslucent) {
     SpriteArt::Paint("Ice", ice);
     EXPECT_LT(ice.At(30, 12).a, 0.9f);
     EXPECT_GT(ice.At(30, 12).a, 0.3f);
+    EXPECT_GT(ice.At(24, 2).a, 0.6f) << "a frosty rim shows the cell is iced";
+    // Over the middle the glass is nearly clear: every pair of block colours stays apart
+    // under it (the two blues above all), by much of what tells them apart without ice.
+    const Color glass = ice.At(24, 24);
+    EXPECT_LT(glass.a, 0.3f);
+    const auto under = [&](Color block) {
+        return Color(glass.r * glass.a + block.r * (1 - glass.a),
+                     glass.g * glass.a + block.g * (1 - glass.a),
+                     glass.b * glass.a + block.b * (1 - glass.a), 1);
+    };
+    const auto distance = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            Color a = desktop::BlockArt::BlockColor(i), b = desktop::BlockArt::BlockColor(j);
+            EXPECT_GT(distance(under(a), under(b)), 0.7f * distance(a, b)) << i << " and " << j;
+        }
 }
 
 TEST(SpriteArtTest, EachBlockColourCarriesADifferentSymbol) {

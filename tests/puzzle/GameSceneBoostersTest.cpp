@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "puzzle/hud/BuyBoosterButton.h"
@@ -224,7 +225,15 @@ TEST(GameSceneBoosters, ButtonsShowOwnedCountsAndHideUnavailableTypes) {
         EXPECT_TRUE(s.buyBooster2Button->gameObject->ActiveSelf());
         EXPECT_TRUE(s.buyBooster2Button->amountGroup->ActiveSelf());
         EXPECT_EQ(s.buyBooster2Button->amountText->text, "4");
+        EXPECT_FALSE(s.buyBooster2Button->moreGroup->ActiveSelf());
+        EXPECT_FLOAT_EQ(s.buyBooster2Button->icon->color.a, 1);
+        // None in stock: no count, a "+" badge, and a dimmed icon.
         EXPECT_FALSE(s.buyBooster1Button->amountGroup->ActiveSelf());
+        EXPECT_TRUE(s.buyBooster1Button->moreGroup->ActiveSelf());
+        EXPECT_LT(s.buyBooster1Button->icon->color.a, 1);
+        s.buyBooster1Button->UpdateAmount(1);
+        EXPECT_FALSE(s.buyBooster1Button->moreGroup->ActiveSelf());
+        EXPECT_FLOAT_EQ(s.buyBooster1Button->icon->color.a, 1);
     }
     BoardHarness h2;
     layout.boostersAvailable = false;
@@ -248,6 +257,9 @@ TEST(GameSceneBoosters, EveryThirdWinGivesABoosterOfAnAvailableType) {
             EXPECT_EQ(total, win / 3) << win;
         }
         EXPECT_EQ(engine::Prefs::GetInt("vantro_successNumber"), 9);
+        EXPECT_TRUE(s.lastAwardedBooster.has_value()) << "the ninth win gave one";
+        s.RerawdItem();
+        EXPECT_FALSE(s.lastAwardedBooster.has_value()) << "the tenth gave none";
         auto events = h.Events();
         EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const auto& e) {
             return e.contains("log") && e["log"] == "次数为:3  可以给奖励 ";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BoardHarness.h"
+#include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -318,4 +319,31 @@ TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) 
     auto* goal = lose->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
     EXPECT_FALSE(goal->isCompleted);
     EXPECT_TRUE(goal->crossImage->ActiveSelf());
+}
+
+TEST(GameSceneEndGame, EndPopupsShowTheLevelsRewardTheBoosterOrTheWinsToTheNextOne) {
+    struct Case {
+        int winsBefore;
+        bool won;
+        std::string text;
+        bool booster;
+    };
+    for (const Case& c :
+         {Case{0, true, "再过 2 关得道具", false}, Case{1, true, "再过 1 关得道具", false},
+          Case{2, true, "道具 ×1", true}, Case{2, false, "再过 1 关得道具", false},
+          Case{3, false, "再过 3 关得道具", false}}) {
+        BoardHarness h;
+        GameScene& s = h.Start(OneMoveLevel(5), 3);
+        Prefs::SetInt("vantro_successNumber", c.winsBefore);
+        if (c.won)
+            s.OpenWinPopup();
+        else
+            s.OpenLosePopup();
+        h.Run(0.05);
+        auto* popup = s.TopPopup()->GetComponent<puzzle::EndGamePopup>();
+        ASSERT_NE(popup->rewardText, nullptr);
+        EXPECT_EQ(popup->rewardText->text, c.text) << c.winsBefore << c.won;
+        EXPECT_EQ(popup->rewardIcon->sprite != puzzle::EndGamePopup::kGiftSprite, c.booster)
+            << c.winsBefore << c.won;
+    }
 }

@@ -148,6 +148,15 @@ TEST(GameSceneGoals, SeveralCollectGoalsSitSideBySideInTheHud) {
     }
 }
 
+namespace {
+// A small level started for its HUD's progress bar.
+puzzle::ProgressBar* StartWithBar(BoardHarness& h) {
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    return h.Start(layout).gameUi->progressBar;
+}
+}  // namespace
+
 TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
     struct Case {
         int score;
@@ -155,10 +164,7 @@ TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
         bool s1, s2, s3;
     };
     BoardHarness h;
-    TestLevel layout;
-    layout.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(layout);
-    puzzle::ProgressBar* bar = s.gameUi->progressBar;
+    puzzle::ProgressBar* bar = StartWithBar(h);
     EXPECT_EQ(bar->star3, 300);
     for (const Case& c : {Case{0, 0, false, false, false}, Case{150, 0.5f, true, false, false},
                           Case{299, 0.99f, true, true, false}, Case{300, 1, true, true, true},
@@ -174,12 +180,29 @@ TEST(GameSceneGoals, TheProgressBarFillsToFullAndLightsStarsThatStayLit) {
     EXPECT_EQ(bar->GetProgressValue(150), 50);
 }
 
+TEST(GameSceneGoals, StarMarksSitAtTheirThresholdsButNeverCloserThanTheirSpacing) {
+    struct Case {
+        int s1, s2, s3;
+    };
+    BoardHarness h;
+    puzzle::ProgressBar* bar = StartWithBar(h);
+    ASSERT_GT(bar->markSpacing, 0);
+    const auto x = [](puzzle::ProgressStar* star) { return star->gameObject->localPosition.x; };
+    for (const Case& c :
+         {Case{100, 200, 300}, Case{280, 290, 300}, Case{300, 300, 300}, Case{10, 295, 300}}) {
+        bar->Fill(c.s1, c.s2, c.s3);
+        EXPECT_FLOAT_EQ(x(bar->star3Image), bar->barWidth / 2 - 10) << "the last stays put";
+        EXPECT_GE(x(bar->star3Image) - x(bar->star2Image), bar->markSpacing - 0.01f) << c.s2;
+        EXPECT_GE(x(bar->star2Image) - x(bar->star1Image), bar->markSpacing - 0.01f) << c.s1;
+    }
+    // Far apart, the marks sit at their share of the bar.
+    bar->Fill(100, 200, 300);
+    EXPECT_FLOAT_EQ(x(bar->star1Image), bar->barWidth / 3 - bar->barWidth / 2 - 10);
+}
+
 TEST(GameSceneGoals, ABarWithoutAPositiveTopThresholdDoesNotDivideByZero) {
     BoardHarness h;
-    TestLevel layout;
-    layout.rows = {"1 2", "3 4"};
-    GameScene& s = h.Start(layout);
-    puzzle::ProgressBar* bar = s.gameUi->progressBar;
+    puzzle::ProgressBar* bar = StartWithBar(h);
     bar->Fill(0, 0, 0);
     EXPECT_EQ(bar->GetProgressValue(0), 100);
     EXPECT_FLOAT_EQ(bar->progressBarImage->fillAmount, 1);

@@ -121,7 +121,10 @@ TEST_F(FaultPlanTest, AFaultsTextIsCheckedMemberByMember) {
           Case{R"({"/a": {}})", "/a.fault: must be a text"},
           Case{R"({"/a": {"fault": "boom"}})", "is none of"},
           Case{R"({"/a": {"fault": "status", "status": 42}})", "/a.status"},
-          Case{R"({"/a": {"fault": "delay", "delay_ms": -1}})", "/a.delay_ms"}}) {
+          Case{R"({"/a": {"fault": "delay", "delay_ms": -1}})", "/a.delay_ms"},
+          // Beyond 32 bits: checked before it is narrowed, not wrapped into range.
+          Case{R"({"/a": {"fault": "status", "status": 4294967796}})", "/a.status"},
+          Case{R"({"/a": {"fault": "delay", "delay_ms": 4294967296}})", "/a.delay_ms"}}) {
         try {
             FaultPlan::Parse(c.text);
             ADD_FAILURE() << c.text;

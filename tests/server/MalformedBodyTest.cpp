@@ -79,6 +79,8 @@ TEST_F(MalformedBodyTest, EachGivesItsErrorAndLeavesTheDatabaseAsItWas) {
         {"/visitor/bindWeChat", Set("code", ""), 1001, "\"code\" must not be empty"},
         {"/visitor/bindWeChat", Drop("re_register"), 1001, "\"re_register\" is missing"},
         {"/envelopes/update", Set("model", 3), 1001, "\"model\" must be a text"},
+        {"/envelopes/update", Set("model", std::string(70000, 'x')), 1001,
+         "the body is longer than 64 KiB"},
     };
     // Well-formed bodies of each path, to spoil one key at a time.
     std::map<std::string, Json> good;

@@ -31,6 +31,8 @@ TEST_F(RequestLogTest, EveryRequestGetsOneLineWithoutTheToken) {
          "\"code\":0"},
         {"POST", "/coin/reward", "{\"token\": \"" + token + "\"", 200,
          "POST /coin/reward 200 member=0 code=1001", "the body is not JSON"},
+        {"POST", "/coin/reward", Json{{"model", std::string(70000, 'x')}}.dump(), 200,
+         "POST /coin/reward 200 member=0 code=1001", "the body is longer than 64 KiB"},
         {"POST", "/no/such/path", reward.dump(), 404, "POST /no/such/path 404", "unknown path"},
         {"GET", "/avatar/3.png", "", 200, "GET /avatar/3.png 200", "PNG"},
         {"GET", "/admin/member/1", "", 200, "GET /admin/member/1 200", "\"coin\": 3000"},

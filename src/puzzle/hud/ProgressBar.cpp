@@ -10,11 +10,10 @@ namespace puzzle {
 
 namespace {
 
-void PlaceMark(ProgressStar* star, int32_t threshold, int32_t top, float width) {
-    if (!star)
-        return;
+// Where a mark goes by its threshold: at its share of the bar, 10 units to the left.
+float MarkX(int32_t threshold, int32_t top, float width) {
     const float fraction = top > 0 ? static_cast<float>(threshold) / static_cast<float>(top) : 1;
-    star->gameObject->localPosition.x = width * fraction - width / 2 - 10;
+    return width * fraction - width / 2 - 10;
 }
 
 }  // namespace
@@ -43,10 +42,18 @@ void ProgressBar::UpdateProgressBar(int32_t score) {
             std::clamp(static_cast<float>(GetProgressValue(score)) / 100.f, 0.f, 1.f);
     const std::pair<ProgressStar*, int32_t> marks[] = {
         {star1Image, star1}, {star2Image, star2}, {star3Image, star3}};
-    for (const auto& [star, threshold] : marks) {
+    for (const auto& [star, threshold] : marks)
         if (star && threshold <= score)
             star->Activate();
-        PlaceMark(star, threshold, star3, barWidth);
+    // Close thresholds would put marks on top of each other: a mark keeps at least
+    // `markSpacing` from the one after it, the last mark staying where its threshold says.
+    float next = MarkX(star3, star3, barWidth) + markSpacing;
+    for (int i = 2; i >= 0; --i) {
+        const auto& [star, threshold] = marks[i];
+        const float x = std::min(MarkX(threshold, star3, barWidth), next - markSpacing);
+        if (star)
+            star->gameObject->localPosition.x = x;
+        next = x;
     }
 }
 

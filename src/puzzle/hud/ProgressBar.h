@@ -23,6 +23,8 @@ class ProgressBar : public engine::Behaviour {
     int32_t star3 = 0;
     // Width of the bar in canvas units, for placing the star marks.
     float barWidth = 400;
+    // The least distance between two star marks (canvas units), so that they never overlap.
+    float markSpacing = 0;
 
     // Level start: the thresholds, an empty bar, the marks placed.
     void Fill(int32_t s1, int32_t s2, int32_t s3);

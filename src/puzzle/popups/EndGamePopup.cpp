@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/StoredCount.h"
 #include "engine/Text.h"
 #include "engine/Texts.h"
 #include "engine/World.h"
@@ -20,6 +22,7 @@ void EndGamePopup::Show(GameScene& scene) {
         levelText->text = engine::Texts::Format("level.title", {std::to_string(scene.level.id)});
     if (scoreText)
         scoreText->text = std::to_string(scene.gameState.score);
+    ShowReward(scene);
     if (!goalGroup || !scene.goalUiElementTemplate)
         return;
     std::vector<const Goal*> collectGoals;
@@ -37,6 +40,23 @@ void EndGamePopup::Show(GameScene& scene) {
             element->SetCompletedTick(goal->IsComplete(scene.gameState));
         }
     }
+}
+
+void EndGamePopup::ShowReward(const GameScene& scene) {
+    const bool gift = Won() && scene.lastAwardedBooster.has_value();
+    if (rewardIcon)
+        rewardIcon->sprite =
+            gift ? std::string(EnumName(*scene.lastAwardedBooster)) : std::string(kGiftSprite);
+    if (!rewardText)
+        return;
+    if (gift) {
+        rewardText->text = engine::Texts::Get("reward.booster");
+        return;
+    }
+    // The wins counted so far: a won level is among them, a lost one still ahead.
+    const int wins = engine::ReadStoredCount("vantro_successNumber");
+    rewardText->text = engine::Texts::Format(
+        "reward.next", {std::to_string(kWinsPerBooster - wins % kWinsPerBooster)});
 }
 
 void EndGamePopup::OnReplayButtonPressed() {

@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -10,19 +11,32 @@ namespace puzzle {
 
 class GameScene;
 
-// The base of the win and lose popups: level, score and a copy of the HUD's goals, each with
-// its tick or cross; the replay button restarts the level.
+// The base of the win and lose popups: a headline, level, score, a copy of the HUD's goals,
+// each with its tick or cross, and the level's reward (the booster a win gave, or how many
+// wins the next one is away); the replay button restarts the level.
 class EndGamePopup : public Popup {
   public:
     engine::Text* levelText = nullptr;
     engine::Text* scoreText = nullptr;
     engine::GameObject* goalGroup = nullptr;
+    engine::Image* rewardIcon = nullptr;
+    engine::Text* rewardText = nullptr;
     GameScene* gameScene = nullptr;
 
     // Fills the popup from the scene's level and state.
     virtual void Show(GameScene& scene);
+    // Whether the popup tells of a won level.
+    virtual bool Won() const { return false; }
+    // Every this many wins give a booster (RerawdItem).
+    static constexpr int kWinsPerBooster = 3;
+    // The reward's picture while no booster was given: a gift.
+    static constexpr const char* kGiftSprite = "Collectable";
+
     // The replay button: the level starts again and the popup closes.
     void OnReplayButtonPressed();
+
+  private:
+    void ShowReward(const GameScene& scene);
 };
 
 }  // namespace puzzle

@@ -22,6 +22,7 @@ class WinPopup : public EndGamePopup {
     int shownStars = 3;
 
     void Show(GameScene& scene) override;
+    bool Won() const override { return true; }
     void Start() override;
     // Switches off the stars above `stars` (0, 1 or 2; other values change nothing).
     void SetStars(int stars);
