@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Resources.h"
 #include "shell/CryptoPrefs.h"
 
 namespace {
@@ -26,8 +26,9 @@ void ReadEveryType() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Resources::SetRoot(TAPSTACK_RESOURCES_DIR);
-    engine::Prefs::OpenInMemory();
+    // A headless app on the shipped resources with its store in memory; never destroyed, since at
+    // exit the thread's own objects go before it would.
+    new engine::App();
     engine::Log::SetSink([](engine::Log::Level, const std::string&) {});
     // The cipher of the shipped build settings must be usable, or nothing below deciphers.
     if (CryptoPrefs::Encipher("x").empty())

@@ -30,17 +30,21 @@ bool LeftOut(const std::string& line) {
         return true;
     if (name != "advance")
         return false;
-    char* end = nullptr;
-    const double seconds = std::strtod(value.c_str(), &end);
+    const double seconds = std::strtod(value.c_str(), nullptr);
     return !(seconds <= kMaxAdvanceSeconds);  // NaN is left to the driver
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string dataDir = std::filesystem::temp_directory_path() / "tapstack-driver-fuzz-XXXXXX";
+    static std::string dataDir =
+        std::filesystem::temp_directory_path() / "tapstack-driver-fuzz-XXXXXX";
     if (!mkdtemp(dataDir.data()))
         std::abort();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    });
     // A closed port on this machine: requests fail at once and reach no one.
     static std::vector<std::string> args = {
         "tapstack", "script", "--data-dir", dataDir,

@@ -29,6 +29,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     root = dir;
     std::filesystem::create_directory(root / "Levels");
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    });
     engine::Resources::SetRoot(root.string());
     engine::Log::SetSink([](engine::Log::Level, const std::string&) {});
     return 0;

@@ -1,6 +1,7 @@
 // Fuzzes what a reward-server reply goes through before any handler of the game sees it: the
 // nesting check, the log line with its secrets hidden, the mapping onto every reply record, the
-// event record of the mapped record, and the handler-failure report with its secrets cut out.
+// event record of the mapped record, the steps every reply runs after its handler (the analytics
+// events of "anas", "af_switch"), and the handler-failure report with its secrets cut out.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -24,21 +25,25 @@
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
+#include "engine/App.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
 namespace {
 
-// The caller's handler: on every other input it throws a message quoting the record, as a
-// handler that trips over a value might.
+// The caller's handler: on inputs of odd length it throws a message quoting the record, as a
+// handler that trips over a value might; then the common post-callback is skipped.
 template <class Record>
 void Analyse(const std::string& text, bool handlerThrows) {
     auto handler = [handlerThrows](const Record& record) {
         if (handlerThrows)
             throw std::runtime_error(RecordWriter::Write(record).dump());
     };
-    PostRequset::JsonAnalysis<Record>(text, handler, nullptr, {"/fuzz", 200});
+    auto common = [](const Record& record) {
+        PostRequset::CommonPostCallback(record.common, record.message);
+    };
+    PostRequset::JsonAnalysis<Record>(text, handler, common, {"/fuzz", 200});
 }
 
 template <class... Records>
@@ -50,7 +55,9 @@ void AnalyseAll(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Prefs::OpenInMemory();
+    // A headless app with its store in memory, as the game runs; never destroyed, since at exit
+    // the thread's own objects go before it would.
+    new engine::App();
     engine::Prefs::SetString(PostRequset::kTokenKey, "fuzz-token-1234");
     engine::EventLog::SetRecording(true);
     // Every line is built and handed over as in the game; nothing is printed.
