@@ -86,7 +86,7 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
             result.boostersUsed += now.count(id) ? 0 : 1;
         boosters = now;
 
-        const levels::BoardView board(*scene);
+        const levels::BoardView board(scene->Model());
         if (board.moves.empty()) {
             // No group anywhere: skip ahead to the scene's own hint, which reshuffles.
             scene->accTime = GameScene::timeBetweenMatchSuggestions;

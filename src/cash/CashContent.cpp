@@ -6,6 +6,7 @@
 #include "cash/CashTemplates.h"
 #include "cash/GameSceneCash.h"
 #include "cash/HomeSceneCashButtons.h"
+#include "cash/HongbaoGuidePopup.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
 #include "shell/HomeScene.h"
@@ -34,6 +35,7 @@ void InstallCashHooks() {
             GameSceneCash::instance->GoalChanged(completed);
     };
     PostRequset::requestGaveUp = [](const std::string& path) {
+        HongbaoGuidePopup::RequestGaveUp(path);
         if (GameSceneCash::instance)
             GameSceneCash::instance->RequestGaveUp(path);
     };

@@ -11,9 +11,11 @@
 #include "cash/HongbaoLocks.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 #include "ui/UiFactory.h"
 
@@ -98,11 +100,13 @@ void CashHongbaoPopup::Register() {
         auto obj = CashUi::PopupRoot("CashHongbaoPopup", kSize, "现金红包");
         auto* popup = obj->AddComponent<CashHongbaoPopup>();
         UiFactory::Picture(obj.get(), "Envelope", "HongbaoClosed", {260, 320}, {0, 40});
-        popup->CashText = UiFactory::Label(obj.get(), "CashText", "", {300, 70}, {0, 70}, 56);
+        popup->CashText = UiFactory::Label(obj.get(), "CashText", "", {300, 70}, {0, 120}, 56);
         UiFactory::Label(obj.get(), "Tip", "看视频拆红包，现金累计满200元可提现", {500, 40},
                          {0, -180}, 24);
-        UiFactory::Button(obj.get(), "Open", "开", {200, 200}, {0, -40},
-                          [popup] { popup->OnOpenHongbaoButtonPressed(); });
+        UiFactory::Button(obj.get(), "Open", "开", {160, 160}, {0, -50},
+                          [popup] { popup->OnOpenHongbaoButtonPressed(); })
+            ->gameObject->GetComponent<engine::Image>()
+            ->sprite = "HongbaoOpenButton";
         CashUi::CloseButton(obj.get(), kSize, [popup] { popup->OnCloseButtonPressed(); });
         return obj;
     });

@@ -22,9 +22,11 @@
 #include "engine/Image.h"
 #include "engine/LocalClock.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "puzzle/GameScene.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
+#include "ui/Bobbing.h"
 #include "ui/UiFactory.h"
 
 using engine::GameObject;
@@ -32,10 +34,16 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kLeftX = -312;
-constexpr float kRightX = 312;
-constexpr float kTopY = 250;
+// The cash buttons stand in one row below the board, in slots from the left: the online and
+// the lucky envelope (each shown only when it has something to give), the withdrawal, the cash
+// progress, the piggy bank and the cash envelope.
+constexpr float kRowY = -562;
+constexpr float kFirstX = -300;
 constexpr float kStep = 120;
+
+Vec2 Slot(int n) {
+    return {kFirstX + kStep * static_cast<float>(n), kRowY};
+}
 
 }  // namespace
 
@@ -65,31 +73,41 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(
-        CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", {kRightX, kTopY}, [this] {
-            OnWithdrawalHongbaoPressed();
-        })->gameObject);
-    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", "现金", {kRightX, kTopY - kStep},
-                            [this] { OnCashWithdrawalButtonPressed(); })
+    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
+                            engine::Texts::Get("cash.withdrawal"), Slot(2),
+                            [this] { OnWithdrawalHongbaoPressed(); })
               ->gameObject);
-    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐",
-                            {kRightX, kTopY - 2 * kStep}, [this] { OnPiggyBankButtonPressed(); })
+    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", engine::Texts::Get("cash.cash"),
+                            Slot(3), [this] { OnCashWithdrawalButtonPressed(); })
               ->gameObject);
-    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包",
-                            {kRightX, kTopY - 3 * kStep}, [this] { OnCashButtonPressed(); })
+    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", engine::Texts::Get("cash.piggyBank"),
+                            Slot(4), [this] { OnPiggyBankButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
+                            engine::Texts::Get("cash.cashHongbao"), Slot(5),
+                            [this] { OnCashButtonPressed(); })
               ->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
-    AnimatedButton* onlineButton =
-        CashUi::HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", {kLeftX, kTopY},
-                          [online] { online->OnOnlineHongbaoButtonPressed(); });
+    AnimatedButton* onlineButton = CashUi::HudButton(
+        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"), Slot(0),
+        [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
+    // The count-down on a tag across the button's foot, shown and hidden with its text.
     online->OnlineHongbaoCountDownText =
-        UiFactory::Label(onlineButton->gameObject, "CountDown", "", {110, 30}, {0, -70}, 24);
+        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {100, 26}, {0, -13})
+            ->gameObject->AddComponent<engine::Text>("", 21);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包",
-                                              {kLeftX, kTopY - kStep}, nullptr);
+    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed",
+                                              engine::Texts::Get("cash.lucky"), Slot(1), nullptr);
+    // The lucky envelope glows and floats, so that the second chance is seen.
+    engine::GameObject* glow =
+        UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})
+            ->gameObject;
+    glow->SetSiblingIndex(0);
+    if (engine::GameObject* icon = lucky->gameObject->Find("Icon"))
+        icon->AddComponent<Bobbing>();
     auto* manager = lucky->gameObject->AddComponent<FloatHongbaoManager>();
     manager->gameScene = scene;
     lucky->onClick.push_back([ref = engine::ComponentRef<FloatHongbaoManager>(manager)] {

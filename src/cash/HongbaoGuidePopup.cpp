@@ -22,6 +22,8 @@ constexpr int kRewardAdType = 1;
 
 }  // namespace
 
+thread_local uint64_t HongbaoGuidePopup::awaitingReward_ = 0;
+
 GuideStep HongbaoGuidePopup::StoredStep() {
     switch (Prefs::GetInt(kStepKey, 1)) {
         case 2:
@@ -105,6 +107,10 @@ void HongbaoGuidePopup::clickOpenButtonAndChangeStepTwo() {
 
 void HongbaoGuidePopup::OnCloseButtonPressed() {
     ++clickCloseNum;
+    if (rewardFailed_) {
+        Close();
+        return;
+    }
     if (clickCloseNum <= kFreeClosePresses)
         return;
     const uint64_t id = gameObject->Id();
@@ -122,16 +128,38 @@ void HongbaoGuidePopup::showRewardVideoAndChangeStepTwo() {
 }
 
 void HongbaoGuidePopup::RequestReward(int adValue) {
-    if (!CoinRewardPost::instance)
+    if (!CoinRewardPost::instance) {
+        RewardFailed();
         return;
+    }
     const uint64_t id = gameObject->Id();
+    awaitingReward_ = id;
     CoinRewardPost::instance->PostWWW(
         [id](const CoinRewardData& reply) {
-            HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id);
-            if (popup && CashReply::Usable(reply))
-                popup->refreshOnGetReward(reply);
+            if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id)) {
+                if (CashReply::Usable(reply))
+                    popup->refreshOnGetReward(reply);
+                else
+                    popup->RewardFailed();
+            }
+            // Cleared after the handling: a handler that fails makes the request given up.
+            if (awaitingReward_ == id)
+                awaitingReward_ = 0;
         },
         kEventId, adValue, kRewardAdType);
+}
+
+void HongbaoGuidePopup::RequestGaveUp(const std::string& path) {
+    if (path != CoinRewardPost::kPath || awaitingReward_ == 0)
+        return;
+    const uint64_t id = awaitingReward_;
+    awaitingReward_ = 0;
+    if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id))
+        popup->RewardFailed();
+}
+
+void HongbaoGuidePopup::RewardFailed() {
+    rewardFailed_ = true;
 }
 
 void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/CashRewardPopup.h"
@@ -16,8 +19,11 @@ enum class GuideStep { one = 1, two = 2, three = 3 };
 // The first-time guide after the first win of level 1 (template "Hongbao/HongbaoGuidePopup"):
 // step one, a closed envelope opened without a video; step two, the reward; step three, the
 // balance toward the first withdrawal. Its step is stored and survives restarts; only the next
-// button of step three ends it. Its close button is shown after 2 seconds and never closes it:
-// from the fourth press on each press offers a rewarded video for another reward.
+// button of step three ends it while the server answers. Its close button is shown after 2
+// seconds and does not close it: from the fourth press on each press offers a rewarded video for
+// another reward. Once one of its reward requests has failed (given up, or a reply without a
+// usable reward) the close button closes it, so that a player is never held in the guide by a
+// server that stays away.
 class HongbaoGuidePopup : public CashRewardPopup {
   public:
     static constexpr const char* kTemplate = "Hongbao/HongbaoGuidePopup";
@@ -60,8 +66,17 @@ class HongbaoGuidePopup : public CashRewardPopup {
     void refreshOnGetReward(const CoinRewardData& data);
     void refresh(const UserCornucopiaData& data);
 
+    // Told the path of each request the request machinery gave up: a reward request of the
+    // guide that waits for one has failed.
+    static void RequestGaveUp(const std::string& path);
+
   private:
     void ShowStep(GuideStep step);
     void RequestReward(int adValue);
+    void RewardFailed();
     static engine::Task ShowCloseButtonLater(HongbaoGuidePopup* self);
+
+    // The guide whose reward request is in flight (the id of its object; 0 for none).
+    static thread_local uint64_t awaitingReward_;
+    bool rewardFailed_ = false;
 };

@@ -20,6 +20,9 @@ using engine::Prefs;
 
 namespace {
 const engine::Vec2 kSize{680, 940};
+// The bank itself, between the options and the withdraw button.
+const engine::Vec2 kPiggySize{200, 200};
+constexpr float kPiggyY = -40;
 }
 
 void PiggyBankPopup::refresh(const IngotGoodsData& data) {
@@ -100,6 +103,7 @@ void PiggyBankPopup::Register() {
         auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, "存钱罐");
         auto* popup = obj->AddComponent<PiggyBankPopup>();
         popup->BuildCommon(obj.get(), kSize, false, "Ingot");
+        UiFactory::Picture(obj.get(), "PiggyArt", "PiggyBank", kPiggySize, {0, kPiggyY});
         popup->WithdrawalButton = obj->Find("Withdraw");
         const engine::Vec3 at = popup->WithdrawalButton->localPosition;
         popup->TomorrowButton =

@@ -21,6 +21,14 @@
 
 using engine::Prefs;
 
+namespace {
+// The amounts on the cream option cards in the envelope's red; the balance in 元 in gold.
+const engine::Color kOptionAmountColour{0.77f, 0.09f, 0.11f, 1};
+const engine::Color kBalanceYuanColour{1.0f, 0.88f, 0.54f, 1};
+const engine::Vec2 kSideButtonSize{120, 56};
+constexpr float kSideButtonX = 250;
+}  // namespace
+
 WithdrawalScreen::Step WithdrawalScreen::Check(int balance, const Option& option, bool bound) {
     if (balance < option.coin)
         return Step::TooLittle;
@@ -142,16 +150,18 @@ void WithdrawalScreen::OnCloseButtonPressed() {
 void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, bool withCounts,
                                    const std::string& balanceIcon) {
     const float top = size.y / 2;
-    UiFactory::Picture(root, "BalanceIcon", balanceIcon, {70, 70}, {-200, top - 170});
+    UiFactory::Picture(root, "BalanceIcon", balanceIcon, {64, 64}, {-150, top - 165});
     CurrentCountText =
         UiFactory::Label(root, "CurrentCountText", "", {300, 60}, {0, top - 150}, 48);
     CurrentCashText = UiFactory::Label(root, "CurrentCashText", "", {300, 40}, {0, top - 200}, 30);
+    CurrentCashText->color = kBalanceYuanColour;
     const engine::Vec2 optionSize{180, 110};
     for (int i = 0; i < kOptionCount; ++i) {
         const float x = (static_cast<float>(i % 3) - 1) * 200;
         const float y = top - 330 - static_cast<float>(i / 3) * 140;
         Toggle* toggle = Toggle::Create(root, "Option" + std::to_string(i + 1), optionSize, {x, y});
-        UiFactory::Label(toggle->gameObject, "Label", "", {170, 50}, {0, 8}, 36);
+        UiFactory::Label(toggle->gameObject, "Label", "", {170, 50}, {0, 8}, 36)->color =
+            kOptionAmountColour;
         if (withCounts) {
             engine::GameObject* count = UiFactory::Picture(toggle->gameObject, "CountImage",
                                                            "CountTag", {120, 34}, {0, -36})
@@ -165,9 +175,10 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
     }
     UiFactory::Button(root, "Withdraw", "立即提现", {320, 100}, {0, top - 680},
                       [this] { OnImmediateWithdrawalButtonPressed(); });
-    UiFactory::Button(root, "Explain", "规则", {150, 64}, {-220, top - 60},
+    // The rules and the history sit at the two ends of the balance row, clear of the title.
+    UiFactory::Button(root, "Explain", "规则", kSideButtonSize, {-kSideButtonX, top - 150},
                       [this] { OnExplainButtonPressed(); });
-    UiFactory::Button(root, "Record", "记录", {150, 64}, {220 - 80, top - 60},
+    UiFactory::Button(root, "Record", "记录", kSideButtonSize, {kSideButtonX, top - 150},
                       [this] { OnWithdrawalRecordButtonPressed(); });
     CashUi::CloseButton(root, size, [this] { OnCloseButtonPressed(); });
 }

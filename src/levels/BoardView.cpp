@@ -1,34 +1,8 @@
 #include "levels/BoardView.h"
 
-#include "puzzle/GameScene.h"
 #include "puzzle/model/BoardModel.h"
-#include "puzzle/tiles/Block.h"
-#include "puzzle/tiles/Booster.h"
 
 namespace levels {
-
-BoardView::BoardView(const puzzle::GameScene& scene)
-    : width(scene.level.width), height(scene.level.height) {
-    const size_t cells = static_cast<size_t>(width * height);
-    kinds.assign(cells, Kind::None);
-    types.assign(cells, puzzle::BlockType::Empty);
-    iced.assign(cells, false);
-    std::vector<puzzle::BoosterType> boosters(cells, puzzle::BoosterType::HorizontalBomb);
-    for (size_t i = 0; i < cells && i < scene.tileEntities.size(); ++i) {
-        const engine::GameObject* obj = scene.tileEntities[i];
-        iced[i] = i < scene.blockers.size() && scene.blockers[i] != nullptr;
-        if (!obj)
-            continue;
-        if (const auto* block = obj->GetComponent<puzzle::Block>()) {
-            types[i] = block->type;
-            kinds[i] = scene.IsColorBlock(obj) ? Kind::Color : Kind::Other;
-        } else if (const auto* booster = obj->GetComponent<puzzle::Booster>()) {
-            kinds[i] = Kind::Booster;
-            boosters[i] = booster->type;
-        }
-    }
-    FindMoves(boosters);
-}
 
 BoardView::BoardView(const puzzle::BoardModel& model)
     : width(model.Width()), height(model.Height()) {

@@ -6,7 +6,6 @@
 
 namespace puzzle {
 class BoardModel;
-class GameScene;
 }  // namespace puzzle
 
 namespace levels {
@@ -20,14 +19,12 @@ struct Move {
     std::vector<int> members;  // the group's cells; the booster's own cell
 };
 
-// What a bot sees of the game scene's board between moves.
+// What a bot sees of the board between moves.
 class BoardView {
   public:
     enum class Kind { None, Color, Booster, Other };
 
-    // Reads the scene's public board state.
-    explicit BoardView(const puzzle::GameScene& scene);
-    // Reads the board model.
+    // Reads the board model (the game scene's is GameScene::Model()).
     explicit BoardView(const puzzle::BoardModel& model);
 
     int width = 0;

@@ -117,7 +117,6 @@ class GameScene : public BaseScene, public TileBoard {
     void StartGame();
     void PerformMove(bool updateLimits);
     engine::GameObject* CreateBlock(engine::GameObject* obj);
-    bool IsColorBlock(const engine::GameObject* obj) const;
     bool IsBoosterBlock(const engine::GameObject* obj) const;
     bool IsValidTileEntity(TileDef tile) const;
     // The cell index that holds the object, or -1.

@@ -128,9 +128,7 @@ void GameScene::CheckEndGame() {
     // Only a running level ends, not one behind its goals popup or just restarted.
     if (!gameStarted)
         return;
-    const bool allDone =
-        std::all_of(level.goals.begin(), level.goals.end(),
-                    [this](const auto& goal) { return goal->IsComplete(gameState); });
+    const bool allDone = model_.AllGoalsComplete();
     if (currentLimit == 0)
         EndGame();
     if (allDone) {

@@ -27,8 +27,6 @@
 #include "puzzle/level/FileUtils.h"
 #include "puzzle/level/LoadError.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
-#include "puzzle/tiles/Block.h"
-#include "puzzle/tiles/Blocker.h"
 #include "puzzle/tiles/Booster.h"
 #include "ui/SoundEffects.h"
 
@@ -259,12 +257,6 @@ GameObject* GameScene::CreateBlock(GameObject* obj) {
     return obj;
 }
 
-bool GameScene::IsColorBlock(const GameObject* obj) const {
-    const Block* block = obj ? obj->GetComponent<Block>() : nullptr;
-    return block && static_cast<int>(block->type) >= 0 &&
-           static_cast<int>(block->type) <= static_cast<int>(BlockType::Block6);
-}
-
 bool GameScene::IsBoosterBlock(const GameObject* obj) const {
     return obj && obj->GetComponent<Booster>();
 }
@@ -336,9 +328,9 @@ void GameScene::HandleTap() {
                 animator->SetTrigger("Reset");
     GameObject* hit = TappedBlock();
     const int idx = CellOf(hit);
-    if (idx < 0 || blockers[static_cast<size_t>(idx)])
+    if (idx < 0 || model_.Iced(idx))
         return;
-    if (IsBoosterBlock(hit))
+    if (model_.At(idx).IsBooster())
         DestroyBooster(hit);
     else
         DestroyBlock(hit);
@@ -348,7 +340,7 @@ void GameScene::HandleBoosterModeTap() {
     GameObject* hit = TappedBlock();
     const int idx = CellOf(hit);
     if (idx >= 0) {
-        if (blockers[static_cast<size_t>(idx)] || IsBoosterBlock(hit))
+        if (model_.Iced(idx) || model_.At(idx).IsBooster())
             return;
         PlaceBooster(idx);
     }

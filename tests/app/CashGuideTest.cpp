@@ -102,3 +102,57 @@ TEST(CashGuide, ALaterLevelFinishesTheGuideUnseenAndLevelOneAlwaysShowsItFirst) 
     cash.Win();
     EXPECT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoGuidePopup"}));
 }
+
+// A server that fails a reward request of the guide (given up after the retries, an unreadable
+// reply, a reply without data or with an error code) leaves the guide in its step, and from then
+// on the close button closes it the normal way: the guide is finished and the won level reaches
+// its win popup with the locks free. This holds for the first reward and for the close button's
+// video reward.
+TEST(CashGuide, AFailedRewardRequestLetsTheCloseButtonEndTheGuideInTheWinPopup) {
+    struct Failure {
+        const char* name;
+        LocalServer::Script reply;
+    };
+    const Failure failures[] = {
+        {"given up", LocalServer::Status(500)},
+        {"unreadable", LocalServer::Json("<<< not json >>>")},
+        {"no data", LocalServer::Json(R"({"code":0,"message":""})")},
+        {"error code", LocalServer::Json(R"({"code":3,"message":"今日红包已领完","data":{}})")}};
+    struct Request {
+        const char* name;
+        int stepBefore;
+        void (*ask)(CashFlowRun&);
+    };
+    const Request requests[] = {
+        {"first reward", 1, [](CashFlowRun& cash) { cash.Run("press Open"); }},
+        {"video reward", 3, [](CashFlowRun& cash) {
+             for (int press = 1; press <= 4; ++press) {
+                 cash.Run("press Close");
+                 cash.Run("advance 0.6");
+             }
+             ASSERT_NE(cash.State()["ad"], nullptr);
+             cash.Run("ad finish");
+         }}};
+    for (const Request& request : requests)
+        for (const Failure& failure : failures) {
+            SCOPED_TRACE(std::string(request.name) + ", " + failure.name);
+            CashFlowRun cash(1.0);
+            cash.Run("set-pref GuideStep int " + std::to_string(request.stepBefore));
+            OpenGuide(cash);
+            cash.Run("advance 2");  // the close button is shown
+            cash.server.Always(failure.reply);
+            request.ask(cash);
+            cash.Settle();
+            ASSERT_EQ(cash.Bodies("/coin/reward").empty(), false);
+            EXPECT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoGuidePopup"}));
+            EXPECT_EQ(cash.Prefs()["GuideStep"], request.stepBefore) << "the guide keeps its step";
+            EXPECT_EQ(cash.Run("press Close")["taken"], true);
+            cash.Run("advance 1");
+            cash.Settle();
+            const Json s = cash.State();
+            EXPECT_EQ(s["popups"], (Json{"Popups/WinPopup"}));
+            EXPECT_EQ(s["gameFinished"], true);
+            EXPECT_EQ(s["locks"], (Json{{"CanICheckEndGame", 1}, {"CanIPopupSomeHOngbao", 0}}));
+            EXPECT_EQ(cash.Prefs()["isHongbaoGuideFinish"], 1);
+        }
+}

@@ -35,7 +35,7 @@ size_t Choice(const std::string& bot, const BoardView& board, const puzzle::Game
 
 TEST(BoardViewTest, FindsTappableGroupsAndBoosters) {
     BoardHarness h;
-    const BoardView board(h.Start(Board()));
+    const BoardView board(h.Start(Board()).Model());
     ASSERT_EQ(board.moves.size(), 3u);
     EXPECT_EQ(board.moves[0].members.size(), 2u);  // the 1s
     EXPECT_EQ(board.moves[1].members.size(), 4u);  // the 2s
@@ -47,7 +47,7 @@ TEST(BoardViewTest, FindsTappableGroupsAndBoosters) {
 TEST(BotTest, EachBotPicksItsMove) {
     BoardHarness h;
     const puzzle::GameScene& scene = h.Start(Board());
-    const BoardView board(scene);
+    const BoardView board(scene.Model());
     // Greedy sets off the booster first.
     EXPECT_EQ(Choice("greedy", board, scene), 2u);
     // Goal wants the stones: the 2s touch both of them.
@@ -61,7 +61,7 @@ TEST(BotTest, GreedyTakesTheLargestGroupWithoutBoosters) {
     TestLevel layout = Board();
     layout.rows[2] = "4 5 6 3 4";
     const puzzle::GameScene& scene = h.Start(layout);
-    const BoardView board(scene);
+    const BoardView board(scene.Model());
     ASSERT_EQ(board.moves.size(), 2u);
     EXPECT_EQ(Choice("greedy", board, scene), 1u);
 }
