@@ -170,11 +170,9 @@ void CashTemplates::Register() {
     engine::Templates::Register(HongbaoGuidePopup::kTemplate, BuildGuidePopup);
 }
 
-GameObject* CashTemplates::PlaceBalanceDisplay(GameObject* canvas) {
-    // A slim strip between the level's progress bar and the top of the board.
+GameObject* CashTemplates::PlaceBalanceDisplay(GameObject* canvas, float y) {
     GameObject* bar =
-        UiFactory::Picture(canvas, "UserCoinInfo", "CashBalanceBar", {640, 48}, {0, 384})
-            ->gameObject;
+        UiFactory::Picture(canvas, "UserCoinInfo", "CashBalanceBar", {640, 48}, {0, y})->gameObject;
     auto* info = bar->AddComponent<UserCoinInfoManager>();
     UiFactory::Picture(bar, "HongbaoIcon", "HongbaoCoin", {40, 40}, {-286, 0});
     info->CurrentHongbaoCountText =

@@ -9,6 +9,7 @@ class GameObject;
 class CashTemplates {
   public:
     static void Register();
-    // Places the balance display (UserCoinInfoManager) under `canvas`; returns its object.
-    static engine::GameObject* PlaceBalanceDisplay(engine::GameObject* canvas);
+    // Places the balance display (UserCoinInfoManager), a slim strip, under `canvas` with its
+    // centre line at `y`; returns its object.
+    static engine::GameObject* PlaceBalanceDisplay(engine::GameObject* canvas, float y);
 };

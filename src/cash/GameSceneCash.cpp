@@ -39,7 +39,8 @@ GameSceneCash* GameSceneCash::StartIn(puzzle::GameScene& scene) {
     auto* cash = scene.gameObject->AddComponent<GameSceneCash>();
     cash->scene = &scene;
     if (scene.canvas)
-        scene.OnlineEarningContents.push_back(CashTemplates::PlaceBalanceDisplay(scene.canvas));
+        scene.OnlineEarningContents.push_back(
+            CashTemplates::PlaceBalanceDisplay(scene.canvas, scene.layout.balance.centre));
     cash->Begin();
     return cash;
 }

@@ -34,15 +34,16 @@ using engine::Vec2;
 
 namespace {
 
-// The cash buttons stand in one row below the board, in slots from the left: the online and
-// the lucky envelope (each shown only when it has something to give), the withdrawal, the cash
-// progress, the piggy bank and the cash envelope.
-constexpr float kRowY = -562;
+// The cash buttons stand in one row of the scene's cash-button band, between the board and the
+// booster bar, in slots from the left: the online and the lucky envelope (each shown only when
+// it has something to give), the withdrawal, the cash progress, the piggy bank and the cash
+// envelope. They are drawn smaller than on the home scene, to leave the board its height.
 constexpr float kFirstX = -300;
 constexpr float kStep = 120;
+constexpr float kButtonScale = 0.85f;
 
-Vec2 Slot(int n) {
-    return {kFirstX + kStep * static_cast<float>(n), kRowY};
+Vec2 Slot(const puzzle::GameScene& scene, int n) {
+    return {kFirstX + kStep * static_cast<float>(n), scene.layout.cashButtons.centre};
 }
 
 }  // namespace
@@ -70,28 +71,29 @@ GameSceneCashButtons* GameSceneCashButtons::InstallIn(puzzle::GameScene& scene) 
 void GameSceneCashButtons::PlaceButtons() {
     GameObject* canvas = scene->canvas ? scene->canvas : scene->gameObject;
     auto place = [this](GameObject* button) {
+        button->localScale = {kButtonScale, kButtonScale, 1};
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
     place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
-                            engine::Texts::Get("cash.withdrawal"), Slot(2),
+                            engine::Texts::Get("cash.withdrawal"), Slot(*scene, 2),
                             [this] { OnWithdrawalHongbaoPressed(); })
               ->gameObject);
     place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", engine::Texts::Get("cash.cash"),
-                            Slot(3), [this] { OnCashWithdrawalButtonPressed(); })
+                            Slot(*scene, 3), [this] { OnCashWithdrawalButtonPressed(); })
               ->gameObject);
     place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", engine::Texts::Get("cash.piggyBank"),
-                            Slot(4), [this] { OnPiggyBankButtonPressed(); })
+                            Slot(*scene, 4), [this] { OnPiggyBankButtonPressed(); })
               ->gameObject);
     place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
-                            engine::Texts::Get("cash.cashHongbao"), Slot(5),
+                            engine::Texts::Get("cash.cashHongbao"), Slot(*scene, 5),
                             [this] { OnCashButtonPressed(); })
               ->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
     AnimatedButton* onlineButton = CashUi::HudButton(
-        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"), Slot(0),
-        [online] { online->OnOnlineHongbaoButtonPressed(); });
+        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"),
+        Slot(*scene, 0), [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
     // The count-down on a tag across the button's foot, shown and hidden with its text.
     online->OnlineHongbaoCountDownText =
@@ -99,8 +101,9 @@ void GameSceneCashButtons::PlaceButtons() {
             ->gameObject->AddComponent<engine::Text>("", 21);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed",
-                                              engine::Texts::Get("cash.lucky"), Slot(1), nullptr);
+    AnimatedButton* lucky =
+        CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", engine::Texts::Get("cash.lucky"),
+                          Slot(*scene, 1), nullptr);
     // The lucky envelope glows and floats, so that the second chance is seen.
     engine::GameObject* glow =
         UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})

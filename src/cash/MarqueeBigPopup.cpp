@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "puzzle/GameScene.h"
 #include "ui/UiFactory.h"
 
 using engine::GameObject;
@@ -51,7 +52,12 @@ std::string Line(const std::string& nickname, const std::string& amount) {
 MarqueeBigPopup* Place() {
     GameObject* obj = engine::Templates::Instantiate(MarqueeBigPopup::kTemplate,
                                                      engine::World::Get().FindByName("Canvas"));
-    return obj ? obj->GetComponent<MarqueeBigPopup>() : nullptr;
+    if (!obj)
+        return nullptr;
+    // The game scene keeps a line of its own for it, between the balance strip and the board.
+    if (const puzzle::GameScene* scene = puzzle::GameScene::instance)
+        obj->localPosition.y = scene->layout.marquee.centre;
+    return obj->GetComponent<MarqueeBigPopup>();
 }
 
 MarqueeBigPopup* Alive(uint64_t id) {
@@ -217,7 +223,7 @@ void MarqueeBigPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
         auto obj = std::make_unique<GameObject>("MarqueeBigPopup");
         obj->AddComponent<engine::RectTransform>(engine::Vec2{720, 90});
-        // At the top, over the level's goals, clear of the popups' close buttons below it.
+        // At the top, clear of the popups' close buttons below it.
         obj->localPosition = {0, 445, 0};
         auto* canvas = obj->AddComponent<engine::Canvas>();
         canvas->overrideSorting = true;

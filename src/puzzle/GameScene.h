@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/Templates.h"
 #include "puzzle/EngineRandom.h"
+#include "puzzle/GameLayout.h"
 #include "puzzle/level/GameConfiguration.h"
 #include "puzzle/level/GameState.h"
 #include "puzzle/level/Level.h"
@@ -41,6 +42,9 @@ class GameScene : public BaseScene, public TileBoard {
   public:
     // The running game scene (set while it lives), for the reward-server client.
     static thread_local GameScene* instance;
+    // The frame round the board's cells: the larger background cell sprite reaches this share
+    // of a block beyond the cell on each side.
+    static constexpr float kBoardFrameMargin = 0.1f;
 
     // The cash layer's end-of-level flow after a win, run while the cash-reward switch is on;
     // true when it took over (it opens the win popup in the end).
@@ -102,6 +106,9 @@ class GameScene : public BaseScene, public TileBoard {
     engine::GameObject* ingameBoosterPanel = nullptr;
     engine::GameObject* ingameBoosterText = nullptr;
     std::vector<engine::GameObject*> OnlineEarningContents;
+    engine::GameObject* settingsButton = nullptr;
+    // Where the scene's pieces stand on the canvas, set as the scene starts.
+    GameLayout layout;
 
     // Life cycle (GameSceneSetup.cpp).
     void Awake() override;
@@ -114,6 +121,12 @@ class GameScene : public BaseScene, public TileBoard {
     void ResetLevelData();
     void RestartGame() { ResetLevelData(); }
     void CreateBackgroundTiles();
+    // Lays the HUD, the settings button and the booster bar out for the screen
+    // (GameSceneLayout.cpp).
+    void PlaceHudAndBars();
+    // Scales and centres the board in its band: `span` is the distance between the centres of
+    // its outer cells; returns the world height of the board's centre.
+    float FrameBoard(engine::Vec2 span);
     void StartGame();
     void PerformMove(bool updateLimits);
     engine::GameObject* CreateBlock(engine::GameObject* obj);

@@ -32,7 +32,6 @@ namespace puzzle {
 namespace {
 
 constexpr float kCameraHalfHeight = 9;
-constexpr float kBoardCentreY = -0.8f;
 constexpr int kScoreTextPoolSize = 5;
 constexpr float kBarWidth = 400;
 // Star marks of the progress bar keep this far apart, a little more than a mark is wide.
@@ -40,9 +39,6 @@ constexpr float kStarMarkSpacing = 56;
 // The score column ends left of the settings button in the top-right corner.
 constexpr float kScoreX = 180;
 constexpr float kScoreWidth = 150;
-// The top of the canvas that a phone's notch or camera hole may cover: the HUD and the
-// settings button stay below it.
-constexpr float kNotchMargin = 36;
 // Below the popups' dark panel (-1) and the main canvas (0).
 constexpr int kBackgroundCanvasOrder = -2;
 
@@ -62,7 +58,7 @@ ProgressStar* Star(GameObject* parent, const std::string& name) {
 }
 
 GameUi* BuildHud(GameObject* canvas) {
-    GameObject* hud = UiFactory::Box(canvas, "GameUi", {720, 260}, {0, 510 - kNotchMargin});
+    GameObject* hud = UiFactory::Box(canvas, "GameUi", {720, 260}, {0, 0});
     auto* ui = hud->AddComponent<GameUi>();
     ui->limitTitleText = UiFactory::Label(hud, "LimitTitle", "", {200, 40}, {-250, 90}, 30);
     ui->limitText = UiFactory::Label(hud, "Limit", "", {200, 70}, {-250, 40}, 56);
@@ -106,7 +102,7 @@ GameUi* BuildHud(GameObject* canvas) {
 BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n) {
     const float x = -270 + 180 * static_cast<float>(n - 1);
     AnimatedButton* button = UiFactory::Button(
-        canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, -560}, [] {}, false);
+        canvas, "Booster" + std::to_string(n), "", {140, 140}, {x, 0}, [] {}, false);
     GameObject* obj = button->gameObject;
     auto* booster = obj->AddComponent<BuyBoosterButton>();
     booster->icon = UiFactory::Picture(
@@ -136,7 +132,6 @@ void GameSceneBuilder::Build() {
     cameraObj->AddComponent<engine::Camera>()->orthographicSize = kCameraHalfHeight;
 
     GameObject* levelLocation = world.Create("LevelLocation");
-    levelLocation->localPosition = {0, kBoardCentreY, 0};
     GameObject* board = world.Create("Board");
     GamePools* pools = BoardTemplates::BuildGamePools(board);
 
@@ -168,8 +163,7 @@ void GameSceneBuilder::Build() {
     auto* backgroundCanvas = background->AddComponent<engine::Canvas>();
     backgroundCanvas->overrideSorting = true;
     backgroundCanvas->sortingOrder = kBackgroundCanvasOrder;
-    GameObject* settings =
-        UiFactory::Box(background, "SettingsButton", {84, 84}, {312, 590 - kNotchMargin});
+    GameObject* settings = UiFactory::Box(background, "SettingsButton", {84, 84}, {312, 0});
     AnimatedButton* settingsButton = UiFactory::Button(
         settings, "Settings", "", {90, 90}, {0, 0},
         [scene] {
@@ -180,6 +174,7 @@ void GameSceneBuilder::Build() {
         },
         false);
     UiFactory::Picture(settingsButton->gameObject, "Icon", "Gear", {64, 64}, {0, 0});
+    scene->settingsButton = settings;
     scene->buyBooster1Button = BuildBoosterButton(canvas, scene, 1);
     scene->buyBooster2Button = BuildBoosterButton(canvas, scene, 2);
     scene->buyBooster3Button = BuildBoosterButton(canvas, scene, 3);
@@ -198,6 +193,8 @@ void GameSceneBuilder::Build() {
     hintGroup->blocksRaycasts = false;
     scene->ingameBoosterPanel = panel->gameObject;
     scene->ingameBoosterText = hint->gameObject;
+    // Laid out for the screen of now; the scene lays them out again once it knows its canvas.
+    scene->PlaceHudAndBars();
 }
 
 }  // namespace puzzle

@@ -41,10 +41,6 @@ thread_local std::function<void(GameScene&)> GameScene::dailyCheckHook;
 
 namespace {
 
-// The frame round the board's cells: the larger background cell sprite reaches this share of a
-// block beyond the cell on each side.
-constexpr float kBoardFrameMargin = 0.1f;
-
 void SetOrder(GameObject* obj, int order) {
     if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>())
         sprite->sortingOrder = order;
@@ -82,6 +78,7 @@ void GameScene::Start() {
     if (auto* ui = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr)
         ui->match = gameConfig.GetCanvasScalingMatch(engine::Device::Get().screenWidth,
                                                      engine::Device::Get().screenHeight);
+    PlaceHudAndBars();
     PuzzleServices::Run(PuzzleServices::releaseTouch);
     if (PuzzleServices::CashRewardsOn() && levelNumber > 1)
         Prefs::SetInt("isHongbaoGuideFinish", 1);
@@ -155,7 +152,7 @@ void GameScene::ResetLevelData() {
 
     const float w = (blockWidth + horizontalSpacing) * static_cast<float>(level.width - 1);
     const float h = (blockHeight + verticalSpacing) * static_cast<float>(level.height - 1);
-    const float centreY = levelLocation ? levelLocation->Position().y : 0;
+    const float centreY = FrameBoard({w, h});
     for (GameObject* obj : tileEntities) {
         engine::Vec3 p = obj->Position();
         p.x -= w / 2;
@@ -172,17 +169,6 @@ void GameScene::ResetLevelData() {
             SetOrder(ice, 10);
         }
         blockers.push_back(ice);
-    }
-
-    if (mainCamera) {
-        const auto& device = engine::Device::Get();
-        const float halfHeight =
-            w * gameConfig.GetZoomLevel() *
-            (static_cast<float>(device.screenHeight) / static_cast<float>(device.screenWidth)) *
-            0.5f;
-        // A one-column board or a zero zoom would frame nothing; keep the template's framing.
-        if (halfHeight > 0)
-            mainCamera->orthographicSize = halfHeight;
     }
 
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup* popup) {

@@ -26,29 +26,45 @@ std::vector<std::string> Rows(int width, int height, const std::string& token) {
 
 }  // namespace
 
-TEST(GameSceneSetup, BoardsAreCentredOnTheLevelLocationAndTheCameraFramesTheirWidth) {
-    for (auto [width, height] : {std::pair{9, 9}, std::pair{5, 9}}) {
+TEST(GameSceneSetup, BoardsAreCentredInTheirBandAndTheCameraFramesThem) {
+    // A wide board is framed by its width at the configured zoom (1.2), a square or narrow one
+    // by the height of the layout's board band.
+    struct Case {
+        int width, height;
+        bool framedByWidth;
+    };
+    for (const Case c : {Case{9, 4, true}, Case{9, 9, false}, Case{5, 9, false}}) {
         BoardHarness h;
         TestLevel layout;
-        layout.rows = Rows(width, height, "R");
+        layout.rows = Rows(c.width, c.height, "R");
         GameScene& s = h.Load(layout);
-        ASSERT_EQ(s.tilePositions.size(), static_cast<size_t>(width * height));
+        ASSERT_EQ(s.tilePositions.size(), static_cast<size_t>(c.width * c.height));
         const auto first = s.tilePositions.front();
         const auto last = s.tilePositions.back();
-        EXPECT_NEAR(first.x + last.x, 0, 1e-4) << width;
-        EXPECT_NEAR((first.y + last.y) / 2, s.levelLocation->Position().y, 1e-4) << width;
+        EXPECT_NEAR(first.x + last.x, 0, 1e-4) << c.width;
+        EXPECT_NEAR((first.y + last.y) / 2, s.levelLocation->Position().y, 1e-4) << c.width;
         EXPECT_LT(last.y, first.y) << "row 0 is at the top";
-        const float w = (s.blockWidth + s.horizontalSpacing) * static_cast<float>(width - 1);
+        // Canvas units per world unit, and the board's top and bottom with their frame.
+        const float k = s.layout.height / (2 * s.mainCamera->orthographicSize);
+        const float frame = s.blockWidth * GameScene::kBoardFrameMargin;
+        const float top = (first.y + s.blockHeight / 2 + frame) * k;
+        const float bottom = (last.y - s.blockHeight / 2 - frame) * k;
+        EXPECT_NEAR((top + bottom) / 2, s.layout.board.centre, 1e-2) << c.width;
+        EXPECT_LE(top - bottom, s.layout.board.height + 1e-2f) << c.width;
+        const float w = (s.blockWidth + s.horizontalSpacing) * static_cast<float>(c.width - 1);
         const auto& d = engine::Device::Get();
-        EXPECT_NEAR(s.mainCamera->orthographicSize,
-                    w * 1.2f * static_cast<float>(d.screenHeight) /
-                        static_cast<float>(d.screenWidth) * 0.5f,
-                    1e-4);
+        if (c.framedByWidth)
+            EXPECT_NEAR(s.mainCamera->orthographicSize,
+                        w * 1.2f * static_cast<float>(d.screenHeight) /
+                            static_cast<float>(d.screenWidth) * 0.5f,
+                        1e-4);
+        else
+            EXPECT_NEAR(top - bottom, s.layout.board.height, 1e-2) << c.width;
         EXPECT_FLOAT_EQ(s.canvas->GetComponent<engine::Canvas>()->match, 0.25f);
         for (size_t i = 0; i < s.tileEntities.size(); ++i) {
-            const int y = static_cast<int>(i) / width;
+            const int y = static_cast<int>(i) / c.width;
             EXPECT_EQ(s.tileEntities[i]->GetComponent<engine::SpriteRenderer>()->sortingOrder,
-                      height - y);
+                      c.height - y);
         }
     }
 }
