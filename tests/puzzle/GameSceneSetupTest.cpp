@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "BoardHarness.h"
 #include "engine/Camera.h"
@@ -10,6 +11,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "puzzle/PuzzleServices.h"
+#include "puzzle/hud/BuyBoosterButton.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/tiles/Block.h"
 
@@ -67,6 +70,37 @@ TEST(GameSceneSetup, BoardsAreCentredInTheirBandAndTheCameraFramesThem) {
                       c.height - y);
         }
     }
+}
+
+// On the reference screen and a tall phone, with the cash layer on and off, the HUD keeps to
+// the top below the notch, the boosters to the bottom, and the board stands inside the band
+// between them.
+TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
+    const engine::DeviceInfo saved = engine::Device::Get();
+    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
+    for (auto [sw, sh] : {std::pair{720, 1280}, std::pair{1080, 2340}})
+        for (bool cashOn : {true, false}) {
+            const std::string at = std::to_string(sh) + (cashOn ? " cash" : " plain");
+            engine::Device::SetScreenSize(sw, sh);
+            puzzle::PuzzleServices::cashRewardsOn = [cashOn] { return cashOn; };
+            BoardHarness h;
+            TestLevel layout;
+            layout.rows = Rows(9, 9, "R");
+            GameScene& s = h.Load(layout);
+            const puzzle::GameLayout& l = s.layout;
+            EXPECT_EQ(l.balance.height > 0, cashOn) << at;
+            EXPECT_FLOAT_EQ(l.hud.Top(), l.height / 2 - 36) << at;
+            EXPECT_FLOAT_EQ(s.gameUi->gameObject->localPosition.y, l.hudCentreY) << at;
+            EXPECT_FLOAT_EQ(s.buyBooster1Button->gameObject->localPosition.y, l.boosters.centre)
+                << at;
+            const float k = l.height / (2 * s.mainCamera->orthographicSize);
+            const float half = s.blockHeight / 2 + s.blockWidth * GameScene::kBoardFrameMargin;
+            EXPECT_LE((s.tilePositions.front().y + half) * k, l.board.Top() + 1e-2f) << at;
+            EXPECT_GE((s.tilePositions.back().y - half) * k, l.board.Bottom() - 1e-2f) << at;
+            EXPECT_LE((s.tilePositions.back().x + half) * k, l.width / 2) << at;
+        }
+    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
+    engine::Device::Set(saved);
 }
 
 TEST(GameSceneSetup, RandomBlocksOnlyTakeTheLevelsColours) {
