@@ -469,6 +469,47 @@ TEST(CashScreensDriver, LevelTwoOffersTheCashEnvelopeUnlessItsCoolDownRuns) {
     }
 }
 
+// Opening the cash envelope in level 2 clears "CashHongbaoCloseInLevelTwo"; closing the progress
+// screen it leads to releases the locks that held the level.
+TEST(CashScreensDriver, OpeningTheCashEnvelopeInLevelTwoClearsTheCloseMark) {
+    CashScreensRun cash;
+    TestLevel level = LevelDriverRun::LastMoveLevel(3);
+    level.limit = 5;
+    cash.run.Resources().Write("Levels/2", BoardHarness::LevelJson(level, 2));
+    cash.Do("set-pref CashHongbaoRemainTimes int 1");
+    cash.Do("set-pref CashHongbaoCloseInLevelTwo int 1");
+    cash.Do("level 2");
+    cash.Settle();
+    cash.Do("advance 3");
+    cash.Do("tap 0 0");
+    cash.Settle();
+    ASSERT_EQ(cash.Popups(), (std::vector<std::string>{"Hongbao/CashHongbaoPopup"}));
+    cash.Do("ads fill");
+    cash.server.Queue("/envelopes/update", Ok({{"luck_coin", 5000}, {"current_progress", "0.5"}}));
+    cash.Press("Open");
+    cash.Do("ad finish");
+    cash.Settle();
+    EXPECT_EQ(cash.Popups(), (std::vector<std::string>{"Hongbao/CashWithdrawalPopup"}));
+    EXPECT_EQ(cash.Do("prefs")["prefs"]["CashHongbaoCloseInLevelTwo"], 0);
+    cash.Press("Close");
+    EXPECT_EQ(cash.Popups(), std::vector<std::string>{});
+    EXPECT_EQ(cash.State()["locks"], (Json{{"CanICheckEndGame", 1}, {"CanIPopupSomeHOngbao", 0}}));
+}
+
+// A goods list longer than the screen's six toggles shows the first six options.
+TEST(CashScreensDriver, AGoodsListLongerThanTheTogglesShowsAsManyOptionsAsThereAreToggles) {
+    CashScreensRun cash;
+    cash.Start();
+    Json list = Json::array();
+    for (int i = 1; i <= 8; ++i)
+        list.push_back(Option(i, i * 10000, 1, 1));
+    cash.server.Queue("/game/goods", Ok({{"coin", 0}, {"list", list}}));
+    cash.Press("Withdrawal");
+    const Json options = cash.State()["withdrawalScreen"]["options"];
+    ASSERT_EQ(options.size(), 6u);
+    EXPECT_EQ(options[5]["label"], "6元");
+}
+
 // The floating lucky envelope shows while it is armed; the server may decline it, which opens
 // nothing and frees held locks, or allow it, which disarms it.
 TEST(CashScreensDriver, TheLuckyEnvelopeOpensOnlyWhenTheServerAllowsIt) {

@@ -179,6 +179,15 @@ TEST(WithdrawalEndToEnd, ThePiggyBankAcrossMidnight) {
     cash.StartLevel(2);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kPiggyBank})) << "opened by itself";
     EXPECT_EQ(cash.Screen()["withdrawButton"], "Withdraw");
+    // Held for bound by the game alone, the wallet is refused by the server: nothing changes.
+    cash.Do("set-pref BindWeChat int 1");
+    cash.Press("Withdraw");
+    EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kPiggyBank}));
+    EXPECT_EQ(cash.State()["balances"]["ingot"], ingots);
+    EXPECT_EQ(cash.Screen()["withdrawButton"], "Withdraw");
+    EXPECT_EQ(cash.State()["piggyBank"]["withdrawnToday"], 0);
+    EXPECT_EQ(MarqueeLines(), std::vector<std::string>{});
+    cash.Do("set-pref BindWeChat int 0");
     cash.Bind();
     cash.Press("Withdraw");
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kPiggyBank, kSuccess}));
@@ -189,4 +198,9 @@ TEST(WithdrawalEndToEnd, ThePiggyBankAcrossMidnight) {
               "2026-12-25");
     cash.Press("Close");
     EXPECT_EQ(cash.Screen()["withdrawButton"], "Tomorrow");
+    cash.Do("advance 1");
+    cash.Press("Record");
+    EXPECT_EQ(
+        cash.State()["withdrawalRecords"],
+        (Json{{"存钱罐0.3元", cash.Server()["orders"][0]["created_at"], "审核中", "+0.30元"}}));
 }
