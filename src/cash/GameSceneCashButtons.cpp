@@ -22,6 +22,7 @@
 #include "engine/Image.h"
 #include "engine/LocalClock.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "puzzle/GameScene.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
@@ -72,23 +73,25 @@ void GameSceneCashButtons::PlaceButtons() {
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed", "提现", Slot(2), [this] {
-              OnWithdrawalHongbaoPressed();
-          })->gameObject);
-    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", "现金", Slot(3), [this] {
-              OnCashWithdrawalButtonPressed();
-          })->gameObject);
-    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", "存钱罐", Slot(4), [this] {
-              OnPiggyBankButtonPressed();
-          })->gameObject);
-    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed", "现金红包", Slot(5), [this] {
-              OnCashButtonPressed();
-          })->gameObject);
+    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
+                            engine::Texts::Get("cash.withdrawal"), Slot(2),
+                            [this] { OnWithdrawalHongbaoPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", engine::Texts::Get("cash.cash"),
+                            Slot(3), [this] { OnCashWithdrawalButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", engine::Texts::Get("cash.piggyBank"),
+                            Slot(4), [this] { OnPiggyBankButtonPressed(); })
+              ->gameObject);
+    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
+                            engine::Texts::Get("cash.cashHongbao"), Slot(5),
+                            [this] { OnCashButtonPressed(); })
+              ->gameObject);
 
     OnlineHongbao* online = OnlineHongbao::instance;
-    AnimatedButton* onlineButton =
-        CashUi::HudButton(canvas, "OnlineHongbao", "HongbaoClosed", "在线红包", Slot(0),
-                          [online] { online->OnOnlineHongbaoButtonPressed(); });
+    AnimatedButton* onlineButton = CashUi::HudButton(
+        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"), Slot(0),
+        [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
     // The count-down on a tag across the button's foot, shown and hidden with its text.
     online->OnlineHongbaoCountDownText =
@@ -96,8 +99,8 @@ void GameSceneCashButtons::PlaceButtons() {
             ->gameObject->AddComponent<engine::Text>("", 21);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky =
-        CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", "幸运红包", Slot(1), nullptr);
+    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed",
+                                              engine::Texts::Get("cash.lucky"), Slot(1), nullptr);
     // The lucky envelope glows and floats, so that the second chance is seen.
     engine::GameObject* glow =
         UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})

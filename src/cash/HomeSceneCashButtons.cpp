@@ -37,23 +37,23 @@ struct PopupButton {
 
 // The left column first, then the right one, from the top.
 const PopupButton kPopupButtons[] = {
-    {"Hongbao", "HongbaoClosed", "homeCash.hongbao", HongbaoPopup::kTemplate, Background::Level},
-    {"Lucky", "HongbaoClosed", "homeCash.lucky", HongbaoPopup::kTemplate, Background::Lucky},
-    {"Guide", "HongbaoOpened", "homeCash.guide", HongbaoGuidePopup::kTemplate, Background::None},
-    {"CashHongbao", "HongbaoClosed", "homeCash.cash", CashHongbaoPopup::kTemplate,
+    {"Hongbao", "HongbaoClosed", "cash.hongbao", HongbaoPopup::kTemplate, Background::Level},
+    {"Lucky", "HongbaoClosed", "cash.lucky", HongbaoPopup::kTemplate, Background::Lucky},
+    {"Guide", "HongbaoOpened", "cash.guide", HongbaoGuidePopup::kTemplate, Background::None},
+    {"CashHongbao", "HongbaoClosed", "cash.cashHongbao", CashHongbaoPopup::kTemplate,
      Background::None},
-    {"CashWithdrawal", "CashNote", "homeCash.cashWithdrawal", CashWithdrawalPopup::kTemplate,
+    {"CashWithdrawal", "CashNote", "cash.cash", CashWithdrawalPopup::kTemplate, Background::None},
+    {"WithdrawalHongbao", "HongbaoClosed", "cash.withdrawal", WithdrawalHongbaoPopup::kTemplate,
      Background::None},
-    {"WithdrawalHongbao", "HongbaoClosed", "homeCash.withdrawal", WithdrawalHongbaoPopup::kTemplate,
-     Background::None},
-    {"PiggyBank", "Ingot", "homeCash.piggyBank", PiggyBankPopup::kTemplate, Background::None},
+    {"PiggyBank", "Ingot", "cash.piggyBank", PiggyBankPopup::kTemplate, Background::None},
 };
 constexpr size_t kRowsPerColumn = 4;
 
-// The columns at the screen's sides, clear of the title and of the sound and music switches.
+// The columns at the screen's sides, clear of the title plate and of the sound and music
+// switches.
 constexpr float kColumnX = 312;
-constexpr float kTopY = 280;
-constexpr float kStep = 112;
+constexpr float kTopY = 246;
+constexpr float kStep = 102;
 // The two request buttons between the settings button and the version text.
 const Vec2 kRequestButtonSize{220, 70};
 constexpr float kRequestY = -420;
@@ -77,9 +77,9 @@ void HomeSceneCashButtons::PlaceButtons() {
         CashUi::HudButton(canvas, b.name, b.icon, Texts::Get(b.caption), {x, y},
                           [this, i] { OnPopupButtonPressed(i); });
     }
-    UiFactory::Button(canvas, "Request", Texts::Get("homeCash.request"), kRequestButtonSize,
+    UiFactory::Button(canvas, "Request", Texts::Get("cash.request"), kRequestButtonSize,
                       {-kRequestX, kRequestY}, [this] { OnRequestButtonPressed(); });
-    UiFactory::Button(canvas, "UserInfo", Texts::Get("homeCash.userInfo"), kRequestButtonSize,
+    UiFactory::Button(canvas, "UserInfo", Texts::Get("cash.userInfo"), kRequestButtonSize,
                       {kRequestX, kRequestY}, [this] { OnUserInfoButtonPressed(); });
 }
 

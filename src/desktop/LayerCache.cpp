@@ -13,11 +13,13 @@ void LayerCache::Drop() {
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     items_.clear();
+    painted_ = false;
 }
 
 bool LayerCache::Shows(std::span<const DrawItem> items, const SDL_Rect& view,
                        const engine::Color& background) const {
-    return texture_ && width_ == view.w && height_ == view.h && background_ == background &&
+    return texture_ && painted_ && width_ == view.w && height_ == view.h &&
+           background_ == background &&
            std::equal(items.begin(), items.end(), items_.begin(), items_.end());
 }
 
@@ -46,6 +48,7 @@ bool LayerCache::Update(SDL_Renderer* renderer, std::span<const DrawItem> items,
     paint();
     SDL_SetRenderTarget(renderer, nullptr);
     items_.assign(items.begin(), items.end());
+    painted_ = true;
     background_ = background;
     return true;
 }

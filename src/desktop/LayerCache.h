@@ -28,6 +28,12 @@ class LayerCache {
     bool Update(SDL_Renderer* renderer, std::span<const DrawItem> items, const SDL_Rect& view,
                 const engine::Color& background, const std::function<void()>& paint);
     SDL_Texture* Texture() const { return texture_; }
+    // Forgets what the texture shows (its pixels were lost, as render targets are when the
+    // graphics device is reset): the next Update paints it again.
+    void Forget() {
+        items_.clear();
+        painted_ = false;
+    }
 
   private:
     void Drop();
@@ -36,6 +42,7 @@ class LayerCache {
     int width_ = 0, height_ = 0;
     engine::Color background_;
     std::vector<DrawItem> items_;
+    bool painted_ = false;  // the texture holds what items_ says
 };
 
 }  // namespace desktop

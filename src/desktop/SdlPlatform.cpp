@@ -124,6 +124,12 @@ bool SdlPlatform::PollEvents() {
             case SDL_QUIT:
                 keepRunning = false;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // Painted textures lost their pixels (Android after a pause, Direct3D).
+                renderer2d_->ForgetKeptLayers();
+                exposed_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     UpdateView();

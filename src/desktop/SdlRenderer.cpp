@@ -116,6 +116,11 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     return true;
 }
 
+void SdlRenderer::ForgetKeptLayers() {
+    backdrop_.Forget();
+    covered_.Forget();
+}
+
 void SdlRenderer::DrawItems(std::span<const desktop::DrawItem> items) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clipping_ = false;

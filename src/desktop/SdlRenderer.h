@@ -32,6 +32,9 @@ class SdlRenderer {
     // again: false then, and the window keeps showing it.
     bool Draw(const engine::World& world, const SDL_Rect& view, double now, bool force);
     const DrawList& Layout() const { return list_; }
+    // The renderer's textures lost their pixels (a graphics device reset): the kept layers
+    // are painted again in the next frame.
+    void ForgetKeptLayers();
 
   private:
     void DrawBackground(const SDL_Rect& view);

@@ -260,7 +260,7 @@ void RewardServer::Route() {
             Log(req.method + " " + req.path + " " + std::to_string(res.status));
     });
     http_->Get(R"(/avatar/(\d{1,6})\.png)",
-               [this](const httplib::Request& req, httplib::Response& res) {
+               [](const httplib::Request& req, httplib::Response& res) {
                    const auto& png = AvatarArt::Png(std::stoi(req.matches[1]));
                    res.set_content(png, "image/png");
                });

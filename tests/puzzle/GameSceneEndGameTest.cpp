@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "BoardHarness.h"
 #include "engine/Image.h"
@@ -319,6 +320,30 @@ TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) 
     auto* goal = lose->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
     EXPECT_FALSE(goal->isCompleted);
     EXPECT_TRUE(goal->crossImage->ActiveSelf());
+}
+
+// The end popups list each goal with its icon and its count, collected of the amount, beside
+// the tick or cross.
+TEST(GameSceneEndGame, TheEndPopupsShowEachGoalsIconAndCount) {
+    for (const auto& [amount, popup, count] :
+         {std::tuple{5, "Popups/LosePopup", "2/5"}, std::tuple{2, "Popups/WinPopup", "2/2"}}) {
+        SCOPED_TRACE(popup);
+        BoardHarness h;
+        GameScene& s = h.Start(OneMoveLevel(amount), 3);
+        h.Tap(0, 0);
+        if (amount == 5)
+            s.OpenLosePopup();
+        h.Run(amount == 5 ? 0.05 : 1.5);
+        ASSERT_EQ(s.OpenPopupPaths().back(), popup);
+        auto* end = s.TopPopup()->GetComponent<puzzle::EndGamePopup>();
+        auto* goal = end->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
+        EXPECT_EQ(goal->image->sprite, "Game/Block1");
+        EXPECT_TRUE(goal->amountText->gameObject->ActiveSelf());
+        EXPECT_EQ(goal->amountText->text, count);
+        EXPECT_TRUE((amount == 2 ? goal->tickImage : goal->crossImage)->ActiveSelf());
+    }
+    EXPECT_EQ(puzzle::EndGamePopup::CountText(9, 5), "5/5");
+    EXPECT_EQ(puzzle::EndGamePopup::CountText(-1, 5), "0/5");
 }
 
 TEST(GameSceneEndGame, EndPopupsShowTheLevelsRewardTheBoosterOrTheWinsToTheNextOne) {

@@ -60,6 +60,28 @@ class CoinShopStoreTest : public ::testing::Test {
 
 }  // namespace
 
+// Each row shows its discount when it has one, and the marked packs their mark.
+TEST_F(CoinShopStoreTest, RowsShowTheirDiscountAndTheirMark) {
+    struct Case {
+        int row;
+        const char* discount;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {1, "", ""}, {2, "省10%", ""}, {3, "省20%", "最受欢迎"}, {6, "省40%", "最超值"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        GameObject* row = shop->gameObject->Find("Row" + std::to_string(c.row));
+        ASSERT_NE(row, nullptr);
+        auto textOf = [row](const char* path) {
+            const GameObject* obj = row->Find(path);
+            return obj ? obj->GetComponent<Text>()->text : std::string();
+        };
+        EXPECT_EQ(textOf("Discount"), c.discount);
+        EXPECT_EQ(textOf("Mark/Text"), c.mark);
+    }
+}
+
 // Each row shows the store's price on its buy button; the press opens the store's sheet with
 // that price, and no coin arrives before the answer.
 TEST_F(CoinShopStoreTest, ARowShowsItsPriceAndBuyingWaitsForTheStore) {

@@ -1,5 +1,6 @@
 #include "puzzle/popups/EndGamePopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -13,8 +14,43 @@
 #include "puzzle/hud/GoalUiElement.h"
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
+#include "puzzle/level/GameState.h"
 
 namespace puzzle {
+
+namespace {
+
+// On the end popups the tick or cross sits on the icon's corner, so that the count keeps its
+// place under the icon.
+const engine::Vec3 kMarkOnIcon{32, -18, 0};
+
+// How many of the goal's blocks or blockers the level collected.
+int32_t Collected(const Goal& goal, const GameState& state) {
+    if (const auto* block = dynamic_cast<const CollectBlockGoal*>(&goal))
+        return state.CollectedBlocks(block->blockType);
+    if (const auto* blocker = dynamic_cast<const CollectBlockerGoal*>(&goal))
+        return state.CollectedBlockers(blocker->blockerType);
+    return 0;
+}
+
+// The goal's icon with "collected/amount" under it and its tick or cross on the icon.
+void ShowResult(GoalUiElement& element, const Goal& goal, const GameState& state) {
+    element.SetCompletedTick(goal.IsComplete(state));
+    for (engine::GameObject* mark : {element.tickImage, element.crossImage})
+        if (mark)
+            mark->localPosition = kMarkOnIcon;
+    if (!element.amountText)
+        return;
+    element.amountText->text =
+        EndGamePopup::CountText(Collected(goal, state), element.targetAmount);
+    element.amountText->gameObject->SetActive(true);
+}
+
+}  // namespace
+
+std::string EndGamePopup::CountText(int32_t collected, int32_t amount) {
+    return std::to_string(std::clamp(collected, 0, amount)) + "/" + std::to_string(amount);
+}
 
 void EndGamePopup::Show(GameScene& scene) {
     gameScene = &scene;
@@ -37,7 +73,7 @@ void EndGamePopup::Show(GameScene& scene) {
         obj->localPosition = {GoalUiElement::RowX(i, collectGoals.size()), 0, 0};
         if (auto* element = obj->GetComponent<GoalUiElement>()) {
             element->Fill(*goal);
-            element->SetCompletedTick(goal->IsComplete(scene.gameState));
+            ShowResult(*element, *goal, scene.gameState);
         }
     }
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "ui/Popup.h"
 
 namespace engine {
@@ -12,8 +15,9 @@ namespace puzzle {
 class GameScene;
 
 // The base of the win and lose popups: a headline, level, score, a copy of the HUD's goals,
-// each with its tick or cross, and the level's reward (the booster a win gave, or how many
-// wins the next one is away); the replay button restarts the level.
+// each with its icon, its count ("collected/amount") and its tick or cross, and the level's reward
+// (the booster a win gave, or how many wins the next one is away); the replay button restarts the
+// level.
 class EndGamePopup : public Popup {
   public:
     engine::Text* levelText = nullptr;
@@ -34,6 +38,8 @@ class EndGamePopup : public Popup {
 
     // The replay button: the level starts again and the popup closes.
     void OnReplayButtonPressed();
+    // "collected/amount", the collected count held to 0 … amount.
+    static std::string CountText(int32_t collected, int32_t amount);
 
   private:
     void ShowReward(const GameScene& scene);

@@ -26,8 +26,9 @@ using engine::Vec2;
 
 namespace {
 
-// The gear sits in the top right corner, clear of a phone's notch; the panel hangs below it.
-const Vec2 kMenuPosition{280, 500};
+// The gear sits in the top right corner, above the title plate and clear of a phone's notch;
+// the panel hangs below it.
+const Vec2 kMenuPosition{296, 540};
 const Vec2 kGearSize{96, 96};
 const Vec2 kRowSize{300, 76};
 constexpr float kRowStep = 88;
