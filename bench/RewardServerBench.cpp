@@ -8,6 +8,7 @@
 #include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/WWWManager.h"
+#include "app/PostServicesSetup.h"
 #include "engine/App.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -22,6 +23,7 @@ namespace {
 struct Host {
     Host() {
         engine::Log::SetDebugEnabled(false);
+        InstallPostServices();
         engine::World::Get().Create("WWWManager")->AddComponent<WWWManager>();
         app.Step();
     }

@@ -3,6 +3,7 @@
 #include "OnlineEarningFramework/Scripts/Post/PostContent.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "Vantro/Scripts/VantroContent.h"
+#include "app/PostServicesSetup.h"
 #include "app/PuzzleServicesSetup.h"
 #include "cash/CashContent.h"
 #include "puzzle/GameScene.h"
@@ -16,6 +17,7 @@ void RegisterAllContent() {
     RegisterCashContent();
     RegisterVantroContent();
     InstallPuzzleServices();
+    InstallPostServices();
 }
 
 void InstallGameHooks() {

@@ -1,6 +1,6 @@
 #include "OnlineEarningFramework/Scripts/Post/AppStartPost.h"
 
-#include "cash/WLMSManager.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -28,6 +28,5 @@ void AppStartPost::PostCallback(const Record& record) {
     StoreInterval("cash_envelope_level_interval", extend.cash_envelope_level_interval);
     StoreInterval("game_wb_interval", extend.game_wb_interval);
     StoreInterval("other_wb_interval", extend.other_wb_interval);
-    if (WLMSManager::instance)
-        WLMSManager::instance->setGame();
+    PostServices::Run(PostServices::marqueeIntervalsStored);
 }

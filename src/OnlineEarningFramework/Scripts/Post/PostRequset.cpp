@@ -2,13 +2,11 @@
 
 #include <openssl/rand.h>
 
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
-#include "cash/CheatUser.h"
-#include "cash/HongbaoLocks.h"
-#include "cash/ToastPopup.h"
 #include "engine/Http.h"
 #include "engine/Prefs.h"
 
@@ -159,7 +157,7 @@ void PostRequset::Failed(std::shared_ptr<const Request> request, long status,
 }
 
 void PostRequset::GaveUp(const std::string& path) {
-    HongbaoLocks::ReleaseHeld();
+    PostServices::Run(PostServices::releaseHeldLocks);
     if (requestGaveUp)
         requestGaveUp(path);
 }
@@ -178,10 +176,8 @@ void PostRequset::StoreAFSwitch(const ReplyCommon& common, const std::string& me
         Log::Warn("reply without \"af_switch\": the stored flag is kept");
         return;
     }
-    if (CheatUser::instance)
-        CheatUser::instance->AFSwitch(*common.af_switch);
-    else
+    if (!PostServices::StoreAFSwitch(*common.af_switch))
         Log::Error("no CheatUser to store \"af_switch\"");
     if (*common.af_switch == 0)
-        ToastPopup::Show(message);
+        PostServices::ShowToast(message);
 }

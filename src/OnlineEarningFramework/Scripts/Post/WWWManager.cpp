@@ -14,6 +14,7 @@
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserOnlinePost.h"
@@ -21,9 +22,6 @@
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
-#include "cash/CheatUser.h"
-#include "cash/CoinManager.h"
-#include "cash/WLMSManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -41,7 +39,7 @@ void WWWManager::Start() {
     RewardServerSettings::Load();
     engine::GameObject& o = *gameObject;
     o.AddComponent<VolcanicEngineManager>();
-    o.AddComponent<CheatUser>();
+    PostServices::Attach(PostServices::attachBeforeRequests, o);
     o.AddComponent<PostRequset>();
     o.AddComponent<WechatLoginPost>();
     o.AddComponent<GameGoodsPost>();
@@ -61,8 +59,7 @@ void WWWManager::Start() {
     o.AddComponent<VisitorBindWeChatPost>();
     o.AddComponent<AppStartPost>();
     o.AddComponent<UserOnlinePost>();
-    o.AddComponent<CoinManager>();
-    o.AddComponent<WLMSManager>();
+    PostServices::Attach(PostServices::attachAfterClients, o);
     o.AddComponent<TouchManager>();
 }
 

@@ -5,6 +5,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WWWManager.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
+#include "app/PostServicesSetup.h"
 #include "cash/ToastPopup.h"
 #include "engine/Device.h"
 #include "engine/EventLog.h"
@@ -32,6 +33,7 @@ void PostFixture::SetUp() {
     VantroAdManager::showProductionEnvironment = true;
     Http::SetTimeouts(Http::kDefaultConnectTimeout, 10.0);
     ToastPopup::Register();
+    InstallPostServices();
     EventLog::SetRecording(true);
     Log::SetSink([this](Log::Level, const std::string& line) { logLines_.push_back(line); });
     World::Get().Create("Canvas");
