@@ -1,5 +1,7 @@
 #include "BoardHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 #include "app/AppSetup.h"
@@ -18,8 +20,15 @@
 #include "puzzle/tiles/Booster.h"
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
+#include "ui/AnimatedButton.h"
 
 using nlohmann::json;
+
+json TestLevel::CollectGoal(const std::string& type, int amount) {
+    return {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
+            {"blockType", type},
+            {"amount", amount}};
+}
 
 const char* BoardHarness::kConfiguration = R"({
   "maxLives": 5, "timeToNextLife": 1200, "livesRefillCost": 100, "initialCoins": 300,
@@ -146,6 +155,15 @@ void BoardHarness::Tap(int x, int y) {
 
 void BoardHarness::TapScreen(engine::Vec2 screen) {
     ScriptedPointer::TapFrame(*app_, screen);
+}
+
+void BoardHarness::PressPopupButton(const std::string& name) {
+    engine::GameObject* popup = Scene().TopPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* obj = popup->Find(name);
+    ASSERT_NE(obj, nullptr) << name;
+    ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click());
+    Run(0.15);
 }
 
 std::string BoardHarness::Cell(int x, int y) const {

@@ -24,6 +24,9 @@ struct TestLevel {
     std::string awardedBoosterType = "HorizontalBomb";
     int collectableChance = 0;
     bool boostersAvailable = true;
+
+    // A goal to collect `amount` tiles of `type` ("Block1", "Collectable" …).
+    static nlohmann::json CollectGoal(const std::string& type, int amount);
 };
 
 // A game scene on a level of its own, headless on virtual time with a seeded generator; the
@@ -41,6 +44,9 @@ class BoardHarness {
     void Tap(int x, int y);
     // The pointer goes down at a screen point (pixels, origin top left); one frame runs.
     void TapScreen(engine::Vec2 screen);
+    // Presses the named button of the top popup and lets its click through (a failed test
+    // when there is no such popup or button).
+    void PressPopupButton(const std::string& name);
     // Runs frames for that much game time.
     void Run(double seconds) { app_->RunFor(seconds); }
     // The name of what cell (x, y) holds ("Block1", "HorizontalBomb" …), or "" when empty.

@@ -12,7 +12,6 @@
 #include "puzzle/hud/GoalUiElement.h"
 #include "puzzle/popups/NoMovesOrTimePopup.h"
 #include "puzzle/popups/WinPopup.h"
-#include "ui/AnimatedButton.h"
 
 using engine::Prefs;
 using nlohmann::json;
@@ -20,25 +19,9 @@ using puzzle::GameScene;
 
 namespace {
 
-json CollectGoal(const std::string& type, int amount) {
-    return {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-            {"blockType", type},
-            {"amount", amount}};
-}
-
 bool Logged(const std::vector<nlohmann::ordered_json>& events, const std::string& line) {
     return std::any_of(events.begin(), events.end(),
                        [&](const auto& e) { return e.contains("log") && e["log"] == line; });
-}
-
-// Presses the named button of the top popup and lets its click through.
-void Press(BoardHarness& h, const std::string& name) {
-    engine::GameObject* popup = h.Scene().TopPopup();
-    ASSERT_NE(popup, nullptr);
-    engine::GameObject* obj = popup->Find(name);
-    ASSERT_NE(obj, nullptr) << name;
-    ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click());
-    h.Run(0.15);
 }
 
 TestLevel OneMoveLevel(int goalAmount) {
@@ -46,7 +29,7 @@ TestLevel OneMoveLevel(int goalAmount) {
     layout.rows = {"1 1 2", "3 4 5"};
     layout.colors = {6};
     layout.limit = 1;
-    layout.goals = json::array({CollectGoal("Block1", goalAmount)});
+    layout.goals = json::array({TestLevel::CollectGoal("Block1", goalAmount)});
     layout.score1 = 10;
     layout.score2 = 20;
     layout.score3 = 30;
@@ -81,7 +64,7 @@ TEST(GameSceneEndGame, LastMoveThatCompletesTheGoalsWinsAndStoresProgress) {
     h.Tap(2, 0);
     EXPECT_EQ(h.Cell(2, 0), "Block2") << "no taps after the end";
 
-    Press(h, "Replay");
+    h.PressPopupButton("Replay");
     h.Run(0.2);
     EXPECT_EQ(engine::World::Get().FindByName("Panel_white"), nullptr);
     EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
@@ -149,7 +132,7 @@ TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatNeedsAWatchedVideo) {
         EXPECT_FALSE(popup->timeGroup->ActiveSelf());
         // No advert can be shown here (no SDK): without a watched video nothing is granted.
         // The watched case runs through the driver with the simulated SDK.
-        Press(h, "Play");
+        h.PressPopupButton("Play");
         h.Run(0.5);
         EXPECT_EQ(Prefs::GetInt("num_coins"), coins);
         EXPECT_TRUE(s.gameFinished);
@@ -163,7 +146,7 @@ TEST(GameSceneEndGame, ExitFromTheOutOfMovesPopupRestartsWithoutTakingALife) {
     const int lives = Prefs::GetInt("num_lives");
     h.Tap(0, 0);
     h.Run(1.5);
-    Press(h, "Exit");
+    h.PressPopupButton("Exit");
     h.Run(0.1);
     EXPECT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/LevelGoalsPopup"});
     EXPECT_EQ(Prefs::GetInt("num_lives"), lives);
@@ -192,7 +175,7 @@ TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
     EXPECT_EQ(popup->costText->text, "80");
     EXPECT_FALSE(popup->movesGroup->ActiveSelf());
     const int coins = Prefs::GetInt("num_coins");
-    Press(h, "Play");
+    h.PressPopupButton("Play");
     EXPECT_EQ(Prefs::GetInt("num_coins"), coins);
     EXPECT_TRUE(s.gameFinished) << "no time is granted without a watched video";
 }
@@ -279,7 +262,7 @@ TEST(GameSceneEndGame, AwardOnABoardWithoutFreeCellsDropsTheRemainingMoves) {
     layout.rows = {"1 1 E"};
     layout.colors = {6};
     layout.limit = 9;
-    layout.goals = json::array({CollectGoal("Block1", 2)});
+    layout.goals = json::array({TestLevel::CollectGoal("Block1", 2)});
     layout.awardBoosters = true;
     GameScene& s = h.Start(layout);
     h.Tap(0, 0);

@@ -7,7 +7,6 @@
 #include "BoardHarness.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Prefs.h"
-#include "ui/AnimatedButton.h"
 
 using engine::Prefs;
 using nlohmann::json;
@@ -19,22 +18,6 @@ using Paths = std::vector<std::string>;
 
 namespace {
 
-json CollectGoal(const std::string& type, int amount) {
-    return {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},
-            {"blockType", type},
-            {"amount", amount}};
-}
-
-// Presses the named button of the top popup and lets its click through.
-void Press(BoardHarness& h, const std::string& name) {
-    engine::GameObject* popup = h.Scene().TopPopup();
-    ASSERT_NE(popup, nullptr);
-    engine::GameObject* obj = popup->Find(name);
-    ASSERT_NE(obj, nullptr) << name;
-    ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click());
-    h.Run(0.15);
-}
-
 // Two collectables in column 0 above a group in the bottom row: the tap on the group lets both
 // fall, and the settles collect them one after the other.
 TestLevel TwoCollectablesInAColumn(int limit) {
@@ -42,7 +25,7 @@ TestLevel TwoCollectablesInAColumn(int limit) {
     layout.rows = {"C 2 3", "C 4 5", "1 1 6"};
     layout.colors = {6};
     layout.limit = limit;
-    layout.goals = json::array({CollectGoal("Collectable", 2)});
+    layout.goals = json::array({TestLevel::CollectGoal("Collectable", 2)});
     return layout;
 }
 
@@ -87,7 +70,7 @@ TestLevel PenaltyTimeLevel() {
     layout.limitType = "Time";
     layout.limit = 20;
     layout.penalty = 9;
-    layout.goals = json::array({CollectGoal("Block1", 2)});
+    layout.goals = json::array({TestLevel::CollectGoal("Block1", 2)});
     return layout;
 }
 
@@ -97,7 +80,7 @@ TestLevel OneMoveLosingLevel() {
     layout.rows = {"1 1 2", "3 4 5"};
     layout.colors = {6};
     layout.limit = 1;
-    layout.goals = json::array({CollectGoal("Block1", 5)});
+    layout.goals = json::array({TestLevel::CollectGoal("Block1", 5)});
     return layout;
 }
 
@@ -283,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     h.Run(2.0);
                                     ASSERT_EQ(s.OpenPopupPaths(),
                                               Paths{"Popups/NoMovesOrTimePopup"});
-                                    Press(h, "Exit");
+                                    h.PressPopupButton("Exit");
                                 }},
                     OverlayCase{"RestartWhileTheOverlayFadesIn",
                                 [](BoardHarness&, GameScene& s) { s.RestartGame(); }}),
