@@ -55,6 +55,15 @@ void CashFlowRun::WriteLevel(int n, const TestLevel& layout) {
     run_->Resources().Write("Levels/" + std::to_string(n), BoardHarness::LevelJson(layout, n));
 }
 
+std::vector<nlohmann::json> CashFlowRun::WatchVideoFor(const std::string& ecpm,
+                                                       const std::string& reward) {
+    Run("set-pref GetECPMValue float " + ecpm);
+    server.Queue("/coin/reward", LocalServer::Json(reward));
+    Run("ad finish");
+    Settle();
+    return Bodies("/coin/reward");
+}
+
 std::vector<nlohmann::json> CashFlowRun::Bodies(const std::string& path) const {
     std::vector<nlohmann::json> bodies;
     for (const auto& r : server.RequestsTo(path))

@@ -33,6 +33,10 @@ class CashFlowRun {
     void Win();
     // Replaces level `n` with the layout.
     void WriteLevel(int n, const TestLevel& layout);
+    // The rewarded video on screen is watched, its value `ecpm` stored as the advert layer
+    // does, with `reward` queued as the reply to "/coin/reward"; once the replies are handled,
+    // gives the bodies of the reward requests.
+    std::vector<nlohmann::json> WatchVideoFor(const std::string& ecpm, const std::string& reward);
     // The bodies of the requests to `path` the server received, parsed.
     std::vector<nlohmann::json> Bodies(const std::string& path) const;
 

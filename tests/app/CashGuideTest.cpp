@@ -71,12 +71,7 @@ TEST(CashGuide, TheFourthPressOfTheCloseButtonPlaysAVideoForAnotherReward) {
     cash.Run("press Close");
     cash.Run("advance 0.3");
     ASSERT_NE(cash.State()["ad"], nullptr);
-    // The advert layer stores the value of the video on screen.
-    cash.Run("set-pref GetECPMValue float 12.9");
-    cash.server.Queue("/coin/reward", LocalServer::Json(Reward(1200, 4200, 2, 7)));
-    cash.Run("ad finish");
-    cash.Settle();
-    const auto rewards = cash.Bodies("/coin/reward");
+    const auto rewards = cash.WatchVideoFor("12.9", Reward(1200, 4200, 2, 7));
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]["ad_value"], 12);
     EXPECT_EQ(cash.Prefs()["GuideStep"], 2);

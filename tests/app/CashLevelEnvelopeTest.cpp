@@ -78,11 +78,7 @@ TEST(CashLevelEnvelope, AWatchedVideoCreditsTheRewardAndEndsInTheWinPopup) {
     cash.Run("press Open");
     cash.Run("advance 0.3");
     ASSERT_NE(cash.State()["ad"], nullptr);
-    cash.Run("set-pref GetECPMValue float 12.9");
-    cash.server.Queue("/coin/reward", LocalServer::Json(Reward(2500, 7500, 3, 40)));
-    cash.Run("ad finish");
-    cash.Settle();
-    const auto rewards = cash.Bodies("/coin/reward");
+    const auto rewards = cash.WatchVideoFor("12.9", Reward(2500, 7500, 3, 40));
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]["event_id"], "pass_bag");
     EXPECT_EQ(rewards[0]["ad_value"], 12);
