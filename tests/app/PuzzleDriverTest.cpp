@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/LevelDriverRun.h"
+#include "support/CaseName.h"
 #include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
@@ -272,4 +273,4 @@ INSTANTIATE_TEST_SUITE_P(
                              {"advance 11"},
                              "Popups/NoMovesOrTimePopup",
                              "Exit"}),
-    [](const testing::TestParamInfo<SelfClosingUnderCase>& info) { return info.param.name; });
+    CaseName());

@@ -8,6 +8,7 @@
 
 #include "engine/Resources.h"
 #include "puzzle/level/TempResources.h"
+#include "support/CaseName.h"
 #include "support/LevelJson.h"
 
 using levels::LevelChecker;
@@ -116,7 +117,7 @@ const BrokenCase kBrokenCases[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelCheckerBrokenTest, testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LevelCheckerTest, OnlyIcedNeighboursMakeNoGroup) {
     TempResources resources;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 using engine::Area;
 using engine::Vec2;
 
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BoardOutlineTest,
                                            OutlineCase{"Notched", {"#..#", "####", "####"}, 3},
                                            OutlineCase{"Holed", {"###", "#.#", "###"}, 4},
                                            OutlineCase{"Diamond", {".#.", "###", ".#."}, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(BoardOutlineFrameTest, TheFrameMarginLiesOutsideButNeverAboveTheCells) {
     const Board b = Parse({"##", "##"});

@@ -7,6 +7,7 @@
 #include "BoardHarness.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Prefs.h"
+#include "support/CaseName.h"
 
 using engine::Prefs;
 using nlohmann::json;
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CollectCase{"LastMoveWins", TwoCollectablesInAColumn(1), {"Popups/WinPopup"}},
                     CollectCase{
                         "MovesToSpareWins", TwoCollectablesInAColumn(3), {"Popups/WinPopup"}}),
-    [](const testing::TestParamInfo<CollectCase>& info) { return info.param.name; });
+    CaseName());
 
 namespace {
 
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"Popups/NoMovesOrTimePopup"},
                     0}),
-    [](const testing::TestParamInfo<EndOnceCase>& info) { return info.param.name; });
+    CaseName());
 
 namespace {
 
@@ -212,17 +213,17 @@ TEST_P(ReCheckOnALevelThatHasNotStarted, DoesNothing) {
     EXPECT_TRUE(s.OpenPopupPaths().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameSceneLevelEnd, ReCheckOnALevelThatHasNotStarted,
-    testing::Values(NotStartedCase{"BehindItsGoalsPopup", [](BoardHarness&, GameScene&) {}},
-                    NotStartedCase{"JustRestarted",
-                                   [](BoardHarness& h, GameScene& s) {
-                                       h.Run(2.5);
-                                       h.Tap(0, 0);
-                                       h.Run(0.3);
-                                       s.RestartGame();
-                                   }}),
-    [](const testing::TestParamInfo<NotStartedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(GameSceneLevelEnd, ReCheckOnALevelThatHasNotStarted,
+                         testing::Values(NotStartedCase{"BehindItsGoalsPopup",
+                                                        [](BoardHarness&, GameScene&) {}},
+                                         NotStartedCase{"JustRestarted",
+                                                        [](BoardHarness& h, GameScene& s) {
+                                                            h.Run(2.5);
+                                                            h.Tap(0, 0);
+                                                            h.Run(0.3);
+                                                            s.RestartGame();
+                                                        }}),
+                         CaseName());
 
 namespace {
 
@@ -259,15 +260,16 @@ TEST_P(BoosterOverlayAfterARestart, IsHiddenAndBoosterModeIsOff) {
     EXPECT_EQ(Prefs::GetInt("num_boosters_3"), 1) << "the booster was not spent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameSceneLevelEnd, BoosterOverlayAfterARestart,
-    testing::Values(OverlayCase{"ExitOfTheOutOfMovesPopup",
-                                [](BoardHarness& h, GameScene& s) {
-                                    h.Run(2.0);
-                                    ASSERT_EQ(s.OpenPopupPaths(),
-                                              Paths{"Popups/NoMovesOrTimePopup"});
-                                    h.PressPopupButton("Exit");
-                                }},
-                    OverlayCase{"RestartWhileTheOverlayFadesIn",
-                                [](BoardHarness&, GameScene& s) { s.RestartGame(); }}),
-    [](const testing::TestParamInfo<OverlayCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(GameSceneLevelEnd, BoosterOverlayAfterARestart,
+                         testing::Values(OverlayCase{"ExitOfTheOutOfMovesPopup",
+                                                     [](BoardHarness& h, GameScene& s) {
+                                                         h.Run(2.0);
+                                                         ASSERT_EQ(
+                                                             s.OpenPopupPaths(),
+                                                             Paths{"Popups/NoMovesOrTimePopup"});
+                                                         h.PressPopupButton("Exit");
+                                                     }},
+                                         OverlayCase{
+                                             "RestartWhileTheOverlayFadesIn",
+                                             [](BoardHarness&, GameScene& s) { s.RestartGame(); }}),
+                         CaseName());

@@ -9,6 +9,7 @@
 #include "shell/ShellContent.h"
 #include "shell/SoundManager.h"
 #include "shell/TouchManager.h"
+#include "support/CaseName.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelfCloseCase{"BottomThenTop", 3, {0, 2}, false, {1}},
                     SelfCloseCase{"LowerDestroyedWithoutClosing", 2, {0}, true, {1}},
                     SelfCloseCase{"AllDestroyed", 2, {1, 0}, true, {}}),
-    [](const testing::TestParamInfo<SelfCloseCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(PopupFramework, ClosingTwiceTellsTheListenersOnce) {
     App app;
