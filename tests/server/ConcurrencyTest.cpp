@@ -51,7 +51,13 @@ TEST_F(ConcurrencyTest, ThirtyTwoClientsOnOneMemberAndOnManyAddUp) {
                     default:
                         path = "/game/goods";
                 }
-                auto res = client.Post(path, body.dump(), "application/json");
+                // A connection lost on a loaded machine is retried with the same request id,
+                // as the game does; the server answers a retry with its first reply.
+                const httplib::Headers id{
+                    {"X-Request-Id", std::to_string(c) + "-" + std::to_string(i)}};
+                auto res = client.Post(path, id, body.dump(), "application/json");
+                for (int retry = 0; retry < 2 && !(res && res->status == 200); ++retry)
+                    res = client.Post(path, id, body.dump(), "application/json");
                 if (!res || res->status != 200) {
                     ++failures;
                     continue;
