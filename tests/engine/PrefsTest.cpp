@@ -12,6 +12,7 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/TempDir.h"
+#include "support/LogLines.h"
 
 using namespace engine;
 
@@ -30,18 +31,6 @@ void Poke(const std::string& file, const char* sql) {
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
-
-// Collects the error lines of the log while it lives.
-struct ErrorLines {
-    ErrorLines() {
-        Log::SetSink([this](Log::Level level, const std::string& line) {
-            if (level != Log::Level::Debug)
-                lines.push_back(line);
-        });
-    }
-    ~ErrorLines() { Log::SetSink(nullptr); }
-    std::vector<std::string> lines;
-};
 
 }  // namespace
 
@@ -117,7 +106,7 @@ TEST(Prefs, ARandomBytesFileIsReportedMovedAsideAndReplaced) {
             out.put(static_cast<char>(gen()));
     }
     const auto size = std::filesystem::file_size(file);
-    ErrorLines errors;
+    LogLines errors(Log::Level::Warn);
     {
         App app(InDir(dir));
         const std::string aside = Prefs::MovedAsideFile();
@@ -146,7 +135,7 @@ TEST(Prefs, AnEntryDamagedInTheFileReadsAsTheDefault) {
          "INSERT INTO prefs VALUES ('hugeInt', 0, 99999999999, NULL, NULL);"
          "INSERT INTO prefs VALUES ('badType', 9, 1, 1.0, 'x');"
          "INSERT INTO prefs VALUES ('blobText', 2, NULL, NULL, x'00ff');");
-    ErrorLines warnings;
+    LogLines warnings(Log::Level::Warn);
     App app(InDir(dir));
     EXPECT_EQ(Prefs::GetInt("good"), 1);
     for (const char* key : {"textAsInt", "nullFloat", "hugeInt", "badType", "blobText"}) {
@@ -161,7 +150,7 @@ TEST(Prefs, AStoreThatCannotBeCreatedWorksInMemory) {
     std::ofstream(dir.File("plain")) << "a file where the data folder should be";
     AppOptions options;
     options.dataDir = dir.File("plain");
-    ErrorLines errors;
+    LogLines errors(Log::Level::Warn);
     App app(options);
     Prefs::SetInt("k", 2);
     app.Step();

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/TempDir.h"
 #include "support/FaultyDisk.h"
+#include "support/LogLines.h"
 
 using namespace engine;
 
@@ -29,20 +30,6 @@ class OtherProgram {
 
   private:
     sqlite3* db_ = nullptr;
-};
-
-struct LogLines {
-    LogLines() {
-        Log::SetSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { Log::SetSink(nullptr); }
-    size_t Count(const std::string& part) const {
-        size_t n = 0;
-        for (const auto& line : lines)
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
 };
 
 AppOptions InDir(const TempDir& dir) {

@@ -13,6 +13,7 @@
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/App.h"
 #include "engine/Log.h"
+#include "support/LogLines.h"
 #include "support/SdkCallCases.h"
 
 namespace {
@@ -38,24 +39,6 @@ class AndroidSdkJvm : public ::testing::Test {
 
     engine::App app;
     VanTroCurrentcyAdSingle bridge;
-};
-
-// Collects the error lines of this thread's log for one test.
-struct ErrorLines {
-    ErrorLines() {
-        engine::Log::SetSink([this](engine::Log::Level level, const std::string& line) {
-            if (level == engine::Log::Level::Error)
-                lines.push_back(line);
-        });
-    }
-    ~ErrorLines() { engine::Log::SetSink({}); }
-    size_t Containing(const std::string& part) const {
-        size_t n = 0;
-        for (const auto& line : lines)
-            n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
 };
 
 JNIEnv* EnvOfThisThread() {
@@ -149,17 +132,17 @@ TEST_F(AndroidSdkJvm, MessagesArriveOnTheMainThreadAtTheNextFrameInOrder) {
 }
 
 TEST_F(AndroidSdkJvm, AJavaExceptionIsClearedAndLoggedAndTheNextCallWorks) {
-    ErrorLines errors;
+    LogLines errors(engine::Log::Level::Error);
     StandIn::Answer("getSMID", "smid-1");
     StandIn::FailOnce("showReward");
     StandIn::FailOnce("getSMID");
     bridge.showReward("pos");
     EXPECT_EQ(bridge.getSMID(), "");
     EXPECT_EQ(
-        errors.Containing("Java exception in showReward: java.lang.IllegalStateException: stand-in "
-                          "failure in showReward"),
+        errors.Count("Java exception in showReward: java.lang.IllegalStateException: stand-in "
+                     "failure in showReward"),
         1u);
-    EXPECT_EQ(errors.Containing("Java exception in getSMID: java.lang.IllegalStateException"), 1u);
+    EXPECT_EQ(errors.Count("Java exception in getSMID: java.lang.IllegalStateException"), 1u);
     EXPECT_EQ(bridge.getSMID(), "smid-1");
     bridge.showReward("pos");
     EXPECT_EQ(StandIn::TakeCalls().size(), 4u);
@@ -167,11 +150,11 @@ TEST_F(AndroidSdkJvm, AJavaExceptionIsClearedAndLoggedAndTheNextCallWorks) {
 }
 
 TEST_F(AndroidSdkJvm, AMethodTheManagerLacksIsLoggedOnceAndDoesNothing) {
-    ErrorLines errors;
+    LogLines errors(engine::Log::Level::Error);
     Sdk().Call("noSuchMethod", {"a"});
     EXPECT_EQ(Sdk().CallText("noSuchMethod", {"a"}), "");  // the text form is a method of its own
     Sdk().Call("noSuchMethod", {"a"});
-    EXPECT_EQ(errors.Containing("java.lang.NoSuchMethodError: noSuchMethod"), 2u);
+    EXPECT_EQ(errors.Count("java.lang.NoSuchMethodError: noSuchMethod"), 2u);
     EXPECT_TRUE(StandIn::TakeCalls().empty());
     EXPECT_EQ(Sdk().CallText("getSMID", {}), "");  // the manager still answers
 }
