@@ -17,26 +17,11 @@
 #include "shell/NextButton.h"
 #include "shell/ShellTestEnvironment.h"
 #include "shell/TapstackManager.h"
+#include "support/LogLines.h"
 
 using namespace engine;
 
 namespace {
-
-// Collects the log lines of a test.
-class LogCapture {
-  public:
-    LogCapture() {
-        Log::SetSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    bool Has(const std::string& line) const {
-        for (const auto& l : lines)
-            if (l == line)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 TapstackManager* CreateManager() {
     GameObject* obj = Templates::Instantiate("TapstackManager", nullptr);
@@ -96,7 +81,7 @@ TEST(TapstackManager, LevelNumberRuleForEveryRangeOfTheCounter) {
     };
     for (const auto& c : cases) {
         App app;
-        LogCapture log;
+        LogLines log;
         Prefs::SetInt("next_level", c.counter);
         TapstackManager* manager = CreateManager();
         app.Step();
@@ -161,7 +146,7 @@ TEST(TapstackManager, ABrokenConfigurationStopsTheStartAndStoresNothing) {
         ShellTestEnvironment env;
         env.Resources().Write("game_configuration", c.text);
         App app;
-        LogCapture log;
+        LogLines log;
         CreateManager();
         EXPECT_EQ(TapstackManager::instance, nullptr) << c.text;
         EXPECT_EQ(TapstackManager::startError, c.error);
@@ -195,7 +180,7 @@ TEST(NextButton, PlaysTheLevelOfTheNewCounterThroughTheFade) {
 TEST(TapstackManager, ALevelWithoutAResourceShowsTheLevelMapInstead) {
     ShellTestEnvironment env;
     App app;
-    LogCapture log;
+    LogLines log;
     std::filesystem::remove(std::filesystem::path(engine::Resources::Root()) / "Levels/77.json");
     Prefs::SetInt("next_level", 77);
     TapstackManager* manager = CreateManager();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class LogLines {
         for (const auto& line : lines)
             n += line.find(part) != std::string::npos;
         return n;
+    }
+    // Whether one of the lines is `line`, whole.
+    bool Has(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     std::vector<std::string> lines;
