@@ -14,20 +14,22 @@ namespace {
 
 const std::filesystem::path kSource = std::filesystem::path(TAPSTACK_SOURCE_DIR) / "src";
 
-// A folder of src/ and the folders above it that it must not include: the layers point down.
-struct Layer {
-    std::string folder;
-    std::set<std::string> above;
-};
-
-const std::vector<Layer> kLayers = {
-    {"engine",
-     {"ui", "puzzle", "levels", "shell", "cash", "Vantro", "OnlineEarningFramework", "app",
-      "desktop", "server"}},
-    {"ui",
-     {"puzzle", "levels", "shell", "cash", "Vantro", "OnlineEarningFramework", "app", "server"}},
-    {"puzzle",
-     {"levels", "shell", "cash", "Vantro", "OnlineEarningFramework", "app", "desktop", "server"}},
+// Each folder of src/ and the other folders it may include: the layers point down. A new
+// folder needs a row here before its files may include anything.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"engine", {}},
+    {"ui", {"engine"}},
+    {"puzzle", {"engine", "ui"}},
+    {"levels", {"engine", "puzzle"}},
+    {"shell", {"engine", "ui", "puzzle"}},
+    {"desktop", {"engine", "ui"}},
+    {"Vantro", {"engine", "ui", "shell"}},
+    {"OnlineEarningFramework", {"engine", "shell", "Vantro"}},
+    {"cash", {"engine", "ui", "puzzle", "shell", "Vantro", "OnlineEarningFramework"}},
+    {"server", {"engine", "OnlineEarningFramework"}},
+    {"app",
+     {"engine", "ui", "puzzle", "levels", "shell", "desktop", "Vantro", "OnlineEarningFramework",
+      "cash", "server"}},
 };
 
 // An include of another top folder of src/: where it is written and the folder it reaches.
@@ -54,16 +56,6 @@ int ForEachInclude(const std::string& folder, const std::function<void(const Inc
         }
     }
     return files;
-}
-
-TEST(LayerIncludes, NoLayerIncludesALayerAboveIt) {
-    for (const Layer& layer : kLayers) {
-        ASSERT_TRUE(std::filesystem::is_directory(kSource / layer.folder)) << layer.folder;
-        const int files = ForEachInclude(layer.folder, [&](const Include& i) {
-            EXPECT_EQ(layer.above.count(i.folder), 0u) << i.where << " includes " << i.folder;
-        });
-        EXPECT_GT(files, 0) << layer.folder;
-    }
 }
 
 // The folders of src/ and, for each, the other folders it includes with one include of each.
@@ -114,11 +106,32 @@ std::string FindCycle(const FolderGraph& graph) {
     return cycle;
 }
 
-TEST(LayerIncludes, NoFoldersIncludeEachOtherInACycle) {
+TEST(LayerIncludes, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
     const FolderGraph graph = IncludeGraph();
-    ASSERT_GT(graph.count("OnlineEarningFramework"), 0u);
     ASSERT_GT(graph.count("cash"), 0u);
-    EXPECT_EQ(FindCycle(graph), "") << "the folders include each other in a cycle";
+    for (const auto& entry : graph) {
+        const std::string& folder = entry.first;
+        const auto row = kMayInclude.find(folder);
+        ASSERT_NE(row, kMayInclude.end()) << "src/" << folder << " has no row in kMayInclude";
+        const int files = ForEachInclude(folder, [&](const Include& i) {
+            if (i.folder == folder || graph.count(i.folder) == 0)
+                return;
+            EXPECT_EQ(row->second.count(i.folder), 1u)
+                << i.where << " includes " << i.folder << ", which " << folder << " may not use";
+        });
+        EXPECT_GT(files, 0) << folder;
+    }
+}
+
+TEST(LayerIncludes, TheTableOfLayersHasNoCycle) {
+    FolderGraph table;
+    for (const auto& [folder, allowed] : kMayInclude)
+        for (const std::string& below : allowed) {
+            ASSERT_GT(kMayInclude.count(below), 0u) << folder << " names unknown " << below;
+            table[folder].emplace(below, "kMayInclude");
+            table[below];
+        }
+    EXPECT_EQ(FindCycle(table), "");
 }
 
 TEST(LayerIncludes, ACycleIsFoundThroughAnyNumberOfFolders) {
