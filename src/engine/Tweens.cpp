@@ -43,8 +43,10 @@ int Tweens::Move(GameObject* obj, Vec3 to, float duration, Ease ease) {
 
 void Tweens::OnComplete(int id, std::function<void()> onComplete) {
     for (auto& t : tweens_)
-        if (t.id == id)
+        if (t.id == id) {
             t.onComplete = std::move(onComplete);
+            return;
+        }
 }
 
 void Tweens::Cancel(int id) {

@@ -9,7 +9,7 @@ namespace {
 
 // Listeners may add listeners or return the object to its pool; run a copy.
 void Fire(const std::vector<TileEntity::Listener>& listeners) {
-    const auto copy = listeners;
+    const auto copy = listeners;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& listener : copy)
         if (listener)
             listener();
