@@ -96,8 +96,9 @@ engine::Task GameScene::AnimateLimitDown(int penalty) {
         StopCountdown();
     const int target = currentLimit - penalty + (timeLevel ? 1 : 0);
     while (true) {
-        // A level that ended meanwhile keeps its limit and its clock stays stopped.
-        if (gameFinished || currentLimit <= 0 || currentLimit == target) {
+        // A level that ended meanwhile keeps its limit and its clock stays stopped. A move taken
+        // during the count-down may carry the limit past the target: it stops there too.
+        if (gameFinished || currentLimit <= 0 || currentLimit <= target) {
             if (timeLevel && gameStarted && !gameFinished)
                 StartCountdownTask();
             applyingPenalty = false;
