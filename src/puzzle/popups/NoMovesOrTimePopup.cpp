@@ -76,7 +76,8 @@ void NoMovesOrTimePopup::OnPlayButtonPressed() {
     // The video plays for seconds: the popup may be gone when it reports.
     const uint64_t popupId = gameObject->Id();
     PuzzleServices::ShowRewardedVideo([this, popupId] {
-        if (!engine::World::Get().FindById(popupId) || !gameScene)
+        // A popup that another button closed meanwhile grants nothing.
+        if (!engine::World::Get().FindById(popupId) || IsClosing() || !gameScene)
             return;
         if (gameScene->level.limitType == LimitType::Moves)
             PuzzleServices::SpendCoins(gameScene->gameConfig.extraMovesCost);
