@@ -58,6 +58,7 @@ void GameScene::StopRunTasks() {
     for (auto& task : runTasks_)
         task.Stop();
     runTasks_.clear();
+    settlesRunning_ = 0;
 }
 
 void GameScene::ReleaseCashLocks() {
@@ -118,7 +119,8 @@ void GameScene::ReCheckEndGame() {
 void GameScene::CheckEndGame() {
     engine::Log::Debug("还是进入这里呢？22222222");
     if (PuzzleServices::CashRewardsOn()) {
-        if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
+        endTestHeld_ = Prefs::GetInt("CanICheckEndGame", 1) == 0;
+        if (endTestHeld_) {
             engine::Log::Debug("CanICheckEndGame现在是0");
             return;
         }
@@ -144,6 +146,16 @@ void GameScene::CheckEndGame() {
     } else if (gameFinished) {
         StartRunTask(OpenNoMovesOrTimePopupAsync());
     }
+}
+
+bool GameScene::LevelDecided() const {
+    if (model_.AllGoalsComplete())
+        return true;
+    // At 0 the level ends in its pending end test: the settle's, the clock's or the held one. A
+    // moves level that a penalty brought to 0 has none and takes one more move.
+    const bool endTestPending =
+        level.limitType == LimitType::Time || settlesRunning_ > 0 || endTestHeld_;
+    return currentLimit <= 0 && endTestPending;
 }
 
 void GameScene::EndGame() {

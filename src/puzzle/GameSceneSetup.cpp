@@ -106,6 +106,7 @@ void GameScene::ResetLevelData() {
     accTime = 0;
     applyingPenalty = false;
     StopRunTasks();
+    endTestHeld_ = false;
     HideInGameBoosterOverlay();
     // The model draws the level's random blocks, resets the goals' counts and the score.
     model_.Reset(level, gameConfig, gameState);
@@ -282,6 +283,9 @@ void GameScene::PlaySound(const std::string& name) const {
 
 void GameScene::Update() {
     if (!gameStarted || gameFinished || currentlyAwardingBoosters || HasOpenPopups())
+        return;
+    // A decided level takes no more taps until its end sequence or a continue.
+    if (LevelDecided())
         return;
     if (boosterMode) {
         if (engine::Input::GetMouseButtonDown(0))
