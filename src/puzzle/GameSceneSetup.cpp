@@ -80,8 +80,6 @@ void GameScene::Start() {
                                                      engine::Device::Get().screenHeight);
     PlaceHudAndBars();
     PuzzleServices::Run(PuzzleServices::releaseTouch);
-    if (PuzzleServices::CashRewardsOn() && levelNumber > 1)
-        Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
