@@ -224,12 +224,15 @@ TEST(AdsDriverCommands, EveryAnalyticsEventCarriesItsNameAndMembers) {
     EXPECT_EQ(Analytics(events, "reyun", "event_15")["values"]["ryattrs"],
               R"({"name":"PlayGame","from":"LevelFail","extras":"1"})");
 
-    // The continue asks with an empty place: the design events end in an empty part.
+    // The continue's video is the "revive" place: its click and show are reported, and a normal
+    // video writes no error line.
     d->Run("press Play");
     d->Run("advance 0.2");
     events = d->Events();
-    EXPECT_FALSE(Analytics(events, "design", "Ad:Click:").is_null());
-    EXPECT_FALSE(Analytics(events, "design", "Ad:Show:").is_null());
+    EXPECT_FALSE(Analytics(events, "design", "Ad:Click:revive").is_null());
+    EXPECT_FALSE(Analytics(events, "design", "Ad:Show:revive").is_null());
+    for (const auto& e : events)
+        EXPECT_FALSE(e.contains("level") && e["level"] == "error") << e.dump();
     Json shown = Analytics(events, "event", "APP_Ads_Show")["values"];
     EXPECT_EQ(Members(shown), (Strings{"Come", "AdType", "AdSourceId", "From", "price_int",
                                        "price_string", "currency"}));

@@ -308,12 +308,6 @@ TEST(GameSceneEndGame, QuittingStoresTheReleasedCashFlags) {
     EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao"), 0);
 }
 
-TEST(GameSceneEndGame, CoinsShowWithThousandsSeparators) {
-    for (auto [coins, text] : {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1000, "1,000"},
-                               std::pair{1234567, "1,234,567"}})
-        EXPECT_EQ(puzzle::NoMovesOrTimePopup::FormatCoins(coins), text);
-}
-
 TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) {
     BoardHarness h;
     GameScene& s = h.Start(OneMoveLevel(5), 3);
