@@ -61,17 +61,26 @@ std::string EmbeddedRewardServer::Start(const CommandLine& cl, const std::string
         *logFile << line << std::endl;
     };
     options.threads = 16;
+    // A server that cannot run (its database on a full or read-only disk, no free port) leaves
+    // the game to play without it, the window and the driver alike: its requests fail as on a
+    // lost network, so no money moves, and the log says why.
+    std::string problem;
     try {
         auto server = std::make_unique<RewardServer>(options);
-        if (server->Bind(port) < 0 && (port == 0 || server->Bind(0) < 0))
-            return "the embedded reward server cannot listen on 127.0.0.1";
-        server->Start();
-        RewardServerSettings::UseServer(server->BaseUrl());
-        engine::Log::Debug("embedded reward server on " + server->BaseUrl());
-        Server() = std::move(server);
+        if (server->Bind(port) < 0 && (port == 0 || server->Bind(0) < 0)) {
+            problem = "it cannot listen on 127.0.0.1";
+        } else {
+            server->Start();
+            RewardServerSettings::UseServer(server->BaseUrl());
+            engine::Log::Debug("embedded reward server on " + server->BaseUrl());
+            Server() = std::move(server);
+        }
     } catch (const std::exception& e) {
-        return std::string("the embedded reward server cannot start: ") + e.what();
+        problem = e.what();
     }
+    if (!problem.empty())
+        engine::Log::Error("the embedded reward server cannot start (" + problem +
+                           "); the game plays without it and earns no cash rewards");
     return "";
 }
 

@@ -3,6 +3,7 @@
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VantroAnalyticsManager.h"
+#include "Vantro/Scripts/VantroEvent.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "puzzle/PuzzleServices.h"
@@ -44,7 +45,8 @@ void InstallPuzzleServices() {
             TouchManager::instance->isTouchNow = false;
     };
     PuzzleServices::showRewardedVideo = [](std::function<void()> watched) {
-        VTRewardAd::ShowRV("", std::move(watched), nullptr, true);
+        // Named, so that its click and show are reported as design events, not as errors.
+        VTRewardAd::ShowRV(VantroEvent::revive, std::move(watched), nullptr, true);
     };
     PuzzleServices::reportShown = [](const std::string& extras) {
         VantroAnalyticsManager::App_Fun_Show(extras);

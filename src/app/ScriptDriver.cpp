@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -45,7 +46,12 @@ void ScriptDriver::AddCommand(const std::string& name, const std::string& usage,
 }
 
 void ScriptDriver::AddButtons(const std::string& owner, const std::vector<std::string>& names) {
-    buttons_[owner] = names;
+    // Several layers add buttons to one scene (the puzzle's and the cash layer's on the game
+    // scene): each list adds to what is there.
+    auto& listed = buttons_[owner];
+    for (const auto& name : names)
+        if (std::find(listed.begin(), listed.end(), name) == listed.end())
+            listed.push_back(name);
 }
 
 void ScriptDriver::AddStateProvider(std::function<void(Json&)> provider) {

@@ -32,7 +32,8 @@ class ScriptDriver {
     // Adds fields to the output of `state`; providers run in the order they were added.
     void AddStateProvider(std::function<void(Json&)> provider);
     Json State() const;
-    // Names of the buttons that `press` reaches on a popup or scene, for `help`.
+    // Names of the buttons that `press` reaches on a popup or scene, for `help`; a second call
+    // for the same owner adds its names to the first's.
     void AddButtons(const std::string& owner, const std::vector<std::string>& names);
 
     // Runs commands until the end of input or `quit`; returns the exit status.

@@ -7,6 +7,7 @@
 #include "cash/GameSceneCash.h"
 #include "cash/HomeSceneCashButtons.h"
 #include "cash/HongbaoGuidePopup.h"
+#include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
 #include "shell/HomeScene.h"
@@ -18,6 +19,9 @@ void RegisterCashContent() {
 
 void InstallCashHooks() {
     puzzle::GameScene::cashSceneStartHook = [](puzzle::GameScene& scene) {
+        // A level above the first finishes the red-envelope guide unseen.
+        if (GameSceneCash::SelectedLevel() > 1)
+            engine::Prefs::SetInt("isHongbaoGuideFinish", 1);
         GameSceneCash::StartIn(scene);
         CashScreens::StartIn(scene);
     };

@@ -17,6 +17,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/Utf16.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "ui/UiFactory.h"
@@ -29,19 +30,6 @@ namespace {
 constexpr const char* kNameColor = "#5c69b5";
 constexpr const char* kAmountColor = "#d93d34";
 constexpr int kMarqueeSortingOrder = 200;
-
-// The length of the UTF-8 sequence that starts with `lead`; 0 for a byte that starts none.
-size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead < 0xE0)
-        return 2;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    if (lead >= 0xF0 && lead < 0xF5)
-        return 4;
-    return 0;
-}
 
 std::string Line(const std::string& nickname, const std::string& amount) {
     return std::string("恭喜玩家<color=") + kNameColor + ">" +
@@ -86,15 +74,8 @@ std::string MarqueeBigPopup::PageUrl(const std::string& url) {
 }
 
 std::string MarqueeBigPopup::MaskedName(const std::string& nickname) {
-    if (nickname.empty())
-        return "*";
-    const size_t length = SequenceLength(static_cast<unsigned char>(nickname[0]));
-    if (length == 0 || length > nickname.size())
-        return "*";
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(nickname[i]) & 0xC0) != 0x80)
-            return "*";
-    return nickname.substr(0, length);
+    const size_t length = engine::Utf16::CharacterLength(nickname, 0);
+    return length == 0 ? "*" : nickname.substr(0, length);
 }
 
 std::string MarqueeBigPopup::ServerLine(const std::string& nickname, int cash) {

@@ -1,6 +1,9 @@
 #include "desktop/RichText.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "engine/Utf16.h"
 
 namespace desktop {
 
@@ -55,10 +58,8 @@ std::vector<RichText::Line> RichText::Parse(const std::string& s) {
             i += 8;
             continue;
         }
-        // Copy one UTF-8 character.
-        size_t len = 1;
-        while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
-            ++len;
+        // Copy one UTF-8 character; a broken byte goes on its own.
+        const size_t len = std::max<size_t>(1, engine::Utf16::CharacterLength(s, i));
         append(s.substr(i, len));
         i += len;
     }

@@ -17,6 +17,9 @@ namespace {
 struct Store {
     PrefsFile file;
     bool detached = false;  // a file was asked for but cannot be used: nothing is written
+    // The file was read without a connection that can write (a full disk, a read-only folder):
+    // saves reopen it on their retries and resume once it takes them.
+    bool readOnly = false;
     std::map<std::string, Prefs::Value> values;
     std::set<std::string> dirty;  // keys written or deleted since the last save
     bool clearAll = false;
@@ -30,6 +33,7 @@ thread_local Store store;
 void ResetStore() {
     store.file.Close();
     store.detached = false;
+    store.readOnly = false;
     store.values.clear();
     store.dirty.clear();
     store.clearAll = false;
@@ -83,18 +87,24 @@ std::string MoveAside(const std::string& file) {
     return aside;
 }
 
+std::string CannotWrite(const std::string& cause) {
+    return "cannot write settings: " + cause + " (the changes are kept and saved again later)";
+}
+
 bool Commit() {
     int rc = store.file.Commit(store.values, store.dirty, store.clearAll);
     if (rc != SQLITE_OK && !store.problem.empty() && store.file.Reopen() == SQLITE_OK)
         rc = store.file.Commit(store.values, store.dirty, store.clearAll);
     if (rc != SQLITE_OK) {
-        Report("cannot write settings: " + PrefsFile::Plain(rc) +
-               " (the changes are kept and saved again later)");
+        // A file read without writing keeps the cause found as it was read.
+        if (!store.readOnly)
+            Report(CannotWrite(PrefsFile::Cause(store.file.Path(), rc, store.file.SystemErrno())));
         store.savesUntilRetry = Prefs::kSavesBetweenRetries;
         return false;
     }
     store.dirty.clear();
     store.clearAll = false;
+    store.readOnly = false;
     if (!store.problem.empty()) {
         store.problem.clear();
         Log::Warn("settings saved again");
@@ -118,16 +128,27 @@ bool Prefs::Open(const std::string& file) {
         values.clear();
         rc = store.file.Open(file, values);
     }
-    if (rc != SQLITE_OK) {
-        // Busy, locked, unreadable for now: the file keeps what it holds, and this run, which
-        // could not see it, must not write over it.
-        store.detached = true;
-        Report("cannot read settings: " + PrefsFile::Plain(rc) + " (" + file +
-               " is kept; the settings of this run are not saved)");
-        return false;
+    if (rc == SQLITE_OK) {
+        store.values = std::move(values);
+        return true;
     }
-    store.values = std::move(values);
-    return true;
+    const std::string cause = PrefsFile::Cause(file, rc, store.file.SystemErrno());
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED &&
+        store.file.ReadOnly(file, values) == SQLITE_OK) {
+        // A full disk or a read-only folder: the player's progress is read, and the changes of
+        // this run are saved once the file can take them.
+        store.readOnly = true;
+        store.values = std::move(values);
+        Report(CannotWrite(cause));
+        store.savesUntilRetry = kSavesBetweenRetries;
+        return true;
+    }
+    // Busy, locked, unreadable for now: the file keeps what it holds, and this run, which could
+    // not see it, must not write over it.
+    store.detached = true;
+    Report("cannot read settings: " + cause + " (" + file +
+           " is kept; the settings of this run are not saved)");
+    return false;
 }
 
 void Prefs::OpenInMemory() {
@@ -182,7 +203,7 @@ const std::string& Prefs::MovedAsideFile() {
 }
 
 bool Prefs::Save() {
-    if (!store.file.IsOpen()) {
+    if (!store.file.IsOpen() && !store.readOnly) {
         if (store.detached)
             return store.dirty.empty() && !store.clearAll;
         // A store in memory only: nothing to write.

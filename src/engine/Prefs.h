@@ -17,14 +17,16 @@ namespace engine {
 // A file that SQLite finds is not a database, or damaged, is moved aside and a fresh one is
 // started. Any other trouble keeps the file: a save that fails (disk full, read-only, in use by
 // another program) is reported once in plain words, its changes stay in memory and it is tried
-// again every kSavesBetweenRetries saves; a file that cannot be read at the start is left as it
-// is and the run's settings stay in memory.
+// again every kSavesBetweenRetries saves. A file that cannot be opened for writing at the start
+// (a full disk, a read-only folder, where WAL's shared-memory file cannot be made) is read
+// read-only, so the player's progress is there, and the saves resume once it takes them; a file
+// that cannot be read at all is left as it is and the run's settings stay in memory.
 class Prefs {
   public:
     using Value = std::variant<int, float, std::string>;
 
     // Opens (or creates) the store file; a damaged one is moved aside (reported in the log) and a
-    // fresh one is started. Returns false when the file cannot be used, in which case the store
+    // fresh one is started. Returns false when the file cannot be read, in which case the store
     // works in memory only and Save() answers false.
     static bool Open(const std::string& file);
     // A store that lives only in memory (tools, simulations).

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -76,11 +81,18 @@ int PrefsFile::Connect() {
     return SQLITE_OK;
 }
 
+int PrefsFile::Failed(int code) {
+    systemErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
+    return code;
+}
+
 int PrefsFile::Open(const std::string& path, Values& out) {
     path_ = path;
+    systemErrno_ = 0;
     if (int rc = Connect(); rc != SQLITE_OK)
         return rc;
     if (int rc = Read(out); rc != SQLITE_OK) {
+        Failed(rc);
         Close();
         return rc;
     }
@@ -88,7 +100,42 @@ int PrefsFile::Open(const std::string& path, Values& out) {
     return SQLITE_OK;
 }
 
-int PrefsFile::Read(Values& out) {
+int PrefsFile::ReadOnly(const std::string& path, Values& out) {
+    path_ = path;
+    // The file is named by a URI: its own "%", "?" and "#" are escaped.
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    int rc = SQLITE_CANTOPEN;
+    // A reader of a WAL file needs the shared-memory file; where that cannot be made, the file is
+    // read as unchanging (no locks, no shared memory), which sees every change a closed run left.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        Close();
+        rc = sqlite3_open_v2((uri + mode).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr) &
+             0xFF;
+        Values values;
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kOpenBusyMillis);
+            rc = Read(values, false);
+        }
+        Close();
+        if (rc == SQLITE_OK) {
+            out = std::move(values);
+            return rc;
+        }
+    }
+    return rc;
+}
+
+int PrefsFile::Read(Values& out, bool writable) {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) & 0xFF;
     if (rc == SQLITE_OK) {
@@ -101,10 +148,13 @@ int PrefsFile::Read(Values& out) {
     sqlite3_finalize(check);
     if (rc != SQLITE_OK)
         return rc;
-    Configure();
-    const int created = Exec(db_,
-                             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type "
-                             "INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)");
+    int created = SQLITE_OK;
+    if (writable) {
+        Configure();
+        created = Exec(db_,
+                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type "
+                       "INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)");
+    }
     sqlite3_stmt* read = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, ival, fval, sval FROM prefs", -1, &read,
                            nullptr) != SQLITE_OK)
@@ -179,14 +229,38 @@ int PrefsFile::Commit(const Values& values, const std::set<std::string>& dirty, 
     sqlite3_finalize(del);
     if (rc == SQLITE_OK)
         rc = Exec(db_, "COMMIT");
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        Failed(rc);
         Exec(db_, "ROLLBACK");
+    }
     return rc;
 }
 
 bool PrefsFile::IsDamage(int code) {
     code &= 0xFF;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::string PrefsFile::Cause(const std::string& path, int code, int systemErrno) {
+    // A full disk or a read-only folder fails to make the shared-memory file of WAL, which SQLite
+    // reports as an input/output error or as a file it cannot open: the system's error, the free
+    // space and the folder's rights tell what it is.
+    if (code == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT)
+        return Plain(SQLITE_FULL);
+    if (systemErrno == EROFS)
+        return "the settings folder is on a read-only disk";
+    if (systemErrno == EACCES || systemErrno == EPERM)
+        return "the settings folder is read-only";
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(folder, ec);
+    if (!ec && space.available < kFullBelowBytes)
+        return Plain(SQLITE_FULL);
+    if (access(folder.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the settings folder is on a read-only disk"
+                              : "the settings folder is read-only";
+    return Plain(code);
 }
 
 std::string PrefsFile::Plain(int code) {

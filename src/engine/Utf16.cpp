@@ -67,6 +67,34 @@ bool IsLowSurrogate(char16_t unit) {
 
 }  // namespace
 
+size_t Utf16::CharacterLength(std::string_view text, size_t at) {
+    if (at >= text.size())
+        return 0;
+    size_t next = at;
+    const char32_t code = NextCodePoint(text, next);
+    // U+FFFD also stands for a broken sequence: only its own three bytes are one.
+    if (code == kReplacement && text.substr(at, next - at) != "\xEF\xBF\xBD")
+        return 0;
+    return next - at;
+}
+
+size_t Utf16::CountCharacters(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count)
+        NextCodePoint(text, i);
+    return count;
+}
+
+bool Utf16::IsValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = CharacterLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 std::u16string Utf16::FromUtf8(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

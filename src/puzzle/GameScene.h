@@ -204,6 +204,10 @@ class GameScene : public BaseScene, public TileBoard {
     void OpenNoMovesOrTimePopup();
     void Continue();
     void OpenLosePopup();
+    // Whether the outcome is settled while the level still runs: every goal is complete, or the
+    // limit is used up and an end test (a settle's, the clock's, or one the cash layer holds)
+    // will end it. The board takes no taps then.
+    bool LevelDecided() const;
     // The win flow after the end test or the award: the win popup, or the cash layer's
     // end-of-level flow when the cash-reward switch is on.
     void FinishWonLevel();
@@ -231,6 +235,10 @@ class GameScene : public BaseScene, public TileBoard {
     void StartCountdownTask();
 
     std::vector<engine::TaskHandle> runTasks_;
+    // Settles started and not yet at their end test; a restart clears the count with the tasks.
+    int settlesRunning_ = 0;
+    // The last end test was held by the cash layer and waits for ReCheckEndGame.
+    bool endTestHeld_ = false;
     EngineRandom random_;
     BoardModel model_{random_};
 };

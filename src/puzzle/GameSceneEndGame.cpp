@@ -58,6 +58,7 @@ void GameScene::StopRunTasks() {
     for (auto& task : runTasks_)
         task.Stop();
     runTasks_.clear();
+    settlesRunning_ = 0;
 }
 
 void GameScene::ReleaseCashLocks() {
@@ -96,8 +97,9 @@ engine::Task GameScene::AnimateLimitDown(int penalty) {
         StopCountdown();
     const int target = currentLimit - penalty + (timeLevel ? 1 : 0);
     while (true) {
-        // A level that ended meanwhile keeps its limit and its clock stays stopped.
-        if (gameFinished || currentLimit <= 0 || currentLimit == target) {
+        // A level that ended meanwhile keeps its limit and its clock stays stopped. A move taken
+        // during the count-down may carry the limit past the target: it stops there too.
+        if (gameFinished || currentLimit <= 0 || currentLimit <= target) {
             if (timeLevel && gameStarted && !gameFinished)
                 StartCountdownTask();
             applyingPenalty = false;
@@ -117,7 +119,8 @@ void GameScene::ReCheckEndGame() {
 void GameScene::CheckEndGame() {
     engine::Log::Debug("还是进入这里呢？22222222");
     if (PuzzleServices::CashRewardsOn()) {
-        if (Prefs::GetInt("CanICheckEndGame", 1) == 0) {
+        endTestHeld_ = Prefs::GetInt("CanICheckEndGame", 1) == 0;
+        if (endTestHeld_) {
             engine::Log::Debug("CanICheckEndGame现在是0");
             return;
         }
@@ -143,6 +146,16 @@ void GameScene::CheckEndGame() {
     } else if (gameFinished) {
         StartRunTask(OpenNoMovesOrTimePopupAsync());
     }
+}
+
+bool GameScene::LevelDecided() const {
+    if (model_.AllGoalsComplete())
+        return true;
+    // At 0 the level ends in its pending end test: the settle's, the clock's or the held one. A
+    // moves level that a penalty brought to 0 has none and takes one more move.
+    const bool endTestPending =
+        level.limitType == LimitType::Time || settlesRunning_ > 0 || endTestHeld_;
+    return currentLimit <= 0 && endTestPending;
 }
 
 void GameScene::EndGame() {

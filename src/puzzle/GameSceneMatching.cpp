@@ -180,6 +180,7 @@ void GameScene::UpdateScore(int score) {
 }
 
 void GameScene::StartSettle() {
+    ++settlesRunning_;
     StartRunTask(ApplyGravityAsync());
 }
 
@@ -187,6 +188,7 @@ engine::Task GameScene::ApplyGravityAsync() {
     co_await engine::Wait(GameTiming::kSettleBeforeGravity);
     ApplyGravity();
     co_await engine::Wait(GameTiming::kSettleAfterGravity);
+    --settlesRunning_;
     // A settle that collected started another one, whose end test sees the collectables still
     // falling in the same columns collected first.
     if (!CheckForCollectables())

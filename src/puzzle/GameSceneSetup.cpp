@@ -80,8 +80,6 @@ void GameScene::Start() {
                                                      engine::Device::Get().screenHeight);
     PlaceHudAndBars();
     PuzzleServices::Run(PuzzleServices::releaseTouch);
-    if (PuzzleServices::CashRewardsOn() && levelNumber > 1)
-        Prefs::SetInt("isHongbaoGuideFinish", 1);
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
@@ -106,6 +104,7 @@ void GameScene::ResetLevelData() {
     accTime = 0;
     applyingPenalty = false;
     StopRunTasks();
+    endTestHeld_ = false;
     HideInGameBoosterOverlay();
     // The model draws the level's random blocks, resets the goals' counts and the score.
     model_.Reset(level, gameConfig, gameState);
@@ -282,6 +281,9 @@ void GameScene::PlaySound(const std::string& name) const {
 
 void GameScene::Update() {
     if (!gameStarted || gameFinished || currentlyAwardingBoosters || HasOpenPopups())
+        return;
+    // A decided level takes no more taps until its end sequence or a continue.
+    if (LevelDecided())
         return;
     if (boosterMode) {
         if (engine::Input::GetMouseButtonDown(0))

@@ -3,23 +3,13 @@
 #include "shell/CoinsSystem.h"
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
+#include "ui/FormatCoins.h"
 
 namespace {
 CoinsSystem* Coins() {
     return TapstackManager::instance ? TapstackManager::instance->coinsSystem : nullptr;
 }
 }  // namespace
-
-std::string BuyCoinsBar::FormatCoins(int coins) {
-    const std::string digits = std::to_string(coins < 0 ? -static_cast<long long>(coins) : coins);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return coins < 0 ? "-" + out : out;
-}
 
 void BuyCoinsBar::Start() {
     if (coinsText)

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Text.h"
 
@@ -15,9 +13,6 @@ class BuyCoinsBar : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
     void OnButtonPressed();
-
-    // A whole number with thousands separators: 1234567 → "1,234,567".
-    static std::string FormatCoins(int coins);
 
   private:
     int subscription_ = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Utf16.h"
 #include "shell/BuildSettings.h"
 
 namespace {
@@ -89,25 +90,6 @@ std::optional<std::vector<unsigned char>> RunCipher(const Cipher& c,
         return std::nullopt;
     out.resize(static_cast<size_t>(n + tail));
     return out;
-}
-
-bool ValidUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80           ? 1
-                     : (c >> 5) == 0x6  ? 2
-                     : (c >> 4) == 0xE  ? 3
-                     : (c >> 3) == 0x1E ? 4
-                                        : 0;
-        if (len == 0 || i + len > s.size())
-            return false;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += len;
-    }
-    return true;
 }
 
 // The deciphered text form of the key's entry; nothing when there is none or it is unreadable
@@ -226,7 +208,7 @@ std::string CryptoPrefs::GetString(const std::string& key, const std::string& de
     auto plain = ReadPlain(key);
     if (!plain)
         return defaultValue;
-    if (ValidUtf8(*plain))
+    if (engine::Utf16::IsValidUtf8(*plain))
         return *plain;
     WrongType(key, "UTF-8 text");
     return defaultValue;

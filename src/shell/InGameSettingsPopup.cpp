@@ -1,10 +1,10 @@
 #include "shell/InGameSettingsPopup.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "shell/SoundManager.h"
+#include "shell/VibrationController.h"
 #include "ui/BaseScene.h"
 #include "ui/SpriteSwapper.h"
 
@@ -18,7 +18,7 @@ void InGameSettingsPopup::Start() {
 
 void InGameSettingsPopup::UpdateButtons() {
     ShowIcon(soundButton, Prefs::GetInt("sound_enabled") == 1);
-    ShowIcon(vibrationButton, Prefs::GetInt("vibration_enabled") == 1);
+    ShowIcon(vibrationButton, VibrationController::vibrationsEnabled);
 }
 
 void InGameSettingsPopup::ShowIcon(AnimatedButton* button, bool on) {
@@ -49,7 +49,9 @@ void InGameSettingsPopup::OnMusicButtonPressed() {
 }
 
 void InGameSettingsPopup::OnVibrationButtonPressed() {
-    engine::Log::Debug("点了震动按钮，ps：本游戏目前没有震动逻辑");
+    if (VibrationController::instance)
+        VibrationController::instance->ToggleWithFeedback();
+    ShowIcon(vibrationButton, VibrationController::vibrationsEnabled);
 }
 
 void InGameSettingsPopup::OnExitButtonPressed() {

@@ -11,10 +11,11 @@ class InGameSettingsPopup : public Popup {
 
     // Shows the switches and lifts the scene's settings button above the dark panel.
     void Start() override;
-    // The sound and vibration icons show the stored switches (the music icon keeps its look).
+    // The sound and vibration icons show the switches (the music icon keeps its look).
     void UpdateButtons();
     void OnSoundButtonPressed();
     void OnMusicButtonPressed();
+    // Flips the run's one vibration switch (the home menu's too) and shows it.
     void OnVibrationButtonPressed();
     // Puts the settings button back, closes and asks whether to leave the level.
     void OnExitButtonPressed();

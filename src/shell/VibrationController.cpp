@@ -18,6 +18,11 @@ void VibrationController::Awake() {
 
 void VibrationController::Start() {
     supportsVibrations = Haptics::DeviceSupportsHaptics();
+    if (Prefs::HasKey(kOldEnabledKey)) {
+        if (!Prefs::HasKey(kEnabledKey))
+            Prefs::SetInt(kEnabledKey, Prefs::GetInt(kOldEnabledKey, 0) == 1 ? 1 : 0);
+        Prefs::DeleteKey(kOldEnabledKey);
+    }
     vibrationsEnabled = Prefs::GetInt(kEnabledKey, supportsVibrations ? 1 : 0) == 1;
 }
 
@@ -39,6 +44,11 @@ void VibrationController::OnDisable() {
 void VibrationController::toggleVibrations() {
     vibrationsEnabled = !vibrationsEnabled;
     Prefs::SetInt(kEnabledKey, vibrationsEnabled ? 1 : 0);
+}
+
+void VibrationController::ToggleWithFeedback() {
+    toggleVibrations();
+    playVibration(engine::HapticType::Selection);
 }
 
 void VibrationController::playVibration(engine::HapticType type) {

@@ -1,6 +1,19 @@
 #include "ui/AnimatedButton.h"
 
 #include "engine/GameObject.h"
+#include "ui/Popup.h"
+
+namespace {
+
+// The popup that holds the button, or nullptr for a button of a scene.
+Popup* EnclosingPopup(const engine::GameObject* obj) {
+    for (; obj; obj = obj->Parent())
+        if (auto* popup = obj->GetComponent<Popup>())
+            return popup;
+    return nullptr;
+}
+
+}  // namespace
 
 void AnimatedButton::Awake() {
     animator = gameObject->GetComponent<engine::Animator>();
@@ -8,6 +21,9 @@ void AnimatedButton::Awake() {
 
 bool AnimatedButton::Click() {
     if (!interactable || blockInput || !gameObject->ActiveInHierarchy())
+        return false;
+    if (Popup* popup = EnclosingPopup(gameObject);
+        popup && !popup->TakeButtonGuard(gameObject->Id(), kActionDelay))
         return false;
     blockInput = true;
     if (animator)
@@ -17,10 +33,10 @@ bool AnimatedButton::Click() {
 }
 
 engine::Task AnimatedButton::ClickSequence(AnimatedButton* self) {
-    co_await engine::Wait(0.1);
+    co_await engine::Wait(kActionDelay);
     auto listeners = self->onClick;
     for (auto& f : listeners)
         f();
-    co_await engine::Wait(0.4);
+    co_await engine::Wait(kBlockAfterAction);
     self->blockInput = false;
 }

@@ -12,6 +12,10 @@ class AnimatedButton : public engine::Behaviour {
   public:
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
+    // A click fires `onClick` this long after it (until then its popup's other buttons take no
+    // click) and blocks the button this long after that.
+    static constexpr double kActionDelay = 0.1;
+    static constexpr double kBlockAfterAction = 0.4;
     engine::Animator* animator = nullptr;
     bool blockInput = false;
 

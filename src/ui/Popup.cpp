@@ -1,6 +1,7 @@
 #include "ui/Popup.h"
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "ui/BaseScene.h"
 
@@ -21,6 +22,15 @@ void Popup::SetParentScene(BaseScene* scene) {
 
 BaseScene* Popup::LiveParentScene() const {
     return parentScene && parentSceneObject_.Get() ? parentScene : nullptr;
+}
+
+bool Popup::TakeButtonGuard(uint64_t buttonId, double seconds) {
+    const double now = engine::Time::Now();
+    if (closing_ || (actingButton_ != buttonId && now < actingUntil_))
+        return false;
+    actingButton_ = buttonId;
+    actingUntil_ = now + seconds;
+    return true;
 }
 
 void Popup::OnDestroy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,12 @@ class Popup : public engine::Behaviour {
     virtual void Close();
     bool IsClosing() const { return closing_; }
 
+    // The popup-wide guard beside each button's own: for `seconds` of game time after one of its
+    // buttons takes a click (until its action has run) no other of its buttons takes one, and
+    // once the popup closes none does, so no two of its actions run. False when `buttonId` may
+    // not act now.
+    bool TakeButtonGuard(uint64_t buttonId, double seconds);
+
     // Sets `parentScene`; the popup checks that the scene still lives before it calls it.
     void SetParentScene(BaseScene* scene);
     // `parentScene` while its object lives, else nullptr.
@@ -35,4 +42,8 @@ class Popup : public engine::Behaviour {
   private:
     engine::ObjectHandle parentSceneObject_;
     bool closing_ = false;
+    // The object id of the button that acted last and the game time until which it holds the
+    // popup (a time, not a release, so that a button hidden by its own action frees it too).
+    uint64_t actingButton_ = 0;
+    double actingUntil_ = 0;
 };

@@ -157,6 +157,41 @@ TEST(AdsDriverCommands, TheContinueGrantsTheExtraMovesOnlyOnSuccess) {
     }
 }
 
+// Play and Exit of the out-of-moves popup pressed close together: only one of them acts. Exit
+// within Play's block is not taken and the watched video continues the level; an Exit taken
+// while the video plays restarts the level, and the video then spends nothing and continues
+// nothing on the fresh play.
+TEST(AdsDriverCommands, TheOutOfMovesPopupActsOnce) {
+    struct Case {
+        double exitAfter;
+        bool exitTaken;
+        int limit, coins;
+    };
+    for (const Case c : {Case{0.05, false, 5, 150}, Case{0.2, true, 1, 250}}) {
+        SCOPED_TRACE(c.exitAfter);
+        ScratchDir dir;
+        auto d = Driver(dir, 3, "");
+        d->Run("set-pref num_coins int 250");
+        d->Run("level 1");
+        d->Run("advance 2.5");
+        d->Run("tap 0 0");
+        d->Run("advance 1.5");
+        ASSERT_EQ(d->Run("state")["popups"], Json{"Popups/NoMovesOrTimePopup"});
+        d->Run("ads fill");
+        d->Run("press Play");
+        d->Run("advance " + std::to_string(c.exitAfter));
+        EXPECT_EQ(d->Run("press Exit")["taken"], c.exitTaken);
+        d->Run("advance 0.2");
+        ASSERT_EQ(d->Run("state")["ad"]["kind"], "Reward");
+        d->Run("ad finish");
+        d->Run("advance 3");
+        Json s = d->Run("state");
+        EXPECT_EQ(s["limit"], c.limit);
+        EXPECT_EQ(s["coins"], c.coins);
+        EXPECT_EQ(s["popups"], Json::array());
+    }
+}
+
 // Start, level start, level end and a rewarded video: each analytics event is recorded with
 // its exact name and members.
 TEST(AdsDriverCommands, EveryAnalyticsEventCarriesItsNameAndMembers) {
@@ -189,12 +224,15 @@ TEST(AdsDriverCommands, EveryAnalyticsEventCarriesItsNameAndMembers) {
     EXPECT_EQ(Analytics(events, "reyun", "event_15")["values"]["ryattrs"],
               R"({"name":"PlayGame","from":"LevelFail","extras":"1"})");
 
-    // The continue asks with an empty place: the design events end in an empty part.
+    // The continue's video is the "revive" place: its click and show are reported, and a normal
+    // video writes no error line.
     d->Run("press Play");
     d->Run("advance 0.2");
     events = d->Events();
-    EXPECT_FALSE(Analytics(events, "design", "Ad:Click:").is_null());
-    EXPECT_FALSE(Analytics(events, "design", "Ad:Show:").is_null());
+    EXPECT_FALSE(Analytics(events, "design", "Ad:Click:revive").is_null());
+    EXPECT_FALSE(Analytics(events, "design", "Ad:Show:revive").is_null());
+    for (const auto& e : events)
+        EXPECT_FALSE(e.contains("level") && e["level"] == "error") << e.dump();
     Json shown = Analytics(events, "event", "APP_Ads_Show")["values"];
     EXPECT_EQ(Members(shown), (Strings{"Come", "AdType", "AdSourceId", "From", "price_int",
                                        "price_string", "currency"}));

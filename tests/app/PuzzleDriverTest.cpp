@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "app/LevelDriverRun.h"
+#include "engine/World.h"
 #include "support/CaseName.h"
 #include "support/ScratchDir.h"
+#include "ui/AnimatedButton.h"
 
 using Json = ScriptDriver::Json;
 
@@ -102,6 +104,29 @@ TEST(PuzzleDriver, BadArgumentsAreReportedAndTheDriverGoesOn) {
     EXPECT_TRUE(d.Run("tap 1").contains("error"));
     Json help = d.Run("help");
     EXPECT_EQ(help["buttons"]["Popups/WinPopup"], (Json{"Next", "Replay"}));
+}
+
+// `help` names every button that `press` reaches on the running game scene: the puzzle's and
+// the cash layer's alike.
+TEST(PuzzleDriver, HelpListsEveryPressableButtonOfTheGameScene) {
+    LevelDriverRun d(BoardLevel());
+    d.Run("level 1");
+    d.Run("advance 2.5");
+    const Json listed = d.Run("help")["buttons"]["GameScene"];
+    std::vector<std::string> missing;
+    for (const auto& root : engine::World::Get().Roots()) {
+        if (!root->ActiveInHierarchy())
+            continue;
+        std::vector<AnimatedButton*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (const auto* b : buttons)
+            if (b->gameObject->ActiveInHierarchy() &&
+                std::find(listed.begin(), listed.end(), b->gameObject->name) == listed.end())
+                missing.push_back(b->gameObject->name);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    for (const char* name : {"Settings", "Booster1", "Booster4", "Withdrawal", "PiggyBank"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
 }
 
 TEST(PuzzleDriver, WinsALevelAndStoresItsResults) {

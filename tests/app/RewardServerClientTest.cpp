@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -109,6 +110,23 @@ TEST(RewardServerClientTest, TheDriverStartsTheEmbeddedServerInTheDataDir) {
     text << log.rdbuf();
     EXPECT_NE(text.str().find("POST /account/loginWechat 200"), std::string::npos);
     EXPECT_EQ(text.str().find(dump.value("token", "no token in a dump")), std::string::npos);
+}
+
+// An embedded server whose database cannot be opened (here: the path is a folder) leaves the
+// game to run without it: the driver starts, plays and says why there is no server.
+TEST(RewardServerClientTest, TheDriverPlaysWithoutAnEmbeddedServerThatCannotStart) {
+    ScratchDir scratch;
+    std::filesystem::create_directories(scratch.File("data"));
+    std::ofstream(scratch.File("script.txt")) << "state\n";
+    auto [status, out] =
+        RunProgram("script --data-dir " + scratch.File("data") + " --server embedded --db " +
+                       scratch.File("data") + " < " + scratch.File("script.txt"),
+                   "2>&1");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("the embedded reward server cannot start ("), std::string::npos) << out;
+    EXPECT_NE(out.find("the game plays without it"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"scene\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"error\""), std::string::npos) << out;
 }
 
 TEST(RewardServerClientTest, TheServerCommandSaysWhatIsWrong) {

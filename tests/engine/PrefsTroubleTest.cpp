@@ -73,6 +73,15 @@ TEST(PrefsTrouble, AStoreThatCannotBeWrittenNowKeepsItsFileAndSavesLater) {
          "cannot write settings: disk full (the changes are kept and saved again later)"},
         {"disk full at the start", true, FaultyDisk::Fault::Full, nullptr,
          [&] { disk.Set(FaultyDisk::Fault::None); }, "cannot write settings: disk full"},
+        // Where WAL's shared-memory file cannot be made the store is read read-only: the
+        // progress is there, the cause is named, and the saves resume afterwards.
+        {"disk too full for the shared memory at the start", true,
+         FaultyDisk::Fault::FullNoSharedMemory, nullptr, [&] { disk.Set(FaultyDisk::Fault::None); },
+         "cannot write settings: disk full (the changes are kept and saved again later)"},
+        {"read-only folder at the start", true, FaultyDisk::Fault::ReadOnlyNoSharedMemory, nullptr,
+         [&] { disk.Set(FaultyDisk::Fault::None); },
+         "cannot write settings: the settings folder is read-only (the changes are kept and saved "
+         "again later)"},
         {"read-only file in rollback mode", false, FaultyDisk::Fault::ReadOnly, nullptr,
          [&] { disk.Set(FaultyDisk::Fault::None); },
          "cannot write settings: the settings file is read-only"},

@@ -69,3 +69,37 @@ TEST(Utf16, UnpairedSurrogatesBecomeReplacementCharacters) {
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xD83D, u'a', 0xD83D, 0xDE00}),
               replacement + "a\xF0\x9F\x98\x80");
 }
+
+// Reading UTF-8 character by character: the length of the character at a byte, the count of
+// characters and whether a text is well formed (a broken sequence is no character).
+TEST(Utf16, ReadsUtf8CharacterByCharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t firstLength;
+        size_t characters;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, 0, true},
+        {"ascii", "ab", 1, 2, true},
+        {"two-byte", "\xC3\xA9x", 2, 2, true},
+        {"chinese", "\xE7\xBA\xA2\xE5\x8C\x85", 3, 2, true},
+        {"emoji", "\xF0\x9F\x98\x80!", 4, 2, true},
+        {"replacement character itself", "\xEF\xBF\xBD", 3, 1, true},
+        {"lone continuation",
+         "\x80"
+         "a",
+         0, 2, false},
+        {"cut sequence", "\xE7\xBA", 0, 1, false},
+        {"overlong", "\xC0\xAF", 0, 1, false},
+        {"surrogate encoded", "\xED\xA0\x80", 0, 1, false},
+        {"beyond the last code point", "\xF4\x90\x80\x80", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf16::CharacterLength(c.text, 0), c.firstLength) << c.name;
+        EXPECT_EQ(Utf16::CountCharacters(c.text), c.characters) << c.name;
+        EXPECT_EQ(Utf16::IsValidUtf8(c.text), c.valid) << c.name;
+    }
+    EXPECT_EQ(Utf16::CharacterLength("ab", 2), 0u) << "past the end";
+}

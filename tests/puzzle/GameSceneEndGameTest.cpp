@@ -214,6 +214,32 @@ TEST(GameSceneEndGame, PenaltyRunsTheClockDownInTenthsAndThenCountsOn) {
     EXPECT_EQ(s.currentLimit, 24);
 }
 
+// A move taken while a moves level's penalty counts down, at any step of it: the count-down
+// stops at its target (the move within it) or one below (the move after its last step), never
+// running on to 0.
+TEST(GameSceneEndGame, AMoveDuringThePenaltyStopsItsCountDownAtItsTarget) {
+    struct Case {
+        double tapAfter;
+        int limitAfter;
+    };
+    for (const Case c : {Case{0.05, 15}, Case{0.25, 15}, Case{0.45, 14}}) {
+        SCOPED_TRACE(c.tapAfter);
+        BoardHarness h;
+        TestLevel layout;
+        layout.rows = {"1 2 3 3", "4 5 6 1"};
+        layout.colors = {6};
+        layout.limit = 20;
+        layout.penalty = 5;
+        GameScene& s = h.Start(layout);
+        h.Tap(0, 0);  // lone block: 20 counts down to 15 in steps of 0.1 s
+        h.Run(c.tapAfter);
+        h.Tap(2, 0);  // the group of two Block3
+        h.Run(3.0);
+        EXPECT_EQ(s.currentLimit, c.limitAfter);
+        EXPECT_FALSE(s.applyingPenalty);
+    }
+}
+
 TEST(GameSceneEndGame, PenaltyToZeroMovesDoesNotEndTheLevelByItself) {
     BoardHarness h;
     TestLevel layout;
@@ -280,12 +306,6 @@ TEST(GameSceneEndGame, QuittingStoresTheReleasedCashFlags) {
     h.App().Quit();
     EXPECT_EQ(Prefs::GetInt("CanICheckEndGame"), 1);
     EXPECT_EQ(Prefs::GetInt("CanIPopupSomeHOngbao"), 0);
-}
-
-TEST(GameSceneEndGame, CoinsShowWithThousandsSeparators) {
-    for (auto [coins, text] : {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1000, "1,000"},
-                               std::pair{1234567, "1,234,567"}})
-        EXPECT_EQ(puzzle::NoMovesOrTimePopup::FormatCoins(coins), text);
 }
 
 TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) {

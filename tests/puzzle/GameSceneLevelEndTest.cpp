@@ -63,6 +63,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+struct DecidedCase {
+    const char* name;
+    TestLevel layout;
+    double tapAfter;  // after the deciding tap on (0, 2)
+    int limitAfter;
+};
+
+void PrintTo(const DecidedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ADecidedLevel : public testing::TestWithParam<DecidedCase> {};
+
+}  // namespace
+
+// Once the goals are complete, or the last move is taken and its settle will end the level, a
+// tap on any group of the board takes no move and leaves the board as it is.
+TEST_P(ADecidedLevel, TakesNoMoreTaps) {
+    const DecidedCase& c = GetParam();
+    BoardHarness h;
+    GameScene& s = h.Start(c.layout);
+    h.Tap(0, 2);
+    h.Run(c.tapAfter);
+    const auto rows = h.Rows();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            h.Tap(x, y);
+    EXPECT_EQ(h.Rows(), rows);
+    EXPECT_EQ(s.currentLimit, c.limitAfter);
+    h.Run(3.0);
+    EXPECT_EQ(s.currentLimit, c.limitAfter);
+    EXPECT_EQ(s.OpenPopupPaths().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameSceneLevelEnd, ADecidedLevel,
+    testing::Values(
+        // The second collectable completes the goals; the end test waits for the next settle.
+        DecidedCase{"GoalsCompleteBeforeTheEndTest", TwoCollectablesInAColumn(5), 1.35, 4},
+        // The last move is taken; its settle runs the end test.
+        DecidedCase{"LastMoveTakenBeforeItsSettle", TwoCollectablesInAColumn(1), 0.3, 0}),
+    CaseName());
+
+namespace {
+
 // A time level of 20 s with a penalty of 9 s whose group of two Block1 completes its goal.
 TestLevel PenaltyTimeLevel() {
     TestLevel layout;

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -196,4 +197,21 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     h.Run(0.2);
     EXPECT_EQ(runs, 1);
     GameScene::dailyCheckHook = nullptr;
+}
+
+// The game scene writes no key of the cash layer itself: with the switch on and a later level
+// but no cash layer hooked in, the guide's key stays unwritten (the cash layer's start writes
+// it).
+TEST(GameSceneSetup, TheSceneWritesNoCashKeyOfItsOwn) {
+    BoardHarness h;
+    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
+    const auto savedHook = GameScene::cashSceneStartHook;
+    puzzle::PuzzleServices::cashRewardsOn = [] { return true; };
+    GameScene::cashSceneStartHook = nullptr;
+    TestLevel layout;
+    layout.rows = Rows(3, 3, "R");
+    h.Load(layout, 2);
+    EXPECT_FALSE(engine::Prefs::HasKey("isHongbaoGuideFinish"));
+    GameScene::cashSceneStartHook = savedHook;
+    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
 }

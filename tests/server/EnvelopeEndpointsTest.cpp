@@ -41,18 +41,41 @@ TEST_F(EnvelopeEndpointsTest, RewardsShrinkAsTheBalanceNearsTheNextStep) {
         int64_t amount;
     };
     // base 600 × clamp(ad/10, 0.5, 3) × (step − balance) / step, within [30, 3000].
-    for (const Case& c : {Case{3000, 10, 420},    // step 10000: 600 × 0.7
-                          Case{6000, 10, 240},    // 600 × 0.4
-                          Case{9500, 10, 30},     // 600 × 0.05 = 30
-                          Case{9900, 10, 30},     // floor
-                          Case{6000, 20, 480},    // twice the advert value
-                          Case{6000, 100, 720},   // scale capped at 3
-                          Case{6000, 0, 120},     // scale at least 0.5
+    for (const Case& c : {Case{3000, 10, 420},   // step 10000: 600 × 0.7
+                          Case{6000, 10, 240},   // 600 × 0.4
+                          Case{9500, 10, 30},    // 600 × 0.05 = 30
+                          Case{9900, 10, 30},    // floor
+                          Case{6000, 20, 480},   // twice the advert value
+                          Case{6000, 100, 720},  // scale capped at 3
+                          Case{6000, 0, 120},    // scale at least 0.5
+                          // Results that are not whole are rounded, not cut:
+                          Case{3001, 10, 420},    // 600 × 0.6999 = 419.94
+                          Case{3009, 10, 419},    // 600 × 0.6991 = 419.46
+                          Case{3001, 11, 462},    // 600 × 1.1 × 0.6999 = 461.93
+                          Case{9749, 10, 30},     // 600 × 0.0251 = 15.06, the floor
                           Case{300000, 10, 60}})  // past the dearest step: 600 × 0.1
         EXPECT_EQ(
             RewardFormulas::EnvelopeAmount(rules, rules.envelopes.pass_bag, c.balance, c.adValue),
             c.amount)
             << c.balance << " " << c.adValue;
+}
+
+// A cash-envelope opening adds 0.3 of what is missing to the goal of 2000000, rounded, at least
+// 1000 and never past the goal.
+TEST_F(EnvelopeEndpointsTest, ACashOpeningAddsARoundedShareOfWhatIsMissing) {
+    RewardRules rules;
+    struct Case {
+        int64_t cash;
+        int64_t add;
+    };
+    for (const Case& c : {Case{0, 600000},      // 0.3 × 2000000
+                          Case{1, 600000},      // 0.3 × 1999999 = 599999.7
+                          Case{3, 599999},      // 0.3 × 1999997 = 599999.1
+                          Case{1996000, 1200},  // 0.3 × 4000
+                          Case{1999000, 1000},  // 0.3 × 1000 = 300: at least 1000
+                          Case{1999500, 500},   // never past the goal
+                          Case{2000000, 0}})
+        EXPECT_EQ(RewardFormulas::CashAdd(rules.cash, c.cash), c.add) << c.cash;
 }
 
 TEST_F(EnvelopeEndpointsTest, ARepeatedRequestIdGetsTheFirstReplyAndCreditsOnce) {

@@ -20,6 +20,7 @@
 #include "shell/SimulatedStore.h"
 #include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
+#include "ui/FormatCoins.h"
 
 using namespace engine;
 using Env = ShellTestEnvironment;
@@ -72,7 +73,7 @@ TEST(EconomyTexts, CountdownAndCoinFormats) {
                                                   {1000, "1,000"},
                                                   {123456, "123,456"},
                                                   {2147483647, "2,147,483,647"}})
-        EXPECT_EQ(BuyCoinsBar::FormatCoins(coins), text);
+        EXPECT_EQ(FormatCoins(coins), text);
 }
 
 TEST_F(EconomyDisplayTest, TheLivesBarShowsFullOrTheCountdownAndOpensThePopupOnlyWhenShort) {

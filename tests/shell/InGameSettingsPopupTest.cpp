@@ -6,13 +6,13 @@
 #include "engine/Canvas.h"
 #include "engine/EventLog.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "shell/ExitGamePopup.h"
 #include "shell/InGameSettingsPopup.h"
 #include "shell/LivesSystem.h"
 #include "shell/ShellTestEnvironment.h"
+#include "shell/VibrationController.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 
@@ -67,7 +67,7 @@ TEST_F(InGameSettingsTest, IconsShowTheStoredSwitchesAndTheSettingsButtonRisesAb
     for (const Case c :
          {Case{1, 0, "SoundOn", "VibrationOff"}, Case{0, 1, "SoundOff", "VibrationOn"}}) {
         Prefs::SetInt("sound_enabled", c.sound);
-        Prefs::SetInt("vibration_enabled", c.vibration);
+        VibrationController::vibrationsEnabled = c.vibration == 1;
         Open();
         EXPECT_EQ(IconOf("Sound"), c.soundIcon);
         EXPECT_EQ(IconOf("Vibration"), c.vibrationIcon);
@@ -91,14 +91,27 @@ TEST_F(InGameSettingsTest, SoundAndMusicButtonsToggleTheSwitchesAndSwapTheirIcon
     EXPECT_EQ(Prefs::GetInt("sound_enabled"), 1);
 }
 
-TEST_F(InGameSettingsTest, VibrationOnlyWritesItsDebugLine) {
-    std::string logged;
-    Log::SetSink([&](Log::Level, const std::string& line) { logged += line; });
+// The in-game vibration button flips the run's one switch, the home menu's: it stores
+// "VibrationsEnabled", shows it, and a tick plays once it is on.
+TEST_F(InGameSettingsTest, VibrationFlipsTheOneSwitchAndVibrates) {
+    ASSERT_NE(VibrationController::instance, nullptr);
+    const bool before = VibrationController::vibrationsEnabled;
     Open();
+    EventLog::SetRecording(true);
+    EventLog::Take();
     Press("Vibration");
-    Log::SetSink(nullptr);
-    EXPECT_NE(logged.find("点了震动按钮，ps：本游戏目前没有震动逻辑"), std::string::npos);
+    EXPECT_EQ(VibrationController::vibrationsEnabled, !before);
+    EXPECT_EQ(Prefs::GetInt("VibrationsEnabled", -1), before ? 0 : 1);
+    EXPECT_EQ(IconOf("Vibration"), before ? "VibrationOff" : "VibrationOn");
     EXPECT_FALSE(Prefs::HasKey("vibration_enabled"));
+    app.RunFor(0.5);
+    Press("Vibration");
+    EXPECT_EQ(VibrationController::vibrationsEnabled, before);
+    int haptics = 0;
+    for (const auto& e : EventLog::Take())
+        haptics += e.contains("haptic") && e["haptic"] == "Selection";
+    EventLog::SetRecording(false);
+    EXPECT_EQ(haptics, 1) << "one of the two presses turned it on";
 }
 
 TEST_F(InGameSettingsTest, ExitPutsTheButtonBackAndAsksBeforeLeaving) {

@@ -75,6 +75,29 @@ TEST_F(VibrationControllerTest, TheSwitchFollowsTheStoredValueAndTheDevice) {
     }
 }
 
+// The in-game settings of older versions stored their own key: it is read once into the one
+// switch when that is absent, and removed either way.
+TEST_F(VibrationControllerTest, TheOldKeyIsTakenOverOnce) {
+    struct Case {
+        std::optional<int> stored, old;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, false}, {std::nullopt, 1, true}, {1, 0, true}, {0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored.value_or(-1)) + " " + std::to_string(*c.old));
+        Prefs::DeleteAll();
+        if (c.stored)
+            Prefs::SetInt("VibrationsEnabled", *c.stored);
+        Prefs::SetInt("vibration_enabled", *c.old);
+        Start(withHaptics);
+        EXPECT_EQ(VibrationController::vibrationsEnabled, c.enabled);
+        EXPECT_EQ(Prefs::GetInt("VibrationsEnabled", -1), c.enabled ? 1 : 0);
+        EXPECT_FALSE(Prefs::HasKey("vibration_enabled"));
+        World::Get().Clear();
+    }
+}
+
 TEST_F(VibrationControllerTest, WithoutHapticsAndNothingStoredTogglingStoresOneButPlaysNothing) {
     VibrationController* controller = Start(withoutHaptics);
     EXPECT_FALSE(VibrationController::vibrationsEnabled);

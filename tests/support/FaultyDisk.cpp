@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -29,8 +30,16 @@ int Close(sqlite3_file* f) {
 int ReadAt(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
     return Real(f)->pMethods->xRead(Real(f), buf, n, at);
 }
+bool Full() {
+    return fault == FaultyDisk::Fault::Full || fault == FaultyDisk::Fault::FullNoSharedMemory;
+}
+bool ReadOnly() {
+    return fault == FaultyDisk::Fault::ReadOnly ||
+           fault == FaultyDisk::Fault::ReadOnlyNoSharedMemory;
+}
+
 int WriteAt(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
-    if (fault == FaultyDisk::Fault::Full) {
+    if (Full()) {
         ++refused;
         return SQLITE_FULL;
     }
@@ -64,6 +73,12 @@ int DeviceCharacteristics(sqlite3_file* f) {
     return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    // The shared-memory file cannot be made: the system's error is what the real layer reports.
+    if (fault == FaultyDisk::Fault::FullNoSharedMemory ||
+        fault == FaultyDisk::Fault::ReadOnlyNoSharedMemory) {
+        errno = fault == FaultyDisk::Fault::FullNoSharedMemory ? ENOSPC : EACCES;
+        return SQLITE_IOERR_SHMOPEN;
+    }
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -100,7 +115,7 @@ const sqlite3_io_methods kMethods = {2,
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     auto* file = reinterpret_cast<File*>(f);
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
-    if (fault == FaultyDisk::Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB))
+    if (ReadOnly() && (flags & SQLITE_OPEN_MAIN_DB))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     int rc = real->xOpen(real, name, file->real, flags, outFlags);
     f->pMethods = file->real->pMethods ? &kMethods : nullptr;

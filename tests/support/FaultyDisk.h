@@ -5,10 +5,12 @@ struct sqlite3_vfs;
 // Stands between SQLite and the disk while it lives (it is the default file layer then) and
 // plays the faults a real machine has: a full disk, where every write fails, or a read-only
 // store, where files open read-only as they do without write permission (root ignores file
-// modes, so a test cannot make one with chmod).
+// modes, so a test cannot make one with chmod). The two "NoSharedMemory" forms are the same
+// where WAL's shared-memory file cannot be made either: a disk too full to make it (ENOSPC) and
+// a read-only folder (EACCES).
 class FaultyDisk {
   public:
-    enum class Fault { None, Full, ReadOnly };
+    enum class Fault { None, Full, ReadOnly, FullNoSharedMemory, ReadOnlyNoSharedMemory };
 
     FaultyDisk();
     ~FaultyDisk();

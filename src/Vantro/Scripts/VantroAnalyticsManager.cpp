@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/Utf16.h"
 #include "shell/ConstStringKey.h"
 #include "shell/CryptoPrefs.h"
 #include "shell/DynamicStringsKey.h"
@@ -16,15 +17,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr size_t kUmengNameLimit = 40;
-
-// Characters, not bytes: the limit counts what the player's language counts.
-size_t CodePoints(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 int LogType() {
     VantroAnalyticsManager* manager = VantroAnalyticsManager::Existing();
@@ -90,7 +82,8 @@ void VantroAnalyticsManager::DesignEvent(const std::string& sort, const std::str
             LogTool::Error("Error:_currAdSigle==null 无法上报打点");
     }
     if ((logType & VantroLogType::Umeng) && !name.empty()) {
-        if (CodePoints(name) < kUmengNameLimit)
+        // Characters, not bytes: the limit counts what the player's language counts.
+        if (engine::Utf16::CountCharacters(name) < kUmengNameLimit)
             AnalyticsClients::Umeng().Event(name, "");
         else
             LogTool::Error("Error Umeng str.Length>=40");

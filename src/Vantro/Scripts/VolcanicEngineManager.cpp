@@ -6,6 +6,7 @@
 #include "Vantro/Scripts/Tool/LogTool.h"
 #include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "Vantro/Scripts/VolcanoReYunJson_JudgeServerJson.h"
+#include "engine/Utf16.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -25,17 +26,14 @@ bool HexDigit(char c, unsigned& code) {
     return true;
 }
 
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+// Reads the four hexadecimal digits at `at` as one UTF-16 unit; false when they are not there.
+bool HexUnit(const std::string& text, size_t at, char16_t& unit) {
+    unsigned code = 0;
+    for (size_t k = 0; k < 4; ++k)
+        if (at + k >= text.size() || !HexDigit(text[at + k], code))
+            return false;
+    unit = static_cast<char16_t>(code);
+    return true;
 }
 
 // The values of an element as an object: an object as it is, a text holding a JSON object
@@ -122,17 +120,21 @@ std::string VolcanicEngineManager::Unescape(const std::string& text) {
                 out += '\f';
                 break;
             case 'u': {
-                unsigned code = 0;
-                size_t digits = 0;
-                while (digits < 4 && i + 1 + digits < text.size() &&
-                       HexDigit(text[i + 1 + digits], code))
-                    ++digits;
-                if (digits == 4) {
-                    AppendUtf8(out, code);
-                    i += 4;
-                } else {
+                std::u16string units(1, u'\0');
+                if (!HexUnit(text, i + 1, units[0])) {
                     out += "\\u";
+                    break;
                 }
+                i += 4;
+                // A character beyond the Basic Multilingual Plane comes as two escapes.
+                char16_t low = 0;
+                if (units[0] >= 0xD800 && units[0] <= 0xDBFF && i + 2 < text.size() &&
+                    text[i + 1] == '\\' && text[i + 2] == 'u' && HexUnit(text, i + 3, low) &&
+                    low >= 0xDC00 && low <= 0xDFFF) {
+                    units.push_back(low);
+                    i += 6;
+                }
+                out += engine::Utf16::ToUtf8(units);
                 break;
             }
             default:

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/PuzzleServices.h"
+#include "ui/FormatCoins.h"
 #include "ui/SoundEffects.h"
 
 namespace puzzle {
@@ -25,17 +26,6 @@ std::string Format(const std::string& pattern, int value) {
 }
 
 }  // namespace
-
-std::string NoMovesOrTimePopup::FormatCoins(int coins) {
-    std::string digits = std::to_string(coins < 0 ? -static_cast<long long>(coins) : coins);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return coins < 0 ? "-" + out : out;
-}
 
 void NoMovesOrTimePopup::Start() {
     Popup::Start();
@@ -76,7 +66,8 @@ void NoMovesOrTimePopup::OnPlayButtonPressed() {
     // The video plays for seconds: the popup may be gone when it reports.
     const uint64_t popupId = gameObject->Id();
     PuzzleServices::ShowRewardedVideo([this, popupId] {
-        if (!engine::World::Get().FindById(popupId) || !gameScene)
+        // A popup that another button closed meanwhile grants nothing.
+        if (!engine::World::Get().FindById(popupId) || IsClosing() || !gameScene)
             return;
         if (gameScene->level.limitType == LimitType::Moves)
             PuzzleServices::SpendCoins(gameScene->gameConfig.extraMovesCost);

@@ -31,8 +31,6 @@ class NoMovesOrTimePopup : public Popup {
     void OnPlayButtonPressed();
     // The exit button: the level starts again; no life is taken.
     void OnExitButtonPressed();
-    // The coin count with thousands separators: 12345 is "12,345".
-    static std::string FormatCoins(int coins);
 };
 
 }  // namespace puzzle

@@ -103,3 +103,21 @@ TEST(VolcanicEngineManager, UnescapeUndoesTheEscapes) {
     EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\u12)"), R"(\u12)");
     EXPECT_EQ(VolcanicEngineManager::Unescape("end\\"), "end\\");
 }
+
+// A character beyond the Basic Multilingual Plane is escaped as a surrogate pair: it comes back
+// as the one character; a half of a pair alone becomes U+FFFD, never invalid UTF-8.
+TEST(VolcanicEngineManager, UnescapeJoinsSurrogatePairs) {
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(a\ud83d\ude00b)"),
+              "a\xF0\x9F\x98\x80"
+              "b");
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\ud83dx)"),
+              "\xEF\xBF\xBD"
+              "x");
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\ude00)"), "\xEF\xBF\xBD");
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\ud83d\u0041)"),
+              "\xEF\xBF\xBD"
+              "A");
+    EXPECT_EQ(VolcanicEngineManager::Unescape(R"(\ud83d\u12)"),
+              "\xEF\xBF\xBD"
+              R"(\u12)");
+}

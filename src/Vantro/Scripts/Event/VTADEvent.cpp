@@ -72,7 +72,8 @@ bool VTADEvent::FirstDayWindowOpen() {
     if (stored.empty() || ec != std::errc() || ptr != stored.data() + stored.size()) {
         if (!stored.empty())
             LogTool::Error("Hour24EndTime is not a time: " + stored);
-        LogTool::Error("未初始化");
+        // The window's first start is the normal first advert of an install, not a fault.
+        LogTool::Log("未初始化");
         end = now + kDay;
         CryptoPrefs::SetString(kHour24EndTime, std::to_string(end));
     }

@@ -41,8 +41,7 @@ void ToggleVibrations(SpriteSwapper* icon) {
     VibrationController* controller = VibrationController::instance;
     if (!controller)
         return;
-    controller->toggleVibrations();
-    controller->playVibration(engine::HapticType::Selection);
+    controller->ToggleWithFeedback();
     icon->SetEnabled(VibrationController::vibrationsEnabled);
 }
 

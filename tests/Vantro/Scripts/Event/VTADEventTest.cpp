@@ -57,7 +57,8 @@ TEST(VTADEvent, FirstDayMilestonesNeedTheWindowOpen) {
     VantroOnlineParam::Store(R"({"Advrecovery":"50","InterAndVideo24":"2","Video24":"2"})");
     engine::LocalClock::Set({2026, 5, 1, 12, 0, 0});
     EXPECT_TRUE(VTADEvent::FirstDayWindowOpen());
-    EXPECT_TRUE(run.HasError("未初始化"));
+    EXPECT_TRUE(run.HasLine("未初始化"));
+    EXPECT_FALSE(run.HasError("未初始化")) << "the first start of the window is no fault";
     EXPECT_EQ(CryptoPrefs::GetString(VTADEvent::kHour24EndTime),
               std::to_string(engine::DateTime{2026, 5, 2, 12, 0, 0}.ToSeconds()));
     // A day and a second later the window is closed: no first-day milestone.

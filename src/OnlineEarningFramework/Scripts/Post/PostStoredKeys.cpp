@@ -1,0 +1,13 @@
+#include "OnlineEarningFramework/Scripts/Post/PostStoredKeys.h"
+
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+
+using engine::StoredKey;
+using engine::StoredType;
+
+engine::StoredKeys PostStoredKeys() {
+    static constexpr StoredKey kKeys[] = {
+        {PostRequset::kTokenKey, StoredType::String, "0", "PostRequset"},
+    };
+    return kKeys;
+}

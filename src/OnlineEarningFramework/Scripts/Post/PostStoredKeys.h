@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/StoredKey.h"
+
+// The keys that the request machinery stores or reads for every request.
+engine::StoredKeys PostStoredKeys();

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/StoredKey.h"
+
+// The keys that the app shell stores: progress, economy, switches and the desktop store's.
+engine::StoredKeys ShellStoredKeys();

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// A coin count as every screen shows it: a whole number with thousands separators, 1234567 is
+// "1,234,567" and -1234 is "-1,234".
+std::string FormatCoins(int coins);
