@@ -5,10 +5,13 @@
 #   native   android/app/jni configured and built on this machine against Debian's SDL sources
 #            (apt-get source) and libraries, with clang and libc++, the Android-only parts off;
 #            the library must hold none of the desktop's stand-ins and no Debian path;
+#   java     the app's Java classes (android/app/src/main/java) compiled with javac, all lints as
+#            errors, against stand-ins of the Android, SDL and Play Billing classes they use
+#            (android/package-check/java-stubs);
 #   package  a signed APK of the manifest, the launcher icons and the game's resources (with
 #            the font), made with aapt, zipalign and apksigner and checked by apksigner verify
 #            and aapt dump badging.
-# Without arguments all three run; name some to run only those. Work goes to build/android.
+# Without arguments all four run; name some to run only those. Work goes to build/android.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -101,6 +104,17 @@ check_native() {
   echo "   libmain.so built: $(du -h "$library" | cut -f1)"
 }
 
+check_java() {
+  echo "== java: the app's classes with javac against stand-ins of the platform's"
+  local classes=$out/java-classes
+  rm -rf "$classes"
+  mkdir -p "$classes"
+  javac -Xlint:all -Werror -d "$classes" $(find android/package-check/java-stubs -name '*.java') \
+    $(find android/app/src/main/java -name '*.java') 2>"$out/java.log" ||
+    { cat "$out/java.log" >&2; fail "java: the app's classes do not compile"; }
+  echo "   $(find android/app/src/main/java -name '*.java' | wc -l) classes compiled"
+}
+
 check_package() {
   echo "== package: a signed APK with aapt, zipalign and apksigner"
   local work=$out/package
@@ -161,11 +175,11 @@ check_package() {
 }
 
 checks=("$@")
-[ ${#checks[@]} -gt 0 ] || checks=(compile native package)
+[ ${#checks[@]} -gt 0 ] || checks=(compile native java package)
 for check in "${checks[@]}"; do
   case $check in
-    compile | native | package) "check_$check" ;;
-    *) fail "unknown check \"$check\" (compile, native, package)" ;;
+    compile | native | java | package) "check_$check" ;;
+    *) fail "unknown check \"$check\" (compile, native, java, package)" ;;
   esac
 done
 echo "android-checks: ${checks[*]} passed"

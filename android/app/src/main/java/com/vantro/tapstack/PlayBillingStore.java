@@ -13,6 +13,7 @@ import com.android.billingclient.api.PurchasesUpdatedListener;
 import com.android.billingclient.api.QueryProductDetailsParams;
 import com.android.billingclient.api.QueryPurchasesParams;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
@@ -76,7 +77,7 @@ public final class PlayBillingStore implements PurchasesUpdatedListener {
         }
         BillingFlowParams params =
             BillingFlowParams.newBuilder()
-                .setProductDetailsParamsList(List.of(
+                .setProductDetailsParamsList(Collections.singletonList(
                     BillingFlowParams.ProductDetailsParams.newBuilder()
                         .setProductDetails(details)
                         .build()))
