@@ -31,7 +31,7 @@ check_compile() {
   echo "== compile: every file of src/ with clang++-16 and libc++"
   local flags=(-std=c++20 -stdlib=libc++ -Wall -Wextra -Werror -fsyntax-only -Isrc
     -I"$java_home/include" -I"$java_home/include/linux" -I/usr/include/SDL2 -D_REENTRANT
-    '-DTAPSTACK_RESOURCES_DIR=""' '-DTAPSTACK_CONFIG_DIR=""' -DTAPSTACK_JNI_BRIDGE)
+    '-DTAPSTACK_RESOURCES_DIR=""' '-DTAPSTACK_CONFIG_DIR=""' -DTAPSTACK_JNI_BRIDGE -DTAPSTACK_PHONE_BUILD)
   local log=$out/compile.log
   : >"$log"
   # Each file on its own, as a build compiles it; the failures are listed with their errors.

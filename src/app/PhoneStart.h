@@ -3,8 +3,6 @@
 
 #include "app/CommandLine.h"
 
-class AndroidStore;
-
 // The Android app's start, before and after the game starts: what the activity offered through
 // the native bridge (the device facts, the SDK's advert manager, the Play Billing store) is
 // taken and installed, and a build that would talk to a reward server on the phone itself is
