@@ -4,11 +4,9 @@
 #include <memory>
 #include <mutex>
 
-#include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "app/GameContent.h"
 #include "engine/LocalClock.h"
 #include "engine/Texts.h"
-#include "shell/SimulatedStore.h"
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -56,21 +54,6 @@ bool ApplyClockOption(const CommandLine& cl) {
 void RegisterGameContent() {
     static std::once_flag once;
     std::call_once(once, RegisterAllContent);
-}
-
-std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir) {
-    SimulatedSdkOptions options;
-    options.dataDir = dataDir;
-    options.onlineParamsFile = cl.Get("online-params", "");
-    return SdkChoice::Install(cl.Get("sdk", "sim"), options);
-}
-
-std::string InstallStoreOption(const CommandLine& cl) {
-    auto store = std::make_unique<SimulatedStore>();
-    if (std::string error = store->SetMode(cl.Get("store", "approve")); !error.empty())
-        return "--" + error;
-    CoinStore::Install(std::move(store));
-    return "";
 }
 
 std::string ApplyLanguageOption(const CommandLine& cl) {

@@ -1,6 +1,5 @@
 #include "cash/CashWithdrawalPopup.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
@@ -10,6 +9,7 @@
 #include "cash/HongbaoLocks.h"
 #include "cash/SliderBar.h"
 #include "cash/UserCoinInfoManager.h"
+#include "engine/DecimalText.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Templates.h"
@@ -32,10 +32,8 @@ void CashWithdrawalPopup::Start() {
 }
 
 std::optional<double> CashWithdrawalPopup::Fraction(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+    std::optional<double> value = engine::DecimalText::ParseDouble(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

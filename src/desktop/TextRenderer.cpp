@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "desktop/RichText.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 
 namespace desktop {
@@ -32,6 +34,18 @@ int OutlineWidth(int pixels) {
 }
 }  // namespace
 
+std::string TextRenderer::FontPath() {
+    const std::string packed = engine::Resources::Root() + "/" + kPackedFont;
+#ifdef TAPSTACK_PHONE_BUILD
+    return packed;  // a phone has no Debian fonts
+#else
+    std::error_code ec;
+    return std::filesystem::is_regular_file(packed, ec)
+               ? packed
+               : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
+}
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // SDL_ttf counts its users: each renderer takes it up and gives it back on its own.
     if (TTF_Init() != 0) {
@@ -41,8 +55,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfTaken_ = true;
     ready_ = Font(24) != nullptr;
     if (!ready_)
-        engine::Log::Error(std::string("cannot open the font ") + kFontPath + ": " +
-                           TTF_GetError());
+        engine::Log::Error("cannot open the font " + fontPath_ + ": " + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
@@ -59,7 +72,7 @@ TTF_Font* TextRenderer::Font(int pixels) {
     auto it = fonts_.find(pixels);
     if (it != fonts_.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFont(kFontPath, pixels);
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
     fonts_[pixels] = font;
     return font;
 }

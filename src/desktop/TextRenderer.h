@@ -18,7 +18,12 @@ namespace desktop {
 // textures (tinted when drawn) while they are in use.
 class TextRenderer {
   public:
-    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // The font within the resources; the Android app packs it there.
+    static constexpr const char* kPackedFont = "Fonts/wqy-microhei.ttc";
+
+    // The font file: the resources' copy when they hold one, else (on the desktop only) the
+    // system's, from Debian's fonts-wqy-microhei.
+    static std::string FontPath();
 
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
@@ -47,6 +52,7 @@ class TextRenderer {
     bool ready_ = false;
     bool ttfTaken_ = false;  // this renderer holds SDL_ttf initialised
     std::map<int, TTF_Font*> fonts_;
+    std::string fontPath_ = FontPath();
     std::unordered_map<std::string, Run> cache_;
     uint64_t frame_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "engine/TrustStore.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url, Configure co
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    TrustStore::Apply(easy);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(s.totalTimeout));

@@ -68,3 +68,8 @@ bool CoinPurchases::Deliver(const CoinStore::Result& result, int coins) {
     engine::Log::Debug("coin purchase delivered: " + result.storeId + " " + result.orderId);
     return true;
 }
+
+bool CoinPurchases::WasDelivered(const std::string& orderId) {
+    std::vector<std::string> ids = Delivered();
+    return !orderId.empty() && std::find(ids.begin(), ids.end(), orderId) != ids.end();
+}

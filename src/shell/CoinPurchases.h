@@ -22,4 +22,7 @@ class CoinPurchases {
     static bool Busy();
     // Adds the coins of an approved purchase not delivered before; true when it did.
     static bool Deliver(const CoinStore::Result& result, int coins);
+    // Whether the coins of the purchase with this order id were delivered (a store may then
+    // close the purchase for good).
+    static bool WasDelivered(const std::string& orderId);
 };

@@ -6,8 +6,10 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/DecimalText.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Utf16.h"
@@ -117,12 +119,16 @@ void WrongType(const std::string& key, const char* type) {
 
 template <typename T>
 std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
+    if constexpr (std::is_floating_point_v<T>) {
+        return engine::DecimalText::ParseFloat(text);
+    } else {
+        T value{};
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || ptr != end)
+            return std::nullopt;
+        return value;
+    }
 }
 
 void Store(const std::string& key, const std::string& plain) {

@@ -1,5 +1,6 @@
 #include "Vantro/Scripts/VTSDK/AndroidSdk.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -7,11 +8,16 @@
 
 #include "StandIn.h"
 #include "TestJvm.h"
+#include "Vantro/Scripts/VTSDK/AndroidStore.h"
+#include "Vantro/Scripts/VTSDK/NativeSdkLink.h"
 #include "Vantro/Scripts/VTSDK/SdkChoice.h"
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
+#include "app/CommandLine.h"
+#include "app/PhoneStart.h"
 #include "engine/App.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "support/LogLines.h"
 #include "support/SdkCallCases.h"
@@ -279,4 +285,80 @@ TEST_F(AndroidSdkJvm, WithoutAnOfferedManagerTheAndroidChoiceSaysSo) {
     bridge.showBanner();
     EXPECT_EQ(StandIn::TakeCalls().size(), 1u);
     EXPECT_NE(SdkChoice::Install("android", {}), "");
+}
+
+// Methods are looked up by name and signature: a name called with another number of arguments
+// is another method, and never the one found first.
+TEST_F(AndroidSdkJvm, MethodsOfOneNameAreToldApartByTheirArgumentCount) {
+    LogLines errors(engine::Log::Level::Error);
+    Sdk().Call("overloaded", {"a"});
+    Sdk().Call("overloaded", {"b", "c"});
+    Sdk().Call("overloaded", {"d"});
+    Sdk().Call("finderAppLog", {"m1"});
+    Sdk().Call("finderAppLog", {});  // no such form: logged, nothing called
+    Sdk().Call("finderAppLog", {"m1", "m2"});
+    auto calls = StandIn::TakeCalls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].method, "overloaded/1");
+    EXPECT_EQ(calls[0].args, std::vector<std::string>{"a"});
+    EXPECT_EQ(calls[1].method, "overloaded/2");
+    EXPECT_EQ(calls[1].args, (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(calls[2].method, "overloaded/1");
+    EXPECT_EQ(calls[3].method, "finderAppLog");
+    EXPECT_EQ(
+        errors.Count("Java exception in finding finderAppLog()V: java.lang.NoSuchMethodError"), 1u);
+    EXPECT_EQ(errors.Count("finding finderAppLog(Ljava/lang/String;Ljava/lang/String;)V"), 1u);
+}
+
+// The VM found the natives by their exported names in the library the stand-in loaded: the
+// test program does not define them, and nothing registered them.
+TEST(NativeSdkLinkJvm, TheNativesAreBoundByTheirExportedNames) {
+    TestJvm::Env();  // the VM is started and the natives' library loaded
+    void* program = dlopen(nullptr, RTLD_LAZY);
+    ASSERT_NE(program, nullptr);
+    for (const char* name : {"Java_com_vantro_tapstack_NativeSdkLink_offer",
+                             "Java_com_vantro_tapstack_NativeSdkLink_send",
+                             "Java_com_vantro_tapstack_NativeSdkLink_offerStore",
+                             "Java_com_vantro_tapstack_NativeSdkLink_device"})
+        EXPECT_EQ(dlsym(program, name), nullptr) << name;
+    void* natives = dlopen(TAPSTACK_LINK_NATIVES, RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(natives, nullptr) << "the stand-in did not load " << TAPSTACK_LINK_NATIVES;
+    EXPECT_NE(dlsym(natives, "Java_com_vantro_tapstack_NativeSdkLink_offer"), nullptr);
+    dlclose(natives);
+    dlclose(program);
+
+    StandIn::Reset();
+    StandIn::OfferNewManager();  // a call of a native bound that way
+    EXPECT_NE(NativeSdkLink::TakeOffered(), nullptr);
+}
+
+// The activity offers on its own thread; the game takes the offers on its main thread at its
+// start, and every call then runs on the game's thread.
+TEST(NativeSdkLinkJvm, OffersMadeOnAJavaThreadAreTakenOnTheMainThread) {
+    engine::App app;
+    StandIn::Reset();
+    StandIn::OfferFromJavaThread("android-id-5f2c");
+    std::vector<std::string> words = {"tapstack", "--sdk", "android"};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    CommandLine cl(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(PhoneStart::TakeOffers(cl), "");
+
+    EXPECT_EQ(engine::Device::Get().deviceId, "android-id-5f2c");
+    EXPECT_EQ(engine::Device::Get().model, "Stand-in Phone");
+    EXPECT_EQ(engine::Device::Get().versionName, "2.3.4");
+    EXPECT_EQ(engine::Device::Get().versionCode, 234);
+    ASSERT_NE(dynamic_cast<AndroidSdk*>(&NativeSdk::Current()), nullptr);
+    ASSERT_NE(dynamic_cast<AndroidStore*>(CoinStore::Current()), nullptr);
+    VanTroCurrentcyAdSingle().showBanner();
+    auto calls = StandIn::TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "showBanner");
+    EXPECT_EQ(calls[0].thread, "main");
+    // Taken once: a second start finds nothing offered.
+    EXPECT_NE(PhoneStart::TakeOffers(cl).find("offered no advert manager"), std::string::npos);
+    NativeSdk::Use(nullptr);
+    CoinStore::Install(nullptr);
+    engine::Device::Set({});
 }

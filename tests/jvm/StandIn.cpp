@@ -90,6 +90,10 @@ void StandIn::OfferNewManager() {
     });
 }
 
+void StandIn::OfferFromJavaThread(const std::string& deviceId) {
+    InFrame([&] { CallStatic("offerFromThread", {Text(deviceId)}); });
+}
+
 std::vector<StandInCall> StandIn::TakeCalls() {
     std::vector<StandInCall> calls;
     InFrame([&calls] {

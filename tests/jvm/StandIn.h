@@ -23,6 +23,9 @@ class StandIn {
     static jobject NewManager();
     // Offers a new manager to the game as the activity does (NativeSdkLink.offer).
     static void OfferNewManager();
+    // Gives the device facts, a new manager and a new store from a Java thread of its own
+    // (StandInAdManager.offerFromThread), and waits until it is done.
+    static void OfferFromJavaThread(const std::string& deviceId);
     static std::vector<StandInCall> TakeCalls();
     static void Answer(const std::string& method, const std::string& text);
     static void AnswerCodePoints(const std::string& method, const std::string& hex);

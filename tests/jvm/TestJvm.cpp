@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "Vantro/Scripts/VTSDK/NativeSdkLink.h"
-
 namespace {
 
 std::mutex outputMutex;
@@ -41,17 +39,20 @@ jclass FindClassIn(JNIEnv* env, const char* name) {
     return found;
 }
 
-void RegisterLinkNatives(JNIEnv* env) {
-    jclass link = FindClassIn(env, "com/vantro/tapstack/NativeSdkLink");
-    const JNINativeMethod natives[] = {
-        {const_cast<char*>("offer"), const_cast<char*>("(Ljava/lang/Object;)V"),
-         reinterpret_cast<void*>(&Java_com_vantro_tapstack_NativeSdkLink_offer)},
-        {const_cast<char*>("send"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
-         reinterpret_cast<void*>(&Java_com_vantro_tapstack_NativeSdkLink_send)},
-    };
-    if (env->RegisterNatives(link, natives, 2) != JNI_OK)
-        ADD_FAILURE() << "the natives of NativeSdkLink could not be registered";
-    env->DeleteLocalRef(link);
+// The game's natives are bound as on a phone: by their exported names, from a shared library
+// that the app's own classes load (the test program itself does not define them).
+void LoadLinkNatives(JNIEnv* env) {
+    jclass loader = FindClassIn(env, "com/vantro/tapstack/jvmtest/StandInAdManager");
+    jmethodID load = env->GetStaticMethodID(loader, "loadLibrary", "(Ljava/lang/String;)V");
+    jstring path = env->NewStringUTF(TAPSTACK_LINK_NATIVES);
+    env->CallStaticVoidMethod(loader, load, path);
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+        ADD_FAILURE() << "the natives' library " << TAPSTACK_LINK_NATIVES << " did not load";
+    }
+    env->DeleteLocalRef(path);
+    env->DeleteLocalRef(loader);
 }
 
 struct Started {
@@ -82,7 +83,7 @@ Started Start() {
         std::abort();
     }
     started.env = static_cast<JNIEnv*>(env);
-    RegisterLinkNatives(started.env);
+    LoadLinkNatives(started.env);
     return started;
 }
 

@@ -108,16 +108,20 @@ bool RewardServerSettings::IsBaseAddress(const std::string& text) {
     return std::regex_match(text, base);
 }
 
+bool RewardServerSettings::OnThisMachine(const std::string& base) {
+    if (!IsBaseAddress(base))
+        return false;
+    std::string host = base.substr(base.find("://") + 3);
+    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.back() != ']')
+        host.resize(colon);
+    return IsLoopbackHost(host);
+}
+
 std::string RewardServerSettings::Refusal(const std::string& text) {
     if (!IsBaseAddress(text))
         return kNotABase;
     constexpr std::string_view kPlain = "http://";
-    if (text.compare(0, kPlain.size(), kPlain) != 0)
-        return "";
-    std::string host = text.substr(kPlain.size());
-    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.back() != ']')
-        host.resize(colon);
-    if (IsLoopbackHost(host))
+    if (text.compare(0, kPlain.size(), kPlain) != 0 || OnThisMachine(text))
         return "";
     return "must be https: plain http would carry the login token unencrypted (plain http is "
            "only for a reward server on this machine: 127.0.0.1, localhost, [::1])";

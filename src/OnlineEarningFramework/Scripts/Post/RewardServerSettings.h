@@ -27,6 +27,8 @@ class RewardServerSettings {
     static void Reload();
     // Whether the text is a base address as described above.
     static bool IsBaseAddress(const std::string& text);
+    // Whether a base address names this machine (127.x.x.x, localhost, [::1]).
+    static bool OnThisMachine(const std::string& base);
     // Why the text cannot serve as a base address ("must be …"), or empty text when it can.
     static std::string Refusal(const std::string& text);
 };

@@ -1,12 +1,13 @@
 #include "Vantro/Scripts/Ad/VanTroAdverManager.h"
 
-#include <charconv>
+#include <optional>
 
 #include "Vantro/Scripts/Ad/ADListenerJson.h"
 #include "Vantro/Scripts/Tool/LogTool.h"
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "Vantro/Scripts/VantroAnalyticsManager.h"
+#include "engine/DecimalText.h"
 #include "engine/Prefs.h"
 
 namespace names = SdkMessageNames;
@@ -85,11 +86,9 @@ void VanTroAdverManager::ReportOpened(const std::string& json, const char* lock,
         return;
     }
     if (storePrice) {
-        float price = 0;
         const std::string& text = record->price_int;
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), price);
-        if (ec == std::errc() && ptr == text.data() + text.size())
-            Prefs::SetFloat(kGetECPMValue, price);
+        if (std::optional<float> price = engine::DecimalText::ParseFloat(text))
+            Prefs::SetFloat(kGetECPMValue, *price);
         else
             LogTool::Error("impression price_int is not a number: " + text);
     }

@@ -65,16 +65,18 @@ bool AndroidSdk::ClearException(JNIEnv* env, const std::string& what) {
 
 jmethodID AndroidSdk::Method(JNIEnv* env, const std::string& name, size_t argCount,
                              bool returnsText) {
-    std::lock_guard lock(methodsMutex_);
-    auto key = std::make_pair(name, returnsText);
-    if (auto it = methods_.find(key); it != methods_.end())
-        return it->second;
     std::string signature = "(";
     for (size_t i = 0; i < argCount; ++i)
         signature += "Ljava/lang/String;";
     signature += returnsText ? ")Ljava/lang/String;" : ")V";
+    // Keyed on name and signature: the same name with another argument count is another method,
+    // and its id must never be called with this call's arguments.
+    std::string key = name + signature;
+    std::lock_guard lock(methodsMutex_);
+    if (auto it = methods_.find(key); it != methods_.end())
+        return it->second;
     jmethodID id = env->GetMethodID(class_, name.c_str(), signature.c_str());
-    if (ClearException(env, "finding " + name + signature))
+    if (ClearException(env, "finding " + key))
         id = nullptr;
     methods_[key] = id;  // a missing method is looked up once and then stays inert
     return id;

@@ -2,7 +2,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Vantro/Scripts/VTSDK/JniPlatform.h"
@@ -46,5 +45,5 @@ class AndroidSdk : public NativeSdk {
     jobject manager_ = nullptr;
     jclass class_ = nullptr;
     std::mutex methodsMutex_;
-    std::map<std::pair<std::string, bool>, jmethodID> methods_;
+    std::map<std::string, jmethodID> methods_;  // by name and JNI signature
 };

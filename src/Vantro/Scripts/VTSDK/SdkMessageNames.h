@@ -33,4 +33,11 @@ inline constexpr const char* kNativeLoadFailed = "setNativeListener_onAdLoadFail
 inline constexpr const char* kNativeOpened = "setNativeListener_onAdOpened";
 inline constexpr const char* kNativeClicked = "setNativeListener_onClick";
 
+// The store's messages (the Java side over Play Billing): the prices of the products asked for,
+// as a JSON object of store id and formatted price; a purchase's update, as a JSON object with
+// "storeId", "orderId", "token", "state" ("purchased", "pending", "cancelled" or "failed") and
+// "error".
+inline constexpr const char* kStorePrices = "billing_onProductPrices";
+inline constexpr const char* kStorePurchase = "billing_onPurchaseUpdate";
+
 }  // namespace SdkMessageNames

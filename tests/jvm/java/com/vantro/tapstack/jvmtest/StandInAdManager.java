@@ -83,6 +83,27 @@ public final class StandInAdManager {
     }
     public void hideNative() { record("hideNative"); }
 
+    /** Two methods of one name and different argument counts (the bridge tells them apart). */
+    public void overloaded(String a) { record("overloaded/1", a); }
+    public void overloaded(String a, String b) { record("overloaded/2", a, b); }
+
+    /** Loads a native library for the app's classes, as the activity's System.loadLibrary does. */
+    public static void loadLibrary(String path) { System.load(path); }
+
+    /**
+     * Gives the game, from a Java thread of its own ("activity"), the device facts, a new
+     * advert manager and a new store, as the activity does at its start.
+     */
+    public static void offerFromThread(String deviceId) throws InterruptedException {
+        Thread activity = new Thread(() -> {
+            NativeSdkLink.device(deviceId, "Stand-in Phone", "2.3.4", 234);
+            NativeSdkLink.offer(new StandInAdManager());
+            NativeSdkLink.offerStore(new StandInBillingStore());
+        }, "activity");
+        activity.start();
+        activity.join();
+    }
+
     /** The calls so far, taken out: method, thread name, the arguments' code points, arguments. */
     public static synchronized String[][] takeCalls() {
         String[][] taken = calls.toArray(new String[0][]);
@@ -150,7 +171,8 @@ public final class StandInAdManager {
         }
     }
 
-    private static void record(String method, String... args) {
+    /** Records a call (also of the store's stand-in) and sends the method's replies. */
+    static void record(String method, String... args) {
         List<String[]> toSend;
         synchronized (StandInAdManager.class) {
             String[] row = new String[args.length + 3];

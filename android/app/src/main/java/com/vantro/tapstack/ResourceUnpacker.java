@@ -14,32 +14,36 @@ import java.io.OutputStream;
 
 /**
  * Copies the assets under "resources/" into a folder of the app's files, where the game reads
- * them as plain files. Done once per installed version: a new version replaces the folder.
+ * them as plain files. Done once per installed APK: every install or update of the app (even a
+ * rebuilt APK with the same version code) has a new update time, and then replaces the folder.
  */
 @SuppressWarnings("deprecation")  // versionCode, for Android before 9
 final class ResourceUnpacker {
     private static final String ASSETS_ROOT = "resources";
     private static final String PREFERENCES = "tapstack_unpacker";
-    private static final String UNPACKED_VERSION = "unpackedVersion";
+    private static final String UNPACKED_FROM = "unpackedFrom";
 
     private ResourceUnpacker() {}
 
     static void unpack(Context context, File target) throws IOException {
-        long version = installedVersion(context);
+        String installed = installedApk(context);
         SharedPreferences preferences =
             context.getSharedPreferences(PREFERENCES, Context.MODE_PRIVATE);
-        if (target.isDirectory() && preferences.getLong(UNPACKED_VERSION, -1) == version)
+        if (target.isDirectory() && installed.equals(preferences.getString(UNPACKED_FROM, "")))
             return;
         deleteTree(target);
         copyTree(context.getAssets(), ASSETS_ROOT, target);
-        preferences.edit().putLong(UNPACKED_VERSION, version).commit();
+        // Written only once the copy is complete: an interrupted copy is made again.
+        preferences.edit().putString(UNPACKED_FROM, installed).commit();
     }
 
-    private static long installedVersion(Context context) throws IOException {
+    /** The installed APK: its version code and the time it was installed or updated. */
+    private static String installedApk(Context context) throws IOException {
         try {
             PackageInfo info =
                 context.getPackageManager().getPackageInfo(context.getPackageName(), 0);
-            return Build.VERSION.SDK_INT >= 28 ? info.getLongVersionCode() : info.versionCode;
+            long version = Build.VERSION.SDK_INT >= 28 ? info.getLongVersionCode() : info.versionCode;
+            return version + "@" + info.lastUpdateTime;
         } catch (PackageManager.NameNotFoundException e) {
             throw new IOException("the app's own package is unknown", e);
         }

@@ -1,6 +1,10 @@
 package com.vantro.tapstack;
 
+import android.content.pm.PackageInfo;
+import android.content.pm.PackageManager;
+import android.os.Build;
 import android.os.Bundle;
+import android.provider.Settings;
 import android.util.Log;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
@@ -15,9 +19,10 @@ import org.libsdl.app.SDLActivity;
 /**
  * The game's activity. SDL's activity loads the libraries below and runs the game's main() (as
  * SDL_main of libmain.so) on a thread of its own once the surface is ready; before that, this
- * activity unpacks the game's resources from the assets, creates the maker's advert manager
- * and offers it to the game. The game's settings store and files live in the app's files
- * folder.
+ * activity unpacks the game's resources from the assets (again whenever the APK changed), gives
+ * the game the platform's device facts, and creates the maker's advert manager and the Play
+ * Billing store and offers them to the game. The game's settings store and files live in the
+ * app's files folder.
  */
 public class TapstackActivity extends SDLActivity {
     private static final String TAG = "Tapstack";
@@ -39,7 +44,34 @@ public class TapstackActivity extends SDLActivity {
         } catch (IOException e) {
             Log.e(TAG, "the game's resources could not be unpacked", e);
         }
-        managerOffered = offerAdvertManager();
+        try {
+            offerDeviceFacts();
+            managerOffered = offerAdvertManager();
+            NativeSdkLink.offerStore(new PlayBillingStore(this));
+        } catch (UnsatisfiedLinkError e) {
+            Log.e(TAG, "the game's library does not have the bridge's natives", e);
+        }
+    }
+
+    /**
+     * This install's id (Settings.Secure.ANDROID_ID: one per app signing key, user and device,
+     * new after a factory reset), the model and the installed version.
+     */
+    @SuppressWarnings("deprecation")  // versionCode, for Android before 9
+    private void offerDeviceFacts() {
+        String deviceId =
+            Settings.Secure.getString(getContentResolver(), Settings.Secure.ANDROID_ID);
+        String versionName = "";
+        long versionCode = 0;
+        try {
+            PackageInfo info = getPackageManager().getPackageInfo(getPackageName(), 0);
+            versionName = info.versionName;
+            versionCode = Build.VERSION.SDK_INT >= 28 ? info.getLongVersionCode() : info.versionCode;
+        } catch (PackageManager.NameNotFoundException e) {
+            Log.e(TAG, "the app's own package is unknown", e);
+        }
+        NativeSdkLink.device(deviceId == null ? "" : deviceId, Build.MODEL, versionName,
+                             (int) versionCode);
     }
 
     /** The game's command line: its folders, and the native SDK when its manager exists. */
@@ -68,8 +100,7 @@ public class TapstackActivity extends SDLActivity {
                                  .newInstance(this);
             NativeSdkLink.offer(manager);
             return true;
-        } catch (ReflectiveOperationException | IOException | JSONException
-                 | UnsatisfiedLinkError e) {
+        } catch (ReflectiveOperationException | IOException | JSONException e) {
             Log.e(TAG, "no native SDK: the game runs without adverts and logins", e);
             return false;
         }
