@@ -27,6 +27,7 @@
 #include "app/DriverSetup.h"
 #include "app/EmbeddedRewardServer.h"
 #include "app/ScriptDriver.h"
+#include "engine/Device.h"
 #include "engine/EventLog.h"
 #include "engine/Http.h"
 #include "engine/Templates.h"
@@ -118,7 +119,9 @@ void EnsureRewardClient(ScriptDriver& d) {
 // driver's clock while that is fixed) and --http-timeout SECONDS (the total time-out of a
 // request). Commands: request PATH [ARG…] sends one request through its endpoint client; net
 // [SECONDS] waits in real time, game time standing still, until no request is in flight.
+// `state` shows "deviceId": the id the reward server knows this install by.
 void RegisterPostDriverCommands(ScriptDriver& d) {
+    d.AddStateProvider([](Json& s) { s["deviceId"] = engine::Device::Id(); });
     if (std::string error =
             EmbeddedRewardServer::ApplyServerOption(d.Options(), d.App().Options().dataDir, false);
         !error.empty())
