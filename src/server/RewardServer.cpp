@@ -246,11 +246,17 @@ nlohmann::ordered_json RewardServer::DumpFile(const std::string& database, int64
                                               int64_t now) {
     if (!std::filesystem::exists(database))
         return nullptr;  // no database, no members
-    RewardStore store(database, true);
-    store.Database().Exec("BEGIN");
-    nlohmann::ordered_json out = store.Dump(memberId, now);
-    store.Database().Exec("COMMIT");
-    return out;
+    try {
+        RewardStore store(database, true);
+        store.Database().Exec("BEGIN");
+        nlohmann::ordered_json out = store.Dump(memberId, now);
+        store.Database().Exec("COMMIT");
+        return out;
+    } catch (const SqlDatabase::Failure&) {
+        // A database of an earlier version lacks columns: opened for writing, it gains them.
+        RewardStore upgraded(database);
+        return upgraded.Dump(memberId, now);
+    }
 }
 
 bool RewardServer::Pause(int ms) {

@@ -123,7 +123,7 @@ TEST(RewardServerClientTest, TwoDataFoldersAreTwoMembersEachWithItsDeviceId) {
     std::vector<std::string> ids;
     for (const char* folder : {"first", "second", "first"}) {
         auto lines = RunScript(scratch, server.BaseUrl(),
-                               {"request /account/loginWechat", "net 20", "state"}, folder);
+                               {"request /account/loginWechat", "net 20", "device"}, folder);
         ASSERT_FALSE(lines.empty());
         ids.push_back(lines.back().value("deviceId", ""));
     }
