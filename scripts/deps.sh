@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev openjdk-17-jdk-headless libsdl2-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsdl2-image-dev fonts-wqy-microhei xvfb xauth openssl clang libclang-rt-14-dev libfast-float-dev
-  clang-format clang-tidy   clang-16 libc++-16-dev libc++abi-16-dev aapt zipalign apksigner dpkg-dev libfreetype-dev)
+  clang-format clang-tidy clang-16 libc++-16-dev libc++abi-16-dev aapt zipalign apksigner dpkg-dev libfreetype-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,6 +27,7 @@
 #include "app/DriverSetup.h"
 #include "app/EmbeddedRewardServer.h"
 #include "app/ScriptDriver.h"
+#include "engine/Device.h"
 #include "engine/EventLog.h"
 #include "engine/Http.h"
 #include "engine/Templates.h"
@@ -118,7 +119,13 @@ void EnsureRewardClient(ScriptDriver& d) {
 // driver's clock while that is fixed) and --http-timeout SECONDS (the total time-out of a
 // request). Commands: request PATH [ARG…] sends one request through its endpoint client; net
 // [SECONDS] waits in real time, game time standing still, until no request is in flight.
+// `device` shows {"deviceId"}: the id the reward server knows this install by (apart from
+// `state`, whose output a replay of the same seed repeats in any data folder).
 void RegisterPostDriverCommands(ScriptDriver& d) {
+    d.AddCommand("device", "device", [](const Args& a) {
+        ScriptDriver::ExpectArgs(a, 0, "device");
+        return Json{{"deviceId", engine::Device::Id()}};
+    });
     if (std::string error =
             EmbeddedRewardServer::ApplyServerOption(d.Options(), d.App().Options().dataDir, false);
         !error.empty())

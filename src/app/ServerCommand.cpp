@@ -52,14 +52,16 @@ int RunServerMode(const CommandLine& cl) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
-        RewardServer server(options);
         if (member) {
-            auto dump = server.Dump(member);
+            auto dump = RewardServer::DumpFile(
+                options.database, member,
+                options.clock ? options.clock->Seconds() : ServerClock().Seconds());
             if (dump.is_null())
                 return Fail("no member " + std::to_string(member) + " in " + options.database);
             std::cout << dump.dump(2) << std::endl;
             return 0;
         }
+        RewardServer server(options);
         if (server.Bind(static_cast<int>(port)) < 0)
             return Fail("cannot listen on 127.0.0.1:" + std::to_string(port) +
                         " (is the port taken?)");

@@ -18,6 +18,7 @@ int Usage() {
         "       tapstack check-levels [DIR]\n"
         "       tapstack server [--port N] [--db FILE] [--rules FILE] [--faults FILE] [--seed N] "
         "[--now DATETIME | --clock FILE]\n"
+        "              [--read-timeout S] [--write-timeout S] [--connections-per-address N]\n"
         "       tapstack server --dump MEMBER [--db FILE] | --print-rules [--rules FILE]\n"
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] [--server "
         "URL|embedded] [--fps] "

@@ -3,6 +3,7 @@
 #include "OnlineEarningFramework/Scripts/Post/AppStartPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
+#include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
@@ -14,6 +15,7 @@
 #include "cash/MarqueeBigPopup.h"
 #include "cash/UserCoinInfoManager.h"
 #include "cash/WLMSManager.h"
+#include "cash/WithdrawalScreen.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -91,6 +93,10 @@ void GameSceneCash::OnApplicationQuit() {
 }
 
 void GameSceneCash::recordLogin(const WechatLoginData& data) {
+    if (data.code == WechatLoginPost::kBoundToWeChat) {
+        OfferWeChatLogin();
+        return;
+    }
     if (!data.data)
         return;
     const auto& login = *data.data;
@@ -106,6 +112,20 @@ void GameSceneCash::recordLogin(const WechatLoginData& data) {
     sdk.finderAppLog(memberId);
     sdk.reyunSetLoginSuccessBusiness(memberId, kVisitorLoginKind);
     sdk.reyunSetRegisterWithAccountID(memberId, kVisitorLoginKind);
+}
+
+void GameSceneCash::OfferWeChatLogin() {
+    if (!VisitorBindWeChatPost::instance)
+        return;
+    // The SDK asks the player to log in by WeChat; a refusal sends nothing, and the next level
+    // start offers it again.
+    VisitorBindWeChatPost::instance->PostWWW([](const VisitorBindWeChatData& reply) {
+        if (!reply.data || reply.data->token.empty())
+            return;
+        WithdrawalScreen::StoreBinding(reply);
+        Prefs::SetInt("isLoginedWhenisVisitor", 1);
+        UserCoinInfoManager::RefreshShown();
+    });
 }
 
 void GameSceneCash::userInfo(const GameUserInfoData& data) {

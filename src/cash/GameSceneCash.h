@@ -46,6 +46,9 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     static GameSceneCash* StartIn(puzzle::GameScene& scene);
     void OnApplicationQuit() override;
     void recordLogin(const WechatLoginData& data);
+    // The device's account is bound to WeChat: the WeChat login is offered in place of the
+    // visitor login, and its token kept as a binding's.
+    static void OfferWeChatLogin();
     void userInfo(const GameUserInfoData& data);
     void AppStartInfo(const AppStartData& data);
     // Called for a request that the machinery gave up (after its retries, or unreadable).

@@ -76,6 +76,32 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+bool IsLoopbackHost(std::string host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+// Whether a transfer to `url` may go through a proxy that the environment names: only https
+// to another machine. Plain http would hand the body, login token and all, to the proxy in
+// the clear and take its forged replies; a request to this machine has no reason to leave it.
+bool MayUseProxy(const std::string& url) {
+    CURLU* parts = curl_url();
+    if (!parts)
+        return false;
+    bool allowed = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+        allowed = std::string(scheme) == "https" && !IsLoopbackHost(host);
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parts);
+    return allowed;
+}
+
 long Millis(double seconds) {
     return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5);
 }
@@ -104,6 +130,8 @@ uint64_t Start(std::unique_ptr<Transfer> t, const std::string& url, Configure co
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(s.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(s.totalTimeout));
+    if (!MayUseProxy(url))
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");  // also past http_proxy and ALL_PROXY
     configure(*t);
     uint64_t id = t->id;
     s.transfers.emplace(easy, std::move(t));

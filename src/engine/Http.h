@@ -22,7 +22,9 @@ struct HttpResponse {
 // finished, on the main thread; a handler that throws is logged and the others still run. TLS
 // peers and host names are always verified. Every transfer has a connect and a total time-out,
 // so a server that never answers ends as a transport failure, and a reply larger than
-// kMaxReplyBytes ends as one too.
+// kMaxReplyBytes ends as one too. Only https to another machine goes through a proxy, and only
+// when the environment names one (https_proxy, ALL_PROXY, NO_PROXY); plain http and requests
+// to this machine never do.
 class Http {
   public:
     using Callback = std::function<void(const HttpResponse&)>;

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <regex>
 #include <stdexcept>
 
 #include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
@@ -10,6 +11,8 @@
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 
 namespace {
+
+constexpr const char* kUseWeChat = "该账号已绑定微信，请使用微信登录";
 
 template <class Extend>
 void FillStartSettings(StartSettings<Extend>& s) {
@@ -59,6 +62,8 @@ EndpointReply AccountEndpoints::Login(EndpointCall& call) {
     if (device.empty())
         return EndpointReply::Refuse(ReplyCode::kMalformed, "\"device_id\" must not be empty");
     if (auto existing = call.store.MemberByDevice(device)) {
+        if (existing->bound)
+            return EndpointReply::Refuse(ReplyCode::kBoundToWeChat, kUseWeChat);
         call.member = existing;
         return EndpointReply::Ok(RecordWriter::Write(LoginData(call, *existing, false, true)));
     }
@@ -74,7 +79,21 @@ EndpointReply AccountEndpoints::Login(EndpointCall& call) {
     return EndpointReply::Ok(RecordWriter::Write(LoginData(call, m, true, true)));
 }
 
+std::string AccountEndpoints::WeChatAccount(const std::string& code) {
+    static const std::regex simulated("simwx-([0-9a-f]{16,64})-[0-9a-f]+");
+    std::smatch m;
+    if (std::regex_match(code, m, simulated))
+        return m[1];
+    return code;
+}
+
 EndpointReply AccountEndpoints::BindWeChat(EndpointCall& call) {
+    const std::string account = WeChatAccount(call.Text("code"));
+    if (!call.member) {
+        call.member = call.store.MemberByWeChat(account);
+        if (!call.member)
+            return EndpointReply::Refuse(ReplyCode::kNotLoggedIn, "not logged in");
+    }
     RewardStore::Member& m = *call.member;
     const bool first = m.bound == 0;
     m.token = NewToken();
@@ -82,6 +101,8 @@ EndpointReply AccountEndpoints::BindWeChat(EndpointCall& call) {
         m.bound = 1;
         m.nickname = call.RandomNickname();
         m.avatar = call.RandomAvatar();
+        if (!call.store.MemberByWeChat(account))
+            m.wechat = account;
     }
     return EndpointReply::Ok(RecordWriter::Write(LoginData(call, m, first, false)));
 }

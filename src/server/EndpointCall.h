@@ -56,6 +56,7 @@ namespace ReplyCode {
 constexpr int kMalformed = 1001;
 constexpr int kWrongApp = 1002;
 constexpr int kNotLoggedIn = 1003;
+constexpr int kBoundToWeChat = 1004;
 constexpr int kServerError = 1500;
 constexpr int kDailyCap = 2001;
 constexpr int kTooFrequent = 2002;

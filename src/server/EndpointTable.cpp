@@ -28,7 +28,7 @@ std::vector<EndpointTable::Endpoint> Build() {
     const Key adValue{"ad_value", Type::Int, {}, true};
     return {
         {"/account/loginWechat", Common(false, {{"is_visitor", Type::Int}, {"code", Type::Text}}),
-         false, AccountEndpoints::Login},
+         false, AccountEndpoints::Login, true},
         {"/visitor/bindWeChat",
          {{"app_id", Type::Int},
           {"version", Type::Int},
@@ -39,8 +39,9 @@ std::vector<EndpointTable::Endpoint> Build() {
           {"re_register", Type::Int},
           {"token", Type::Text},
           {"code", Type::Text, {}, false, true}},
-         true,
-         AccountEndpoints::BindWeChat},
+         false,
+         AccountEndpoints::BindWeChat,
+         true},
         {"/app/start", Common(true), false, AccountEndpoints::AppStart},
         {"/envelopes/info", Common(true), true, EnvelopeEndpoints::CashInfo},
         {"/envelopes/update", Common(true), true, EnvelopeEndpoints::CashOpen},

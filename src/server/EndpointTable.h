@@ -23,6 +23,10 @@ class EndpointTable {
         std::vector<Key> keys;  // the common keys included
         bool needsMember = true;
         EndpointReply (*handle)(EndpointCall&) = nullptr;
+        // Who may get the kept reply of a repeated request id: the caller with the same token,
+        // or for the login paths (whose token is not the caller's yet) the one with the same
+        // body, and so the same device id.
+        bool callerByBody = false;
     };
 
     // The endpoint of a path, or nullptr.

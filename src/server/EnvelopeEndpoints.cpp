@@ -85,6 +85,11 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     const int times = call.store.Counter(m.id, call.day, event);
     if (times >= bag.daily_times)
         return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日红包次数已用完，明天再来吧");
+    // One level envelope per level_interval_seconds: a second press, or a retry under a new
+    // request id, neither credits again nor counts another won level.
+    if (event == "pass_bag" && m.last_pass_at &&
+        call.now + kClockSlack < m.last_pass_at + rules.envelopes.level_interval_seconds)
+        return EndpointReply::Refuse(ReplyCode::kNotReady, "关卡红包还未到时间");
     if (event == "online_bag") {
         if (OnlineLeft(call) <= 0)
             return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日在线红包已领完");

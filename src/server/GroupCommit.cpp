@@ -28,23 +28,30 @@ bool GroupCommit::Run(const std::function<bool()>& work) {
 }
 
 void GroupCommit::RunBatch(const std::vector<Unit*>& batch) {
+    // A lone unit is the transaction itself: no savepoint to set and release.
+    const bool alone = batch.size() == 1;
     bool committed = false;
     try {
-        db_.Exec("BEGIN IMMEDIATE");
+        db_.Run("BEGIN IMMEDIATE");
         try {
+            bool keptAny = false;
             for (Unit* u : batch) {
-                db_.Exec("SAVEPOINT unit");
+                if (!alone)
+                    db_.Run("SAVEPOINT unit");
                 bool keep = false;
                 try {
                     keep = (*u->work)();
                 } catch (...) {
                     u->error = std::current_exception();
                 }
+                keptAny = keptAny || keep;
+                if (alone)
+                    break;
                 if (!keep)
-                    db_.Exec("ROLLBACK TO unit");
-                db_.Exec("RELEASE unit");
+                    db_.Run("ROLLBACK TO unit");
+                db_.Run("RELEASE unit");
             }
-            db_.Exec("COMMIT");
+            db_.Run(keptAny ? "COMMIT" : "ROLLBACK");
             committed = true;
         } catch (...) {
             db_.Exec("ROLLBACK");

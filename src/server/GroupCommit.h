@@ -9,9 +9,10 @@
 // Runs units of work on one SQLite connection from many threads. Each unit runs alone in a
 // savepoint of its own, so that it is kept or undone as a whole, while the units that arrive
 // while a commit is being flushed to disk share the next transaction and so one flush: with
-// synchronous=FULL the flush, not the work, is what a commit costs. A caller learns only after
-// the commit whether its unit is on disk, so nothing is acknowledged before it is durable.
-// Thread-safe; the connection must not be used otherwise while units can run.
+// synchronous=FULL the flush, not the work, is what a commit costs. A batch of one unit needs
+// no savepoint, and a batch that keeps nothing is rolled back rather than flushed. A caller learns
+// only after the commit whether its unit is on disk, so nothing is acknowledged before it is
+// durable. Thread-safe; the connection must not be used otherwise while units can run.
 class GroupCommit {
   public:
     explicit GroupCommit(SqlDatabase& db) : db_(db) {}

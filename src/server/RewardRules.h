@@ -28,9 +28,10 @@ struct RewardRules {
         double ad_value_reference = 10;  // an advert worth this much pays scale 1
         double ad_scale_min = 0.5;
         double ad_scale_max = 3.0;
-        double ingot_share = 0.5;         // ingots paid into the piggy bank per coin
-        int daily_coin_cap = 150000;      // coins per member and day from all envelopes
-        int level_interval_seconds = 30;  // the level envelope's count-down after one opened
+        double ingot_share = 0.5;     // ingots paid into the piggy bank per coin
+        int daily_coin_cap = 150000;  // coins per member and day from all envelopes
+        // The level envelope's count-down after one opened: no second one is credited sooner.
+        int level_interval_seconds = 30;
         Bag pass_bag{600, 3000, 200};
         Bag luck_bag{400, 2000, 30};
         Bag online_bag{500, 2500, 10};

@@ -1,9 +1,10 @@
 #include "server/RewardServer.h"
 
-#include <httplib.h>
+#include <openssl/evp.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 
@@ -23,6 +24,8 @@ constexpr size_t kMaxRead = 4 * kMaxBody;
 constexpr size_t kMaxRequestId = 128;
 constexpr int64_t kKeepRepliesSeconds = 3600;
 constexpr uint64_t kForgetEvery = 256;
+// The status a request is logged with when its client went before its reply was ready.
+constexpr int kClientGone = 499;
 
 std::string TwoDigits(int v) {
     char t[8];
@@ -49,6 +52,40 @@ Json Envelope(int code, const std::string& message, int64_t time, int afSwitch, 
     return reply;
 }
 
+// Who asks, as kept with its reply: a digest, so that the table of kept replies holds no token.
+std::string CallerOf(const EndpointTable::Endpoint& endpoint, const nlohmann::json& body,
+                     const std::string& text) {
+    const std::string identity =
+        endpoint.callerByBody ? "body:" + text : "token:" + body.value("token", std::string());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(identity.data(), identity.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("no SHA-256 digest");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+// A path as the log shows it: control characters (a decoded %0A among them) as \xNN, so that
+// no request can write a line of its own into the log.
+std::string ForLog(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 bool Loopback(const std::string& address) {
     return address.rfind("127.", 0) == 0 || address == "::1" || address == "::ffff:127.0.0.1";
 }
@@ -57,14 +94,17 @@ bool Loopback(const std::string& address) {
 
 RewardServer::RewardServer(Options options)
     : options_(std::move(options)),
-      http_(std::make_unique<httplib::Server>()),
+      http_(std::make_unique<HttpListener>(
+          ListenerLimits(options_),
+          [this](const HttpListener::Request& req, const std::function<bool()>& gone) {
+              return req.method == "POST" ? Post(req, gone) : Get(req);
+          })),
       store_(options_.database),
       commits_(store_.Database()),
       random_(options_.seeded ? options_.seed : std::random_device{}()),
       faults_(options_.faultsFile, options_.seeded ? options_.seed + 1 : std::random_device{}()) {
     if (!options_.clock)
         options_.clock = std::make_shared<ServerClock>();
-    Route();
 }
 
 RewardServer::~RewardServer() {
@@ -85,14 +125,22 @@ void RewardServer::Log(const std::string& line) {
 std::string RewardServer::PublicBase(const std::string& host) const {
     // The address the client used, so that the avatar addresses work for it; anything odd in
     // the header falls back to the bound address.
-    static const std::regex plain(R"([A-Za-z0-9.\-]+(:[0-9]{1,5})?)");
-    if (!host.empty() && host.size() < 256 && std::regex_match(host, plain))
-        return "http://" + host;
-    return BaseUrl();
+    const size_t colon = host.find(':');
+    const std::string name = host.substr(0, colon);
+    const std::string port = colon == std::string::npos ? "" : host.substr(colon + 1);
+    const bool plain =
+        !name.empty() && host.size() < 256 &&
+        name.find_first_not_of(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-") ==
+            std::string::npos &&
+        (colon == std::string::npos || (!port.empty() && port.size() <= 5 &&
+                                        port.find_first_not_of("0123456789") == std::string::npos));
+    return plain ? "http://" + host : BaseUrl();
 }
 
 RewardServer::Answer RewardServer::Handle(const std::string& path, const std::string& text,
-                                          const std::string& requestId, const std::string& host) {
+                                          const std::string& requestId, const std::string& host,
+                                          const std::function<bool()>& gone) {
     const EndpointTable::Endpoint* endpoint = EndpointTable::Find(path);
     if (!endpoint)
         return {404, "", 0, 0, false};
@@ -117,10 +165,17 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
     const engine::DateTime at = engine::DateTime::FromSeconds(now);
     Answer answer;
     // Runs in the request's own savepoint; true keeps what it did.
+    const std::string caller = requestId.empty() ? "" : CallerOf(*endpoint, body, text);
     auto work = [&]() -> bool {
         if (!requestId.empty())
             if (auto kept = store_.KeptReply(requestId, path)) {
-                answer = {200, *kept, 0, 0, true};
+                // Only its own caller gets a kept reply back: it may hold a token.
+                if (kept->caller != caller) {
+                    answer = refuse(ReplyCode::kMalformed,
+                                    "X-Request-Id names a request of another caller");
+                    return false;
+                }
+                answer = {200, kept->reply, 0, 0, true};
                 return true;
             }
         std::optional<RewardStore::Member> member;
@@ -152,9 +207,15 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
         if (member)
             store_.SaveMember(*member);
         if (!requestId.empty())
-            store_.KeepReply(requestId, path, out, now);
+            store_.KeepReply(requestId, path, caller, out, now);
         if (++handled_ % kForgetEvery == 0)
             store_.ForgetRepliesBefore(now - kKeepRepliesSeconds);
+        if (gone && gone()) {
+            // Nobody is left to hear that it was done: a credit the player never saw is
+            // not made.
+            answer = {kClientGone, "", member ? member->id : 0, reply.code, false};
+            return false;
+        }
         answer = {200, std::move(out), member ? member->id : 0, reply.code, false};
         return true;
     };
@@ -162,18 +223,18 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
         // The answer leaves only once what it tells is on disk.
         if (commits_.Run(work))
             return answer;
-        Log("reward server: " + path + ": the database could not commit");
+        Log("reward server: " + ForLog(path) + ": the database could not commit");
     } catch (const std::exception& e) {
-        Log("reward server: " + path + " failed: " + e.what());
+        Log("reward server: " + ForLog(path) + " failed: " + e.what());
     }
     return refuse(ReplyCode::kServerError, "server error");
 }
 
 nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
     nlohmann::ordered_json out;
+    // Through the batches: the store's connection is theirs. It only reads.
     auto work = [&] {
-        store_.SettleOrders(options_.clock->Seconds());
-        out = store_.Dump(memberId);
+        out = store_.Dump(memberId, options_.clock->Seconds());
         return true;
     };
     if (!commits_.Run(work))
@@ -181,109 +242,115 @@ nlohmann::ordered_json RewardServer::Dump(int64_t memberId) {
     return out;
 }
 
+nlohmann::ordered_json RewardServer::DumpFile(const std::string& database, int64_t memberId,
+                                              int64_t now) {
+    if (!std::filesystem::exists(database))
+        return nullptr;  // no database, no members
+    try {
+        RewardStore store(database, true);
+        store.Database().Exec("BEGIN");
+        nlohmann::ordered_json out = store.Dump(memberId, now);
+        store.Database().Exec("COMMIT");
+        return out;
+    } catch (const SqlDatabase::Failure&) {
+        // A database of an earlier version lacks columns: opened for writing, it gains them.
+        RewardStore upgraded(database);
+        return upgraded.Dump(memberId, now);
+    }
+}
+
 bool RewardServer::Pause(int ms) {
     std::unique_lock lock(stopMutex_);
     return !stopped_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
 }
 
-void RewardServer::Route() {
-    http_->set_payload_max_length(kMaxRead);
-    http_->set_keep_alive_max_count(1000);
-    // Headers and body go out in separate writes: without this each reply would wait for the
-    // client's delayed acknowledgement.
-    http_->set_tcp_nodelay(true);
-    const int threads = std::max(1, options_.threads);
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+HttpListener::Response RewardServer::Post(const HttpListener::Request& req,
+                                          const std::function<bool()>& gone) {
+    using Kind = FaultPlan::Fault::Kind;
+    HttpListener::Response res;
+    const auto start = Clock::now();
+    FaultPlan::Fault fault = faults_.Pick(req.path);
+    std::string faultName;
+    if (fault.delayMs > 0 && !Pause(fault.delayMs))
+        return {503, "text/plain", "stopping"};
+    Answer answer;
+    if (fault.kind == Kind::Hang) {
+        Log("POST " + ForLog(req.path) + " held (fault hang)");
+        std::unique_lock lock(stopMutex_);
+        stopped_.wait(lock, [this] { return stopping_; });
+        return {503, "text/plain", "stopping"};
+    }
+    if (fault.kind == Kind::Status) {
+        answer.status = fault.status;
+        answer.body =
+            ErrorReply(ReplyCode::kServerError, "injected fault", options_.clock->Seconds());
+        faultName = " fault=status";
+    } else {
+        answer = Handle(req.path, req.body, req.Header("x-request-id"), req.Header("host"), gone);
+    }
+    res.status = answer.status;
+    res.body = answer.body;
+    if (fault.kind == Kind::Drop) {
+        // The work is done and committed; the reply announces its length and breaks off
+        // halfway, as a lost connection would.
+        faultName = " fault=drop";
+        res.cutAfter = res.body.size() / 2;
+    } else if (fault.kind == Kind::Garbage) {
+        faultName = " fault=garbage";
+        res.body = "<html>\x01\x02 not json";
+    } else if (fault.kind == Kind::NoData && answer.status == 200) {
+        faultName = " fault=no_data";
+        Json reply = Json::parse(answer.body, nullptr, false);
+        if (reply.is_object())
+            reply.erase("data");
+        res.body = reply.dump();
+    } else if (answer.status == 404) {
+        res.body = "{\"code\":404,\"message\":\"unknown path\"}";
+    }
+    if (fault.kind == Kind::Delay || fault.delayMs > 0)
+        faultName += " delay=" + std::to_string(fault.delayMs) + "ms";
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    char took[32];
+    std::snprintf(took, sizeof took, "%.1fms", ms);
+    Log("POST " + ForLog(req.path) + " " + std::to_string(answer.status) +
+        " member=" + std::to_string(answer.memberId) + " code=" + std::to_string(answer.code) +
+        (answer.repeated ? " repeated" : "") + faultName + " " + took);
+    return res;
+}
 
-    http_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto start = Clock::now();
-        FaultPlan::Fault fault = faults_.Pick(req.path);
-        using Kind = FaultPlan::Fault::Kind;
-        std::string faultName;
-        if (fault.delayMs > 0 && !Pause(fault.delayMs))
-            return;
-        Answer answer;
-        if (fault.kind == Kind::Hang) {
-            Log("POST " + req.path + " held (fault hang)");
-            std::unique_lock lock(stopMutex_);
-            stopped_.wait(lock, [this] { return stopping_; });
-            res.status = 503;
-            return;
-        }
-        if (fault.kind == Kind::Status) {
-            answer.status = fault.status;
-            answer.body =
-                ErrorReply(ReplyCode::kServerError, "injected fault", options_.clock->Seconds());
-            faultName = " fault=status";
+HttpListener::Response RewardServer::Get(const HttpListener::Request& req) {
+    static const std::regex avatar(R"(/avatar/(\d{1,6})\.png)");
+    static const std::regex member(R"(/admin/member/(\d{1,12}))");
+    HttpListener::Response res{404, "text/plain", "Not Found"};
+    std::smatch m;
+    if (std::regex_match(req.path, m, avatar)) {
+        res = {200, "image/png", AvatarArt::Png(std::stoi(m[1]))};
+    } else if (std::regex_match(req.path, m, member)) {
+        if (!Loopback(req.remoteAddress)) {
+            res = {403, "text/plain", "Forbidden"};
         } else {
-            answer = Handle(req.path, req.body, req.get_header_value("X-Request-Id"),
-                            req.get_header_value("Host"));
+            auto dump = Dump(std::stoll(m[1]));
+            res = {dump.is_null() ? 404 : 200, "application/json", dump.dump(2)};
         }
-        res.status = answer.status;
-        if (fault.kind == Kind::Drop) {
-            // The work is done and committed; the reply announces its length and breaks off
-            // halfway, as a lost connection would.
-            faultName = " fault=drop";
-            auto body = std::make_shared<std::string>(answer.body);
-            res.set_content_provider(body->size() + 1, "application/json",
-                                     [body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset == 0)
-                                             sink.write(body->data(), body->size() / 2);
-                                         return offset == 0;
-                                     });
-        } else if (fault.kind == Kind::Garbage) {
-            faultName = " fault=garbage";
-            res.set_content("<html>\x01\x02 not json", "application/json");
-        } else if (fault.kind == Kind::NoData && answer.status == 200) {
-            faultName = " fault=no_data";
-            Json reply = Json::parse(answer.body, nullptr, false);
-            if (reply.is_object())
-                reply.erase("data");
-            res.set_content(reply.dump(), "application/json");
-        } else if (answer.status == 404) {
-            res.set_content("{\"code\":404,\"message\":\"unknown path\"}", "application/json");
-        } else {
-            res.set_content(answer.body, "application/json");
-        }
-        if (fault.kind == Kind::Delay || fault.delayMs > 0)
-            faultName += " delay=" + std::to_string(fault.delayMs) + "ms";
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        char took[32];
-        std::snprintf(took, sizeof took, "%.1fms", ms);
-        Log("POST " + req.path + " " + std::to_string(answer.status) +
-            " member=" + std::to_string(answer.memberId) + " code=" + std::to_string(answer.code) +
-            (answer.repeated ? " repeated" : "") + faultName + " " + took);
-    });
-    // A POST logs its own line with member, code and fault; any other request gets one here.
-    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        if (req.method != "POST")
-            Log(req.method + " " + req.path + " " + std::to_string(res.status));
-    });
-    http_->Get(R"(/avatar/(\d{1,6})\.png)",
-               [](const httplib::Request& req, httplib::Response& res) {
-                   const auto& png = AvatarArt::Png(std::stoi(req.matches[1]));
-                   res.set_content(png, "image/png");
-               });
-    http_->Get(R"(/admin/member/(\d{1,12}))",
-               [this](const httplib::Request& req, httplib::Response& res) {
-                   if (!Loopback(req.remote_addr)) {
-                       res.status = 403;
-                       return;
-                   }
-                   auto dump = Dump(std::stoll(req.matches[1]));
-                   res.status = dump.is_null() ? 404 : 200;
-                   res.set_content(dump.dump(2), "application/json");
-               });
+    }
+    Log(ForLog(req.method) + " " + ForLog(req.path) + " " + std::to_string(res.status));
+    return res;
+}
+
+HttpListener::Limits RewardServer::ListenerLimits(const Options& options) {
+    HttpListener::Limits limits = options.http;
+    limits.threads = options.threads;
+    limits.maxBody = kMaxRead;
+    return limits;
 }
 
 int RewardServer::Bind(int port) {
-    port_ = port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                      : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    port_ = http_->Bind(port);
     return port_;
 }
 
 void RewardServer::Serve() {
-    http_->listen_after_bind();
+    http_->Serve();
 }
 
 void RewardServer::Start() {
@@ -298,13 +365,7 @@ void RewardServer::Stop() {
         stopping_ = true;
     }
     stopped_.notify_all();
-    if (thread_.joinable()) {
-        // stop() before the accept loop has begun would be lost.
-        while (!http_->is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        http_->stop();
+    http_->Stop();
+    if (thread_.joinable())
         thread_.join();
-    } else {
-        http_->stop();
-    }
 }

@@ -13,20 +13,17 @@
 
 #include "server/FaultPlan.h"
 #include "server/GroupCommit.h"
+#include "server/HttpListener.h"
 #include "server/RewardRules.h"
 #include "server/RewardStore.h"
 #include "server/ServerClock.h"
 
-namespace httplib {
-class Server;
-}
-
 // The development reward server: the 18 POST paths of the game's reward-server client over
-// HTTP on loopback (cpp-httplib with a thread pool), the economy of its rules, each request
-// atomic in a savepoint of its own and answered once its commit is on disk (requests arriving
-// together share the commit), replies kept per X-Request-Id so that a retried request gets its
-// first reply, and faults played on demand. GET /avatar/N.png serves the avatars and
-// GET /admin/member/N a member's dump. One log line per request, never with the token.
+// HTTP on loopback (HttpListener: slow or oversized clients hold no worker), the economy of its
+// rules, each request atomic in a savepoint of its own and answered once its commit is on disk
+// (requests arriving together share the commit), replies kept per X-Request-Id so that a retried
+// request gets its first reply, and faults played on demand. GET /avatar/N.png serves the avatars
+// and GET /admin/member/N a member's dump. One log line per request, never with the token.
 class RewardServer {
   public:
     struct Options {
@@ -38,6 +35,7 @@ class RewardServer {
         std::shared_ptr<ServerClock> clock;  // default: the machine's local time
         std::function<void(const std::string&)> log;  // default: standard error
         int threads = 64;
+        HttpListener::Limits http;  // time-outs and caps of the HTTP side (its threads: above)
     };
     // One answer of Handle.
     struct Answer {
@@ -65,26 +63,34 @@ class RewardServer {
     int Port() const { return port_; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header.
+    // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header. When
+    // `gone` says the client has gone by the time the work is done, the work is undone.
     Answer Handle(const std::string& path, const std::string& body, const std::string& requestId,
-                  const std::string& host);
+                  const std::string& host, const std::function<bool()>& gone = {});
     // The clock by which its days run (Options::clock, or the machine's).
     ServerClock& Clock() { return *options_.clock; }
     // A member's balances, counters and orders (null when unknown).
     nlohmann::ordered_json Dump(int64_t memberId);
+    // The same from a database file that a running server may be writing: read in one read
+    // transaction of its own, without the write lock. Throws std::runtime_error with the reason.
+    static nlohmann::ordered_json DumpFile(const std::string& database, int64_t memberId,
+                                           int64_t now);
 
     // The envelope of a reply without data: a failure with its code and message.
     static std::string ErrorReply(int code, const std::string& message, int64_t time);
 
   private:
-    void Route();
+    HttpListener::Response Post(const HttpListener::Request& req,
+                                const std::function<bool()>& gone);
+    HttpListener::Response Get(const HttpListener::Request& req);
+    static HttpListener::Limits ListenerLimits(const Options& options);
     void Log(const std::string& line);
     std::string PublicBase(const std::string& host) const;
     // Waits `ms` or until Stop; false when stopped.
     bool Pause(int ms);
 
     Options options_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpListener> http_;
     std::thread thread_;
     int port_ = -1;
 

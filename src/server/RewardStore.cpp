@@ -23,7 +23,8 @@ CREATE TABLE IF NOT EXISTS members (
   last_pass_at INTEGER NOT NULL DEFAULT 0,
   online_next_at INTEGER NOT NULL DEFAULT 0,
   cash_cool_until INTEGER NOT NULL DEFAULT 0,
-  af_until INTEGER NOT NULL DEFAULT 0);
+  af_until INTEGER NOT NULL DEFAULT 0,
+  wechat TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS credits (
   id INTEGER PRIMARY KEY,
   member_id INTEGER NOT NULL REFERENCES members(id),
@@ -34,7 +35,8 @@ CREATE TABLE IF NOT EXISTS credits (
   cash INTEGER NOT NULL,
   at INTEGER NOT NULL,
   day TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS credits_by_member ON credits(member_id, at);
+DROP INDEX IF EXISTS credits_by_member;
+CREATE INDEX IF NOT EXISTS credits_by_member_at ON credits(member_id, at, event);
 CREATE TABLE IF NOT EXISTS orders (
   order_id TEXT PRIMARY KEY,
   member_id INTEGER NOT NULL REFERENCES members(id),
@@ -62,6 +64,7 @@ CREATE TABLE IF NOT EXISTS replies (
   path TEXT NOT NULL,
   reply TEXT NOT NULL,
   at INTEGER NOT NULL,
+  caller TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (request_id, path));
 CREATE INDEX IF NOT EXISTS replies_by_age ON replies(at);
 )";
@@ -114,10 +117,23 @@ std::optional<Member> OneMember(SqlDatabase& db, const std::string& where,
     return RecordOf<Member>(*row);
 }
 
+void AddColumnIfMissing(SqlDatabase& db, const std::string& table, const std::string& column,
+                        const std::string& declaration) {
+    if (!db.QueryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}))
+        db.Exec("ALTER TABLE " + table + " ADD COLUMN " + column + " " + declaration);
+}
+
 }  // namespace
 
-RewardStore::RewardStore(const std::string& path) : db_(path) {
+RewardStore::RewardStore(const std::string& path, bool readOnly) : db_(path, readOnly) {
+    if (readOnly)
+        return;
     db_.Exec(kSchema);
+    // Columns that databases of earlier versions lack. Their old kept replies (an hour's worth
+    // at the most) name no caller and so answer nobody.
+    AddColumnIfMissing(db_, "replies", "caller", "TEXT NOT NULL DEFAULT ''");
+    AddColumnIfMissing(db_, "members", "wechat", "TEXT NOT NULL DEFAULT ''");
+    db_.Exec("CREATE INDEX IF NOT EXISTS members_by_wechat ON members(wechat) WHERE wechat != ''");
 }
 
 std::optional<RewardStore::Member> RewardStore::MemberByToken(const std::string& token) {
@@ -130,6 +146,12 @@ std::optional<RewardStore::Member> RewardStore::MemberByDevice(const std::string
 
 std::optional<RewardStore::Member> RewardStore::MemberById(int64_t id) {
     return OneMember(db_, "id = ?", id);
+}
+
+std::optional<RewardStore::Member> RewardStore::MemberByWeChat(const std::string& account) {
+    if (account.empty())
+        return std::nullopt;
+    return OneMember(db_, "wechat = ?", account);
 }
 
 RewardStore::Member RewardStore::AddMember(Member m) {
@@ -145,9 +167,9 @@ void RewardStore::SaveMember(const Member& m) {
     db_.Run(
         "UPDATE members SET token = ?, nickname = ?, avatar = ?, bound = ?, coin = ?, "
         "ingot = ?, cash = ?, levels = ?, last_pass_at = ?, online_next_at = ?, "
-        "cash_cool_until = ?, af_until = ? WHERE id = ?",
+        "cash_cool_until = ?, af_until = ?, wechat = ? WHERE id = ?",
         {m.token, m.nickname, m.avatar, m.bound, m.coin, m.ingot, m.cash, m.levels, m.last_pass_at,
-         m.online_next_at, m.cash_cool_until, m.af_until, m.id});
+         m.online_next_at, m.cash_cool_until, m.af_until, m.wechat, m.id});
 }
 
 int RewardStore::Counter(int64_t memberId, const std::string& day, const std::string& name) {
@@ -243,26 +265,28 @@ std::vector<RewardStore::Order> RewardStore::LargeOrders(int64_t exceptMember, i
     return out;
 }
 
-std::optional<std::string> RewardStore::KeptReply(const std::string& requestId,
-                                                  const std::string& path) {
-    auto row = db_.QueryOne("SELECT reply FROM replies WHERE request_id = ? AND path = ?",
+std::optional<RewardStore::Kept> RewardStore::KeptReply(const std::string& requestId,
+                                                        const std::string& path) {
+    auto row = db_.QueryOne("SELECT reply, caller FROM replies WHERE request_id = ? AND path = ?",
                             {requestId, path});
     if (!row)
         return std::nullopt;
-    return row->Text(0);
+    return Kept{row->Text(0), row->Text(1)};
 }
 
 void RewardStore::KeepReply(const std::string& requestId, const std::string& path,
-                            const std::string& reply, int64_t at) {
-    db_.Run("INSERT OR IGNORE INTO replies (request_id, path, reply, at) VALUES (?, ?, ?, ?)",
-            {requestId, path, reply, at});
+                            const std::string& caller, const std::string& reply, int64_t at) {
+    db_.Run(
+        "INSERT OR IGNORE INTO replies (request_id, path, reply, at, caller) VALUES (?, ?, ?, ?, "
+        "?)",
+        {requestId, path, reply, at, caller});
 }
 
 void RewardStore::ForgetRepliesBefore(int64_t at) {
     db_.Run("DELETE FROM replies WHERE at < ?", {at});
 }
 
-nlohmann::ordered_json RewardStore::Dump(int64_t memberId) {
+nlohmann::ordered_json RewardStore::Dump(int64_t memberId, int64_t now) {
     auto m = MemberById(memberId);
     if (!m)
         return nullptr;
@@ -295,12 +319,13 @@ nlohmann::ordered_json RewardStore::Dump(int64_t memberId) {
                                    " FROM orders WHERE member_id = ? ORDER BY created_at, rowid",
                                {memberId})) {
         Order o = RecordOf<Order>(row);
-        orders.push_back({{"order_id", o.order_id},
-                          {"kind", o.kind},
-                          {"goods_id", o.goods_id},
-                          {"coin", o.coin},
-                          {"status", o.status},
-                          {"created_at", o.created_text}});
+        orders.push_back(
+            {{"order_id", o.order_id},
+             {"kind", o.kind},
+             {"goods_id", o.goods_id},
+             {"coin", o.coin},
+             {"status", o.status == kStatusReview && o.pay_at <= now ? kStatusPaid : o.status},
+             {"created_at", o.created_text}});
     }
     return out;
 }

@@ -30,6 +30,7 @@ class RewardStore {
         int64_t online_next_at = 0;
         int64_t cash_cool_until = 0;
         int64_t af_until = 0;  // flagged by the anti-fraud rule until then
+        std::string wechat;    // the WeChat account bound, empty before the binding
 
         // Its columns of the table, in order: `v(name, field)` for each.
         template <class Self, class V>
@@ -50,6 +51,7 @@ class RewardStore {
             v("online_next_at", self.online_next_at);
             v("cash_cool_until", self.cash_cool_until);
             v("af_until", self.af_until);
+            v("wechat", self.wechat);
         }
     };
     struct Order {
@@ -89,12 +91,15 @@ class RewardStore {
     static constexpr int kStatusReview = 3;
     static constexpr int kStatusPaid = 9;
 
-    // Opens the database file, creating the tables when they are missing.
-    explicit RewardStore(const std::string& path);
+    // Opens the database file, creating the tables when they are missing; read-only, it only
+    // reads what is there (the --dump beside a running server).
+    explicit RewardStore(const std::string& path, bool readOnly = false);
 
     std::optional<Member> MemberByToken(const std::string& token);
     std::optional<Member> MemberByDevice(const std::string& deviceId);
     std::optional<Member> MemberById(int64_t id);
+    // The member bound to a WeChat account (never the empty one).
+    std::optional<Member> MemberByWeChat(const std::string& account);
     // Adds a member with its id filled in.
     Member AddMember(Member m);
     void SaveMember(const Member& m);
@@ -122,14 +127,20 @@ class RewardStore {
     // Large orders of other members since `since`, newest first.
     std::vector<Order> LargeOrders(int64_t exceptMember, int64_t minCoin, int64_t since, int limit);
 
-    // The reply first given to a request id on a path.
-    std::optional<std::string> KeptReply(const std::string& requestId, const std::string& path);
-    void KeepReply(const std::string& requestId, const std::string& path, const std::string& reply,
-                   int64_t at);
+    // The reply first given to a request id on a path, and who it was given to (a digest of
+    // the caller's identity, see RewardServer).
+    struct Kept {
+        std::string reply;
+        std::string caller;
+    };
+    std::optional<Kept> KeptReply(const std::string& requestId, const std::string& path);
+    void KeepReply(const std::string& requestId, const std::string& path, const std::string& caller,
+                   const std::string& reply, int64_t at);
     void ForgetRepliesBefore(int64_t at);
 
-    // A member's balances, counters and orders, or null for an unknown member.
-    nlohmann::ordered_json Dump(int64_t memberId);
+    // A member's balances, counters and orders at `now` (orders whose review time has passed
+    // show 打款成功), or null for an unknown member. Writes nothing.
+    nlohmann::ordered_json Dump(int64_t memberId, int64_t now);
 
     SqlDatabase& Database() { return db_; }
 

@@ -36,8 +36,9 @@ class SqlDatabase {
         const std::string& Text(size_t i) const { return columns.at(i).s; }
     };
 
-    // Opens (creating) the database file; throws Failure with the file's name.
-    explicit SqlDatabase(const std::string& path);
+    // Opens (creating) the database file; throws Failure with the file's name. A read-only
+    // connection neither creates nor changes the file, and never waits for a writer.
+    explicit SqlDatabase(const std::string& path, bool readOnly = false);
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;

@@ -53,6 +53,8 @@ struct DevServerRun {
         std::ofstream(dir.File("faults.json")) << faults;
         return {"--clock", dir.File("clock.txt"), "--faults", dir.File("faults.json")};
     }
+    // Moves the server's held clock (it reads the file again when it changes).
+    void SetServerTime(const std::string& iso) { std::ofstream(dir.File("clock.txt")) << iso; }
     // The player's balances as the server keeps them.
     Json ServerBalances() const {
         const auto member = EmbeddedRewardServer::Running()->Dump(1);
@@ -112,7 +114,8 @@ TEST(CashEndToEnd, ANewPlayersFirstThreeLevelsAgainstTheDevelopmentServer) {
     const Json lines = cash.State()["marquee"];
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].get<std::string>().find("成功提现"), std::string::npos);
-    cash.Run("advance 12");  // past the server's count-down of 30 s
+    cash.Run("advance 12");                    // past the server's count-down of 30 s
+    dev.SetServerTime("2026-03-10T10:00:40");  // and the server's clock past it too
     cash.Win();
     ASSERT_EQ(dev.Popups(), Json{"Hongbao/HongbaoPopup"});
     const int before = cash.State()["balances"]["hongbao"];

@@ -65,6 +65,34 @@ TEST(CashStart, TheVisitorLoginStoresTheTokenThatLaterRequestsCarry) {
     }
 }
 
+// A device whose account is bound to WeChat is refused the visitor login: the game offers the
+// WeChat login instead, and its reply's token is kept as a binding's.
+TEST(CashStart, ABoundDeviceIsOfferedTheWeChatLogin) {
+    CashRun cash;
+    cash.server.Queue(
+        "/account/loginWechat",
+        LocalServer::Json(R"({"code":1004,"message":"该账号已绑定微信，请使用微信登录",)"
+                          R"("common":{"af_switch":0,"anas":[]}})"));
+    cash.server.Queue("/visitor/bindWeChat",
+                      LocalServer::Json(R"({"code":0,"data":{"token":"wx-token","member_id":7,)"
+                                        R"("nickname":"李雪","avatar":""}})"));
+    cash.run.Run("level 1");
+    cash.Net();
+    cash.run.Run("advance 0.1");
+    EXPECT_EQ(cash.run.Run("state")["wechatLoginPending"], true);
+    EXPECT_EQ(cash.server.RequestsTo("/user/cornucopia").size(), 0u);
+    cash.run.Run("wechat allow");
+    cash.Net();
+    cash.run.Run("advance 0.1");
+    const auto binds = cash.server.RequestsTo("/visitor/bindWeChat");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(TokenOf(binds[0]), "") << "a device that never logged in has no token";
+    const Json prefs = cash.run.Run("prefs")["prefs"];
+    EXPECT_TRUE(prefs.contains("localToken")) << "stored (the driver shows it hidden)";
+    EXPECT_EQ(prefs["BindWeChat"], 1);
+    EXPECT_EQ(prefs["isLoginedWhenisVisitor"], 1);
+}
+
 // Once the guide is done, the start asks for the cornucopia state, the balances and the app
 // settings in that order, then for the online and cash envelopes' state; the balances reply
 // replaces the stored balances (cash = luck_coin × 100), and a reply that failed or has no data

@@ -15,12 +15,13 @@ using Json = nlohmann::json;
 
 // The driver's output lines of a script run against `server`.
 std::vector<Json> RunScript(const ScratchDir& scratch, const std::string& server,
-                            const std::vector<std::string>& commands) {
+                            const std::vector<std::string>& commands,
+                            const std::string& data = "data") {
     std::ofstream script(scratch.File("script.txt"));
     for (const auto& c : commands)
         script << c << "\n";
     script.close();
-    auto [status, out] = RunProgram("script --data-dir " + scratch.File("data") + " --server " +
+    auto [status, out] = RunProgram("script --data-dir " + scratch.File(data) + " --server " +
                                         server + " < " + scratch.File("script.txt"),
                                     "2>/dev/null");
     EXPECT_EQ(status, 0) << out;
@@ -129,6 +130,29 @@ TEST(RewardServerClientTest, TheDriverPlaysWithoutAnEmbeddedServerThatCannotStar
     EXPECT_EQ(out.find("\"error\""), std::string::npos) << out;
 }
 
+TEST(RewardServerClientTest, TwoDataFoldersAreTwoMembersEachWithItsDeviceId) {
+    ScratchDir scratch;
+    RewardServer::Options options;
+    options.database = scratch.File("reward.db");
+    options.log = [](const std::string&) {};
+    RewardServer server(options);
+    ASSERT_GT(server.Bind(0), 0);
+    server.Start();
+    std::vector<std::string> ids;
+    for (const char* folder : {"first", "second", "first"}) {
+        auto lines = RunScript(scratch, server.BaseUrl(),
+                               {"request /account/loginWechat", "net 20", "device"}, folder);
+        ASSERT_FALSE(lines.empty());
+        ids.push_back(lines.back().value("deviceId", ""));
+    }
+    EXPECT_FALSE(ids[0].empty());
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_EQ(ids[0], ids[2]) << "a data folder keeps its id from run to run";
+    EXPECT_EQ(server.Dump(1)["device_id"], ids[0]);
+    EXPECT_EQ(server.Dump(2)["device_id"], ids[1]);
+    EXPECT_TRUE(server.Dump(3).is_null());
+}
+
 TEST(RewardServerClientTest, TheServerCommandSaysWhatIsWrong) {
     ScratchDir scratch;
     std::ofstream(scratch.File("bad.json")) << R"({"cash": {"goal": -1}})";
@@ -141,7 +165,9 @@ TEST(RewardServerClientTest, TheServerCommandSaysWhatIsWrong) {
           Case{"server --port 70000", "--port needs a number from 0 to 65535"},
           Case{"server --dump x", "--dump needs a member id"},
           Case{"server --dump 5 --db " + scratch.File("r.db"), "no member 5"},
-          Case{"server --now yesterday", "--now needs YYYY-MM-DDTHH:MM:SS"}}) {
+          Case{"server --now yesterday", "--now needs YYYY-MM-DDTHH:MM:SS"},
+          Case{"server --read-timeout 0", "--read-timeout needs seconds"},
+          Case{"server --connections-per-address 2.5", "--connections-per-address needs"}}) {
         auto [status, out] = RunProgram(c.args, "2>&1");
         EXPECT_EQ(status, 2) << c.args;
         EXPECT_NE(out.find(c.error), std::string::npos) << out;

@@ -74,6 +74,62 @@ TEST_F(AccountEndpointsTest, BindingSwapsTheTokenAndNamesTheMember) {
     EXPECT_FALSE(Call("/visitor/bindWeChat", body)["data"]["is_register"]);
 }
 
+TEST_F(AccountEndpointsTest, AKeptLoginReplyGoesOnlyToTheSameDeviceAndBody) {
+    Json victim = Body("victim");
+    victim.update({{"is_visitor", 1}, {"code", "0"}});
+    Json first = Call("/account/loginWechat", victim, "login-1");
+    EXPECT_EQ(Call("/account/loginWechat", victim, "login-1"), first);
+    Json thief = Body("thief");
+    thief.update({{"is_visitor", 1}, {"code", "0"}});
+    Json stolen = Call("/account/loginWechat", thief, "login-1");
+    EXPECT_EQ(stolen["code"], 1001);
+    EXPECT_EQ(stolen["message"], "X-Request-Id names a request of another caller");
+    EXPECT_FALSE(stolen.contains("data"));
+    EXPECT_TRUE(server->Dump(2).is_null()) << "nothing is made for the refused caller";
+
+    // The binding's kept reply holds the new token: a caller with another token gets nothing.
+    Json bind = Body("victim");
+    bind.update({{"re_register", 0}, {"token", first["data"]["token"]}, {"code", "wx-victim"}});
+    Json bound = Call("/visitor/bindWeChat", bind, "bind-1");
+    ASSERT_EQ(bound["code"], 0);
+    EXPECT_EQ(Call("/visitor/bindWeChat", bind, "bind-1"), bound) << "its own retry";
+    bind["token"] = "garbage";
+    Json forged = Call("/visitor/bindWeChat", bind, "bind-1");
+    EXPECT_EQ(forged["code"], 1001);
+    EXPECT_EQ(forged.dump().find(bound["data"]["token"].get<std::string>()), std::string::npos);
+}
+
+TEST_F(AccountEndpointsTest, ABoundMemberLogsInByWeChatNotByItsDeviceId) {
+    const std::string visitor = Login("phone");
+    Json bind = Body("phone");
+    bind.update({{"re_register", 0},
+                 {"token", visitor},
+                 {"code", "simwx-00112233445566778899aabbccddeeff-01"}});
+    const std::string bound = Call("/visitor/bindWeChat", bind)["data"]["token"];
+
+    Json login = Body("phone");
+    login.update({{"is_visitor", 1}, {"code", "0"}});
+    Json refused = Call("/account/loginWechat", login);
+    EXPECT_EQ(refused["code"], 1004);
+    EXPECT_EQ(refused["message"], "该账号已绑定微信，请使用微信登录");
+    EXPECT_EQ(refused["common"]["af_switch"], 0) << "the game shows the message";
+    EXPECT_FALSE(refused.contains("data"));
+    EXPECT_EQ(refused.dump().find(bound), std::string::npos);
+
+    // A reinstall knows no token: the WeChat login names the account with a fresh code.
+    bind["token"] = "";
+    bind["code"] = "simwx-00112233445566778899aabbccddeeff-02";
+    Json again = Call("/visitor/bindWeChat", bind);
+    ASSERT_EQ(again["code"], 0);
+    EXPECT_EQ(again["data"]["member_id"], 1);
+    EXPECT_FALSE(again["data"]["is_register"]);
+    EXPECT_EQ(As(bound, "/game/user/info")["code"], 1003) << "the earlier token is dead";
+    EXPECT_EQ(As(again["data"]["token"], "/game/user/info")["data"]["member_id"], 1);
+    // Another WeChat account logs in nobody.
+    bind["code"] = "simwx-ffeeddccbbaa99887766554433221100-03";
+    EXPECT_EQ(Call("/visitor/bindWeChat", bind)["code"], 1003);
+}
+
 TEST_F(AccountEndpointsTest, AppStartGivesTheRulesIntervalsEvenBeforeLogin) {
     RewardRules rules;
     rules.start = {4, 25, 12};

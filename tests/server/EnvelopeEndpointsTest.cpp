@@ -83,15 +83,42 @@ TEST_F(EnvelopeEndpointsTest, ARepeatedRequestIdGetsTheFirstReplyAndCreditsOnce)
     Json first = Reward(token, "pass_bag", 10, "req-1");
     Json repeat = Reward(token, "pass_bag", 10, "req-1");
     EXPECT_EQ(first, repeat);
+    // Another member, or no member, with the same request id learns nothing and changes nothing.
+    const std::string thief = Login("device-2");
+    for (const std::string& token : {thief, std::string("garbage")}) {
+        Json stolen = Reward(token, "pass_bag", 10, "req-1");
+        EXPECT_EQ(stolen["code"], 1001) << token;
+        EXPECT_NE(stolen["message"].get<std::string>().find("X-Request-Id"), std::string::npos);
+        EXPECT_FALSE(stolen.contains("data"));
+    }
+    EXPECT_EQ(server->Dump(2)["coin"], 0);
     Json other = Reward(token, "luck_bag", 10, "req-2");
     EXPECT_EQ(other["data"]["coin"].get<int>(),
               first["data"]["coin"].get<int>() + other["data"]["amount"].get<int>());
     EXPECT_EQ(server->Dump(1)["coin"], other["data"]["coin"]);
 }
 
+TEST_F(EnvelopeEndpointsTest, ALevelEnvelopeIsCreditedOncePerIntervalAndCountsOneLevel) {
+    std::string token = Login();
+    ASSERT_EQ(Reward(token, "pass_bag", 10, "press-1")["code"], 0);
+    // The reply was lost; a second press sends a new request id.
+    Later(5);
+    Json again = Reward(token, "pass_bag", 10, "press-2");
+    EXPECT_EQ(again["code"], 2003);
+    EXPECT_FALSE(again.contains("data"));
+    EXPECT_EQ(server->Dump(1)["levels"], 1);
+    EXPECT_EQ(server->Dump(1)["credits"]["pass_bag"]["times"], 1);
+    // The other kinds keep their own limits.
+    EXPECT_EQ(Reward(token, "luck_bag")["code"], 0);
+    Later(23);  // within the two seconds a client's count-down may run ahead
+    EXPECT_EQ(Reward(token, "pass_bag", 10, "press-3")["code"], 0);
+    EXPECT_EQ(server->Dump(1)["levels"], 2);
+}
+
 TEST_F(EnvelopeEndpointsTest, TheDailyCapStopsRewardsUntilTheNextDay) {
     RewardRules rules;
     rules.envelopes.daily_coin_cap = 3300;
+    rules.envelopes.level_interval_seconds = 0;
     Open(rules);
     std::string token = Login();
     EXPECT_EQ(Reward(token)["data"]["amount"], 3000);
@@ -110,6 +137,7 @@ TEST_F(EnvelopeEndpointsTest, TooManyRewardsInAMinuteFlagTheMember) {
     RewardRules rules;
     rules.anti_fraud.max_rewards_per_minute = 3;
     rules.anti_fraud.flag_seconds = 120;
+    rules.envelopes.level_interval_seconds = 0;
     Open(rules);
     std::string token = Login();
     for (int i = 0; i < 3; ++i)

@@ -34,6 +34,9 @@ TEST_F(RequestLogTest, EveryRequestGetsOneLineWithoutTheToken) {
         {"POST", "/coin/reward", Json{{"model", std::string(70000, 'x')}}.dump(), 200,
          "POST /coin/reward 200 member=0 code=1001", "the body is longer than 64 KiB"},
         {"POST", "/no/such/path", reward.dump(), 404, "POST /no/such/path 404", "unknown path"},
+        // A decoded newline cannot start a forged line of the log.
+        {"POST", "/coin%0APOST%20/coin/reward%20200%20member=9", reward.dump(), 404,
+         "POST /coin\\x0APOST /coin/reward 200 member=9 404", "unknown path"},
         {"GET", "/avatar/3.png", "", 200, "GET /avatar/3.png 200", "PNG"},
         {"GET", "/admin/member/1", "", 200, "GET /admin/member/1 200", "\"coin\": 3000"},
         {"GET", "/admin/member/99", "", 404, "GET /admin/member/99 404", "null"},

@@ -36,6 +36,7 @@ class ServerFixture : public ::testing::Test {
             logLines.push_back(line);
         };
         o.threads = 48;
+        o.http = http;
         server = std::make_unique<RewardServer>(o);
     }
     // Serves over HTTP on a free loopback port.
@@ -92,6 +93,7 @@ class ServerFixture : public ::testing::Test {
     }
 
     ScratchDir scratch;
+    HttpListener::Limits http;  // of the next Open
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     std::mutex logMutex;
     std::vector<std::string> logLines;     // the server's request log

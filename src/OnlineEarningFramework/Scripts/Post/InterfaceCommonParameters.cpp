@@ -9,7 +9,7 @@ InterfaceCommonParameters InterfaceCommonParameters::FromDevice() {
     p.app_id = RewardServerSettings::AppId();
     p.version = d.versionCode;
     p.version_name = d.versionName;
-    p.device_id = d.deviceId;
+    p.device_id = engine::Device::Id();
     p.model = d.model;
     return p;
 }

@@ -8,6 +8,8 @@
 class WechatLoginPost : public EndpointClient<WechatLoginPost, WechatLoginData> {
   public:
     static constexpr const char* kPath = "/account/loginWechat";
+    // The reply "code" of a device whose account is bound to WeChat: it logs in by WeChat.
+    static constexpr int kBoundToWeChat = 1004;
 
     void PostWWW(Callback callback);
 };

@@ -84,6 +84,7 @@ SimulatedSdk* SimulatedSdk::Current() {
 
 void SimulatedSdk::LoadIdentity() {
     fs::path file;
+    bool known = false;
     if (!options_.dataDir.empty()) {
         file = fs::path(options_.dataDir) / kIdentityFile;
         std::ifstream in(file);
@@ -98,20 +99,29 @@ void SimulatedSdk::LoadIdentity() {
             smid_ = text("smid");
             bdDid_ = text("bd_did");
             aUuid_ = text("a_uuid");
-            if (!smid_.empty() && !bdDid_.empty() && !aUuid_.empty())
+            weChat_ = text("wechat");
+            known = !smid_.empty() && !bdDid_.empty() && !aUuid_.empty();
+            if (known && !weChat_.empty())
                 return;
-            LogTool::Error("simulated SDK: " + file.string() + " is not a valid id file; new ids");
+            if (!known)
+                LogTool::Error("simulated SDK: " + file.string() +
+                               " is not a valid id file; new ids");
         }
     }
-    smid_ = "sim" + RandomHex(37);
-    bdDid_ = RandomHex(16);
-    aUuid_ = RandomHex(32);
+    if (!known) {
+        smid_ = "sim" + RandomHex(37);
+        bdDid_ = RandomHex(16);
+        aUuid_ = RandomHex(32);
+    }
+    // An id file of an earlier version keeps its ids and gains the WeChat account.
+    weChat_ = RandomHex(32);
     if (file.empty())
         return;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::trunc);
-    out << Json{{"smid", smid_}, {"bd_did", bdDid_}, {"a_uuid", aUuid_}}.dump() << '\n';
+    out << Json{{"smid", smid_}, {"bd_did", bdDid_}, {"a_uuid", aUuid_}, {"wechat", weChat_}}.dump()
+        << '\n';
     if (!out)
         LogTool::Error("simulated SDK: cannot write " + file.string());
 }
@@ -394,7 +404,9 @@ bool SimulatedSdk::Allow() {
     if (!weChatPending_)
         return false;
     weChatPending_ = false;
-    SdkMessages::Send(names::kReceiveWXToken, "simwx" + RandomHex(32));
+    // A one-time login code of the simulated WeChat account, in the form the development
+    // reward server reads the account from.
+    SdkMessages::Send(names::kReceiveWXToken, "simwx-" + weChat_ + "-" + RandomHex(16));
     return true;
 }
 

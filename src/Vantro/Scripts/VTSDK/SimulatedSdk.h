@@ -119,6 +119,7 @@ class SimulatedSdk : public NativeSdk {
 
     SimulatedSdkOptions options_;
     std::string smid_, bdDid_, aUuid_, ssid_;
+    std::string weChat_;  // the simulated WeChat account of this install
     std::string onlineParams_;
     std::string loadError_;
     bool initialised_ = false;
