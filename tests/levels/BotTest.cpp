@@ -37,8 +37,8 @@ TEST(BoardViewTest, FindsTappableGroupsAndBoosters) {
     BoardHarness h;
     const BoardView board(h.Start(Board()).Model());
     ASSERT_EQ(board.moves.size(), 3u);
-    EXPECT_EQ(board.moves[0].members.size(), 2u);  // the 1s
-    EXPECT_EQ(board.moves[1].members.size(), 4u);  // the 2s
+    EXPECT_EQ(board.Members(board.moves[0]).size(), 2u);  // the 1s
+    EXPECT_EQ(board.Members(board.moves[1]).size(), 4u);  // the 2s
     EXPECT_TRUE(board.moves[2].booster);
     EXPECT_EQ(board.moves[2].cell, 14);
     EXPECT_EQ(board.moves[2].boosterType, puzzle::BoosterType::HorizontalBomb);
