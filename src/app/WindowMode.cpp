@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -81,6 +82,36 @@ void AddSimulatedSdkViews() {
     engine::World::Get().Create("SimulatedStore")->AddComponent<SimulatedStoreView>();
 }
 
+// With --frame-times, the window's frames are timed and the longest one after the first
+// (which builds the first scene) is printed at the end: a hitch shows as a frame over 33 ms.
+void StartFrameTimes(const CommandLine& cl, desktop::SdlPlatform& platform) {
+    if (cl.Has("frame-times"))
+        platform.RecordFrameTimes();
+}
+
+void PrintFrameTimes(const CommandLine& cl, const desktop::SdlPlatform& platform) {
+    if (!cl.Has("frame-times"))
+        return;
+    const auto& times = platform.FrameTimes();
+    size_t longest = times.size() > 1 ? 1 : 0;
+    std::vector<double> cpu;
+    long hitches = 0;
+    for (size_t i = 1; i < times.size(); ++i) {
+        if (times[i].wallMs > times[longest].wallMs)
+            longest = i;
+        hitches += times[i].wallMs > 33.0 ? 1 : 0;
+        cpu.push_back(times[i].cpuMs);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::fprintf(stderr,
+                 "frame times: %zu frames; first %.1f ms; longest after it %.1f ms (frame %zu, "
+                 "%.1f ms of processor); median %.2f ms of processor; %ld over 33 ms\n",
+                 times.size(), times.empty() ? 0.0 : times[0].wallMs,
+                 times.size() > 1 ? times[longest].wallMs : 0.0, longest + 1,
+                 times.size() > 1 ? times[longest].cpuMs : 0.0,
+                 cpu.empty() ? 0.0 : cpu[cpu.size() / 2], hitches);
+}
+
 bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::string>& path) {
     if (!path)
         return true;
@@ -94,6 +125,7 @@ int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istr
     AddFpsOverlay(cl);
     driver.App().SetPlatform(&platform);
     platform.SetPaced(false);
+    StartFrameTimes(cl, platform);
     int status = 0;
     for (std::string line; std::getline(script, line) && !driver.App().QuitRequested();) {
         ScriptDriver::Json result = driver.Execute(line);
@@ -106,6 +138,7 @@ int RunScripted(const CommandLine& cl, desktop::SdlPlatform& platform, std::istr
     }
     if (!TakeScreenshot(platform, screenshot))
         status = 1;
+    PrintFrameTimes(cl, platform);
     driver.App().Quit();
     driver.App().SetPlatform(nullptr);
     return status;
@@ -133,6 +166,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     if (std::string error = ApplyLanguageOption(cl); !error.empty())
         return Fail(error);
     app.SetPlatform(&platform);
+    StartFrameTimes(cl, platform);
     // Pages open in the system browser; SDL passes the address on as one argument.
     engine::Browser::SetOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -146,6 +180,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     while (app.Step()) {
     }
     int status = TakeScreenshot(platform, screenshot) ? 0 : 1;
+    PrintFrameTimes(cl, platform);
     engine::Browser::SetOpener(nullptr);
     app.SetPlatform(nullptr);
     EmbeddedRewardServer::Stop();

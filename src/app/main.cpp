@@ -21,15 +21,16 @@ int Usage() {
         "              [--read-timeout S] [--write-timeout S] [--connections-per-address N]\n"
         "       tapstack server --dump MEMBER [--db FILE] | --print-rules [--rules FILE]\n"
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] [--server "
-        "URL|embedded] [--fps] "
-        "(the game window; --fps shows the frame rate)\n",
+        "URL|embedded] [--fps] [--frame-times] "
+        "(the game window; --fps shows the frame rate, --frame-times prints the longest frame "
+        "at the end)\n",
         stderr);
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine cl(argc, argv, {"help", "fps"});
+    CommandLine cl(argc, argv, {"help", "fps", "frame-times"});
     if (cl.Has("help"))
         return Usage();
     const std::string& mode = cl.Subcommand();

@@ -45,6 +45,7 @@ bool LayerCache::Update(SDL_Renderer* renderer, std::span<const DrawItem> items,
         return false;
     }
     items_.clear();
+    ++paints_;
     paint();
     SDL_SetRenderTarget(renderer, nullptr);
     items_.assign(items.begin(), items.end());

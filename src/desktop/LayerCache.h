@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -28,6 +29,8 @@ class LayerCache {
     bool Update(SDL_Renderer* renderer, std::span<const DrawItem> items, const SDL_Rect& view,
                 const engine::Color& background, const std::function<void()>& paint);
     SDL_Texture* Texture() const { return texture_; }
+    // How many times the texture was painted: a change says its pixels changed.
+    uint64_t Paints() const { return paints_; }
     // Forgets what the texture shows (its pixels were lost, as render targets are when the
     // graphics device is reset): the next Update paints it again.
     void Forget() {
@@ -43,6 +46,7 @@ class LayerCache {
     engine::Color background_;
     std::vector<DrawItem> items_;
     bool painted_ = false;  // the texture holds what items_ says
+    uint64_t paints_ = 0;
 };
 
 }  // namespace desktop

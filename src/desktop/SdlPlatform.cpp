@@ -1,5 +1,7 @@
 #include "desktop/SdlPlatform.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -111,9 +113,24 @@ bool SdlPlatform::ToView(float windowX, float windowY, engine::Vec2* out) const 
     return view_.Contains(px, py);
 }
 
+namespace {
+
+// Now, in wall-clock and this thread's processor milliseconds.
+SdlPlatform::FrameTime Clocks() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return {static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                static_cast<double>(SDL_GetPerformanceFrequency()),
+            static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6};
+}
+
+}  // namespace
+
 bool SdlPlatform::PollEvents() {
     if (!renderer_)
         return false;
+    if (recording_)
+        frameStart_ = Clocks();
     UpdateView();
     const engine::World& world = engine::World::Get();
     bool keepRunning = true;
@@ -188,6 +205,11 @@ void SdlPlatform::Render(engine::World& world) {
     if (renderer2d_->Draw(world, view, engine::Time::Now(), exposed_ || alwaysDraw_))
         SDL_RenderPresent(renderer_);
     exposed_ = false;
+    if (recording_ && frameStart_.wallMs > 0) {
+        const FrameTime end = Clocks();
+        frameTimes_.push_back({end.wallMs - frameStart_.wallMs, end.cpuMs - frameStart_.cpuMs});
+        frameStart_ = {};
+    }
     if (paced_)
         Pace();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/PointerRouter.h"
 #include "desktop/SdlRenderer.h"
@@ -32,6 +33,15 @@ class SdlPlatform : public engine::Platform {
     // Draws and presents every frame, also those that look like the last one (frame-cost
     // measurements).
     void SetAlwaysDraw(bool always) { alwaysDraw_ = always; }
+
+    // Records how long each frame takes from here on (input, update, drawing and present; the
+    // pacing's sleep left out), in wall-clock and processor milliseconds.
+    void RecordFrameTimes() { recording_ = true; }
+    struct FrameTime {
+        double wallMs = 0;
+        double cpuMs = 0;
+    };
+    const std::vector<FrameTime>& FrameTimes() const { return frameTimes_; }
 
     bool PollEvents() override;
     void Render(engine::World& world) override;
@@ -63,6 +73,9 @@ class SdlPlatform : public engine::Platform {
     uint64_t nextFrame_ = 0;
     int64_t finger_ = -1;  // the touch that acts as the pointer
     bool exposed_ = true;  // the window needs a full redraw (shown, resized)
+    bool recording_ = false;
+    FrameTime frameStart_;
+    std::vector<FrameTime> frameTimes_;
 };
 
 }  // namespace desktop

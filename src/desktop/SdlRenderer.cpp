@@ -25,6 +25,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 SdlRenderer::~SdlRenderer() {
     if (background_)
         SDL_DestroyTexture(background_);
+    if (frame_)
+        SDL_DestroyTexture(frame_);
 }
 
 void SdlRenderer::DrawBackground(const SDL_Rect& view) {
@@ -99,26 +101,116 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
         base = covered_.Texture();
         first = coveredEnd;
     }
+    const bool sameBase = base == lastBase_ && first == lastFirst_ &&
+                          backdrop_.Paints() + covered_.Paints() == lastBasePaints_;
+    const bool kept = base && PaintFrame(base, items.subspan(first), view,
+                                         !frameValid_ || !sameView || !sameBase);
+    frameValid_ = kept;
     lastDrawn_ = list_.Items();
     lastView_ = view;
+    lastFirst_ = first;
+    lastBase_ = base;
+    lastBasePaints_ = backdrop_.Paints() + covered_.Paints();
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &view);
-    if (base)
-        SDL_RenderCopy(renderer_, base, nullptr, nullptr);
-    else
-        DrawBackground(view);
-    DrawItems(items.subspan(first));
-    SDL_RenderSetViewport(renderer_, nullptr);
+    // Only the bars around the view need clearing when the view does not fill the window.
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    if (!kept || view.x > 0 || view.y > 0 || view.w < outputW || view.h < outputH) {
+        SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (kept) {
+        SDL_RenderCopy(renderer_, frame_, nullptr, &view);
+    } else {
+        SDL_RenderSetViewport(renderer_, &view);
+        if (base)
+            SDL_RenderCopy(renderer_, base, nullptr, nullptr);
+        else
+            DrawBackground(view);
+        DrawItems(items.subspan(first));
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
     sprites_.EndFrame();
     texts_.EndFrame();
+    return true;
+}
+
+bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
+                             const SDL_Rect& view, bool full) {
+    if (frame_ && (frameW_ != view.w || frameH_ != view.h)) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!frame_) {
+        // In the window's own pixel format, copying the frame to the window is a plain copy of
+        // memory rather than a conversion of every pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 windowFormat = window ? SDL_GetWindowPixelFormat(window) : 0;
+        const bool plain = windowFormat != SDL_PIXELFORMAT_UNKNOWN &&
+                           SDL_BITSPERPIXEL(windowFormat) == 32 &&
+                           !SDL_ISPIXELFORMAT_INDEXED(windowFormat);
+        const Uint32 format = plain ? windowFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        frame_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, view.w, view.h);
+        if (!frame_)
+            return false;
+        frameW_ = view.w;
+        frameH_ = view.h;
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        full = true;
+    }
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0)
+        return false;
+    // Where each item may paint; an item the same as one of the last frame covers what it did.
+    bounds_.resize(drawn.size());
+    dirty_.Clear();
+    if (!full) {
+        const std::span<const desktop::DrawItem> before =
+            std::span<const desktop::DrawItem>(lastDrawn_).subspan(lastFirst_);
+        PairItems(before, drawn, pairedBefore_, partner_);
+        for (size_t j = 0; j < before.size(); ++j)
+            if (!pairedBefore_[j])
+                dirty_.Add(lastBounds_[j], view.w, view.h);
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const desktop::DrawItem& item = drawn[i];
+        if (!full && partner_[i] >= 0) {
+            bounds_[i] = lastBounds_[static_cast<size_t>(partner_[i])];
+            continue;
+        }
+        bounds_[i] = ItemBounds(item);
+        if (item.kind == DrawItem::Kind::Text && !bounds_[i].Empty())
+            bounds_[i] =
+                item.clipped ? texts_.Bounds(item).Intersect(item.clip) : texts_.Bounds(item);
+        if (!full)
+            dirty_.Add(bounds_[i], view.w, view.h);
+    }
+    if (full)
+        dirty_.Add({0, 0, static_cast<float>(view.w), static_cast<float>(view.h)}, view.w, view.h);
+    for (const SDL_Rect& r : dirty_.Rects()) {
+        regionActive_ = true;
+        region_ = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.w),
+                   static_cast<float>(r.y + r.h)};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_RenderCopy(renderer_, base, &r, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        clipping_ = true;
+        clip_ = region_;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (!bounds_[i].Intersect(region_).Empty())
+                DrawItem(drawn[i]);
+    }
+    regionActive_ = false;
+    clipping_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    lastBounds_.swap(bounds_);
     return true;
 }
 
 void SdlRenderer::ForgetKeptLayers() {
     backdrop_.Forget();
     covered_.Forget();
+    frameValid_ = false;
 }
 
 void SdlRenderer::DrawItems(std::span<const desktop::DrawItem> items) {
@@ -132,19 +224,25 @@ void SdlRenderer::DrawItems(std::span<const desktop::DrawItem> items) {
 }
 
 void SdlRenderer::SetClip(const desktop::DrawItem& item) {
-    if (item.clipped == clipping_ && (!item.clipped || item.clip == clip_))
+    bool clipped = item.clipped;
+    ClipRect clip = item.clip;
+    if (regionActive_) {
+        clip = clipped ? clip.Intersect(region_) : region_;
+        clipped = true;
+    }
+    if (clipped == clipping_ && (!clipped || clip == clip_))
         return;
-    clipping_ = item.clipped;
-    clip_ = item.clip;
-    if (!item.clipped) {
+    clipping_ = clipped;
+    clip_ = clip;
+    if (!clipped) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     // Each edge rounds on its own, so that areas sharing an edge neither gap nor overlap.
-    const int left = static_cast<int>(std::lround(item.clip.left));
-    const int top = static_cast<int>(std::lround(item.clip.top));
-    const SDL_Rect r{left, top, static_cast<int>(std::lround(item.clip.right)) - left,
-                     static_cast<int>(std::lround(item.clip.bottom)) - top};
+    const int left = static_cast<int>(std::lround(clip.left));
+    const int top = static_cast<int>(std::lround(clip.top));
+    const SDL_Rect r{left, top, std::max(0, static_cast<int>(std::lround(clip.right)) - left),
+                     std::max(0, static_cast<int>(std::lround(clip.bottom)) - top)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "desktop/DirtyRegion.h"
 #include "desktop/DrawList.h"
 #include "desktop/LayerCache.h"
 #include "desktop/SpriteTextures.h"
@@ -19,8 +20,11 @@ namespace desktop {
 // Draws the world into the game view of an SDL renderer: the background gradient of the main
 // camera's colour, then the frame's draw items (sprites, rectangles, texts, particles). The
 // backdrop (the gradient and the items under the board's tiles) is kept painted in a texture
-// of the view's size and repainted only when it changes: a frame copies it in one go. So is
-// the scene under an open popup's dark panel while it stands still.
+// of the view's size and repainted only when it changes. So is the scene under an open
+// popup's dark panel while it stands still. The whole frame is kept too, and a frame paints
+// again only where items changed (moved, appeared, went, looked different): there the kept
+// backdrop is copied back and the items over it are drawn, each frame's picture then copied to
+// the window in one go. A board whose few tiles move costs those tiles, not the board.
 class SdlRenderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -37,6 +41,11 @@ class SdlRenderer {
     void ForgetKeptLayers();
 
   private:
+    // Paints the frame's `drawn` items (those over `base`) into the kept frame, only where
+    // they differ from the last frame's unless `full`; false when the frame cannot be kept
+    // (no render targets).
+    bool PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
+                    const SDL_Rect& view, bool full);
     void DrawBackground(const SDL_Rect& view);
     // Draws the items in order, with alpha blending, each clipped as it says.
     void DrawItems(std::span<const desktop::DrawItem> items);
@@ -57,6 +66,21 @@ class SdlRenderer {
     LayerCache covered_;
     bool clipping_ = false;
     ClipRect clip_;
+    // The kept frame: its pixels show lastDrawn_ from item lastFirst_ on over the kept layer
+    // painted `lastBasePaints_` times; the view pixels each of those items may touch.
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
+    bool frameValid_ = false;
+    size_t lastFirst_ = 0;
+    const SDL_Texture* lastBase_ = nullptr;
+    uint64_t lastBasePaints_ = 0;
+    std::vector<ClipRect> lastBounds_, bounds_;
+    std::vector<bool> pairedBefore_;
+    std::vector<int> partner_;
+    DirtyRegion dirty_;
+    // While a part of the frame is painted again, every item is cut to it.
+    bool regionActive_ = false;
+    ClipRect region_;
     SpriteTextures sprites_;
     TextRenderer texts_;
 };

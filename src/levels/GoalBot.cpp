@@ -1,7 +1,6 @@
 #include "levels/GoalBot.h"
 
 #include <algorithm>
-#include <set>
 
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
@@ -43,13 +42,29 @@ GoalBot::Needs GoalBot::Read(const puzzle::Level& level, const puzzle::GameState
     return needs;
 }
 
-std::vector<int> GoalBot::BoosterCells(const BoardView& board, const Move& move) {
-    std::vector<int> cells;
+void GoalBot::Survey(const BoardView& board, const Needs& needs) {
+    std::array<int, 6> count{};
+    topCollectable_.assign(static_cast<size_t>(board.width), board.height);
+    for (int cell = board.Cells() - 1; cell >= 0; --cell) {
+        const BoardView::Kind kind = board.KindOf(cell);
+        if (kind == BoardView::Kind::Color)
+            ++count[static_cast<size_t>(board.TypeOf(cell))];
+        else if (needs.collectables && kind == BoardView::Kind::Other &&
+                 board.TypeOf(cell) == BlockType::Collectable)
+            topCollectable_[static_cast<size_t>(board.X(cell))] = board.Y(cell);
+    }
+    commonColour_ = BlockType(std::max_element(count.begin(), count.end()) - count.begin());
+    counted_.assign(static_cast<size_t>(board.Cells()), 0);
+    round_ = 0;
+}
+
+void GoalBot::BoosterCells(const BoardView& board, const Move& move) {
+    cleared_.clear();
     const int x0 = board.X(move.cell);
     const int y0 = board.Y(move.cell);
     auto add = [&](int x, int y) {
         if (board.Inside(x, y))
-            cells.push_back(x + y * board.width);
+            cleared_.push_back(x + y * board.width);
     };
     switch (move.boosterType) {
         case puzzle::BoosterType::HorizontalBomb:
@@ -65,63 +80,64 @@ std::vector<int> GoalBot::BoosterCells(const BoardView& board, const Move& move)
                 for (int dx = -1; dx <= 1; ++dx)
                     add(x0 + dx, y0 + dy);
             break;
-        case puzzle::BoosterType::ColorBomb: {
-            // It clears one colour drawn at random: count the colour most needed, or the
-            // most common one.
-            std::vector<int> count(6, 0);
-            for (size_t i = 0; i < board.kinds.size(); ++i)
-                if (board.kinds[i] == BoardView::Kind::Color)
-                    ++count[static_cast<size_t>(board.types[i])];
-            const auto most = std::max_element(count.begin(), count.end()) - count.begin();
-            for (size_t i = 0; i < board.kinds.size(); ++i)
-                if (board.kinds[i] == BoardView::Kind::Color && board.types[i] == BlockType(most))
-                    cells.push_back(static_cast<int>(i));
+        case puzzle::BoosterType::ColorBomb:
+            // It clears one colour drawn at random: count the most common one.
+            for (int cell = 0; cell < board.Cells(); ++cell)
+                if (board.KindOf(cell) == BoardView::Kind::Color &&
+                    board.TypeOf(cell) == commonColour_)
+                    cleared_.push_back(cell);
             break;
-        }
     }
-    return cells;
+}
+
+void GoalBot::CountObstacle(int cell, int& count) {
+    uint32_t& stamp = counted_[static_cast<size_t>(cell)];
+    if (stamp != round_) {
+        stamp = round_;
+        ++count;
+    }
 }
 
 int GoalBot::Value(const BoardView& board, const Needs& needs, const Move& move) {
-    const std::vector<int> cleared = move.booster ? BoosterCells(board, move) : move.members;
-    std::set<int> obstacles;
+    std::span<const int> cleared = board.Members(move);
+    if (move.booster) {
+        BoosterCells(board, move);
+        cleared = cleared_;
+    }
+    ++round_;
+    int obstacles = 0;
     int value = 0;
-    auto obstacleWanted = [&](size_t c) {
-        return board.kinds[c] == BoardView::Kind::Other &&
-               ((board.types[c] == BlockType::Stone && needs.stones) ||
-                (board.types[c] == BlockType::Ball && needs.balls));
+    auto obstacleWanted = [&](int c) {
+        if (board.KindOf(c) != BoardView::Kind::Other)
+            return false;
+        const BlockType type = board.TypeOf(c);
+        return (type == BlockType::Stone && needs.stones) ||
+               (type == BlockType::Ball && needs.balls);
     };
-    for (int cell : cleared) {
-        const auto c = static_cast<size_t>(cell);
+    for (const int cell : cleared) {
         value += kPlainCell;
-        if (board.kinds[c] == BoardView::Kind::Color &&
-            needs.colour[static_cast<size_t>(board.types[c])])
+        if (board.KindOf(cell) == BoardView::Kind::Color &&
+            needs.colour[static_cast<size_t>(board.TypeOf(cell))])
             value += kGoalCell;
-        if (board.iced[c] && needs.ice)
+        if (needs.ice && board.Iced(cell))
             value += kGoalCell;
-        if (move.booster && obstacleWanted(c))
-            obstacles.insert(cell);
-        if (!move.booster) {
+        if (move.booster && obstacleWanted(cell))
+            CountObstacle(cell, obstacles);
+        if (!move.booster && (needs.stones || needs.balls)) {
             static constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
             for (const auto& d : kSteps) {
                 const int x = board.X(cell) + d[0];
                 const int y = board.Y(cell) + d[1];
-                if (board.Inside(x, y) && obstacleWanted(static_cast<size_t>(x + y * board.width)))
-                    obstacles.insert(x + y * board.width);
+                if (board.Inside(x, y) && obstacleWanted(x + y * board.width))
+                    CountObstacle(x + y * board.width, obstacles);
             }
         }
-        if (needs.collectables)
-            for (int y = 0; y < board.Y(cell); ++y) {
-                const auto above = static_cast<size_t>(board.X(cell) + y * board.width);
-                if (board.kinds[above] == BoardView::Kind::Other &&
-                    board.types[above] == BlockType::Collectable) {
-                    value += kUnderCollectable;
-                    break;
-                }
-            }
+        if (needs.collectables &&
+            topCollectable_[static_cast<size_t>(board.X(cell))] < board.Y(cell))
+            value += kUnderCollectable;
     }
-    value += kObstacleCell * static_cast<int>(obstacles.size());
-    if (!move.booster && static_cast<int>(move.members.size()) >= kBoosterMakerSize)
+    value += kObstacleCell * obstacles;
+    if (!move.booster && move.size >= kBoosterMakerSize)
         value += kBoosterMakerBonus;
     return value;
 }
@@ -129,6 +145,7 @@ int GoalBot::Value(const BoardView& board, const Needs& needs, const Move& move)
 size_t GoalBot::Choose(const BoardView& board, const puzzle::Level& level,
                        const puzzle::GameState& state, std::mt19937_64& random) {
     const Needs needs = Read(level, state);
+    Survey(board, needs);
     size_t best = 0;
     int bestValue = -1;
     int ties = 0;

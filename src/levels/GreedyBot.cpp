@@ -11,7 +11,7 @@ size_t GreedyBot::Choose(const BoardView& board, const puzzle::Level&, const puz
         if (m.booster != b.booster) {
             if (m.booster)
                 best = i;
-        } else if (!m.booster && m.members.size() > b.members.size()) {
+        } else if (!m.booster && m.size > b.size) {
             best = i;
         }
     }

@@ -123,9 +123,10 @@ PlayResult ModelPlayer::Play(int number, uint64_t seed) {
         return result;
     const bool movesLevel = level_.limitType == puzzle::LimitType::Moves;
     std::vector<int> hint;
+    BoardView board;
     long tap = kStartFrame + kFirstTapAfterStart;
     while (!play.finished_ && result.moves < kMaxMoves && tap - 1 <= kLastFrame) {
-        const BoardView board(play.model_);
+        board.Read(play.model_);
         if (board.moves.empty()) {
             // The scene's hint finds no group either and reshuffles; a hint that finds one
             // the bot cannot take leaves the scene idle until its clock or the cap ends it.

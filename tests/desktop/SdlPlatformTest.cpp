@@ -82,6 +82,22 @@ TEST_F(SdlPlatformTest, DeviceScreenIsTheLetterboxedGameView) {
     EXPECT_EQ(platform->View().y, 0);
 }
 
+// Frame times are kept only once asked for, one per frame, with the processor time inside the
+// wall-clock time it took.
+TEST_F(SdlPlatformTest, RecordedFrameTimesCountEveryFrameFromTheRequestOn) {
+    app.Step();
+    EXPECT_TRUE(platform->FrameTimes().empty());
+    platform->RecordFrameTimes();
+    for (int i = 0; i < 5; ++i)
+        app.Step();
+    ASSERT_EQ(platform->FrameTimes().size(), 5u);
+    for (const auto& t : platform->FrameTimes()) {
+        EXPECT_GT(t.wallMs, 0);
+        EXPECT_GE(t.cpuMs, 0);
+        EXPECT_LE(t.cpuMs, t.wallMs + 1.0);  // clocks of different steps
+    }
+}
+
 TEST_F(SdlPlatformTest, BoardCellsShowTheirBlockColour) {
     app.Step();
     engine::Picture png = Shot();

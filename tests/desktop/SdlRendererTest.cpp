@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "desktop/DemoScene.h"
@@ -28,6 +29,22 @@ class SdlRendererTest : public ::testing::Test {
         renderer = std::make_unique<desktop::SdlRenderer>(sdl);
         demo.Build();
         app.Step();
+    }
+    std::vector<uint8_t> Pixels() const {
+        const auto* px = static_cast<const uint8_t*>(surface->pixels);
+        return std::vector<uint8_t>(px, px + surface->pitch * surface->h);
+    }
+    // The view's pixels as a renderer that draws the frame for the first time paints them.
+    std::vector<uint8_t> Fresh() {
+        desktop::SdlRenderer other(sdl);
+        other.Draw(World::Get(), {0, 0, 450, 800}, Time::Now(), true);
+        return Pixels();
+    }
+    static int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        int largest = a.size() == b.size() ? 0 : 255;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, std::abs(int{a[i]} - int{b[i]}));
+        return largest;
     }
     void TearDown() override {
         renderer.reset();
@@ -78,34 +95,59 @@ TEST_F(SdlRendererTest, BlocksAreDrawnOnTheSurface) {
 TEST_F(SdlRendererTest, KeptLayersShowWhatAFreshDrawShows) {
     demo.OpenPopup();
     app.RunFor(1.0);  // the popup has opened and its panel has faded in
-    const auto pixels = [this] {
-        const auto* px = static_cast<const uint8_t*>(surface->pixels);
-        return std::vector<uint8_t>(px, px + surface->pitch * surface->h);
-    };
-    const auto largestDifference = [](const std::vector<uint8_t>& a,
-                                      const std::vector<uint8_t>& b) {
-        int largest = a.size() == b.size() ? 0 : 255;
-        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-            largest = std::max(largest, std::abs(int{a[i]} - int{b[i]}));
-        return largest;
-    };
-    const auto fresh = [&] {
-        desktop::SdlRenderer other(sdl);
-        other.Draw(World::Get(), {0, 0, 450, 800}, Time::Now(), true);
-        return pixels();
-    };
     ASSERT_TRUE(Draw(true));
     ASSERT_TRUE(Draw(true));  // the scene under the panel is now kept painted
-    const auto kept = pixels();
-    EXPECT_LE(largestDifference(kept, fresh()), 2);
+    const auto kept = Pixels();
+    EXPECT_LE(LargestDifference(kept, Fresh()), 2);
     // A background cell and a block change: both layers are painted again.
     demo.board->Child(0)->localPosition.x += 0.3f;
     demo.board->Child(1)->localPosition.y += 0.3f;
     ASSERT_TRUE(Draw(true));
     ASSERT_TRUE(Draw(true));
-    const auto repainted = pixels();
-    EXPECT_GT(largestDifference(repainted, kept), 10);  // seen dimmed under the panel
-    EXPECT_LE(largestDifference(repainted, fresh()), 2);
+    const auto repainted = Pixels();
+    EXPECT_GT(LargestDifference(repainted, kept), 10);  // seen dimmed under the panel
+    EXPECT_LE(LargestDifference(repainted, Fresh()), 2);
+}
+
+// A frame painted again only where it changed shows what the same frame painted whole shows,
+// whatever changed: a block moving, turning, growing or going, a text changing, one appearing,
+// a popup opening. (The whole frame comes from the same renderer with its kept pictures
+// forgotten: a new renderer would start the popup's opening afresh.)
+TEST_F(SdlRendererTest, FramesPaintedWhereTheyChangedShowWhatAFreshDrawShows) {
+    ASSERT_TRUE(Draw(true));
+    GameObject* scoreObject = World::Get().FindByName("Score");
+    ASSERT_NE(scoreObject, nullptr);
+    Text* score = scoreObject->GetComponent<Text>();
+    ASSERT_NE(score, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"a block moves", [&] { demo.board->Child(1)->localPosition.y -= 0.45f; }},
+        {"it moves on", [&] { demo.board->Child(1)->localPosition.y -= 0.45f; }},
+        {"a block turns",
+         [&] {
+             demo.board->Child(3)->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a block grows",
+         [&] {
+             demo.board->Child(5)->localScale = {1.4f, 1.4f, 1};
+         }},
+        {"a block goes", [&] { demo.board->Child(7)->SetActive(false); }},
+        {"a text changes", [&] { score->text = "分数 <color=#d55e00>99999</color>"; }},
+        {"a block comes back", [&] { demo.board->Child(7)->SetActive(true); }},
+        {"a popup opens", [&] { demo.OpenPopup(); }},
+        {"the popup has faded in", [&] { app.RunFor(1.0); }},
+        {"a block moves under it", [&] { demo.board->Child(9)->localPosition.x += 0.3f; }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Draw(true);
+        const auto painted = Pixels();
+        renderer->ForgetKeptLayers();
+        Draw(true);
+        EXPECT_LE(LargestDifference(painted, Pixels()), 2) << step.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "levels/BoardView.h"
 #include "levels/Bot.h"
@@ -37,11 +38,28 @@ TEST(BoardViewTest, FindsTappableGroupsAndBoosters) {
     BoardHarness h;
     const BoardView board(h.Start(Board()).Model());
     ASSERT_EQ(board.moves.size(), 3u);
-    EXPECT_EQ(board.moves[0].members.size(), 2u);  // the 1s
-    EXPECT_EQ(board.moves[1].members.size(), 4u);  // the 2s
+    EXPECT_EQ(board.Members(board.moves[0]).size(), 2u);  // the 1s
+    EXPECT_EQ(board.Members(board.moves[1]).size(), 4u);  // the 2s
     EXPECT_TRUE(board.moves[2].booster);
     EXPECT_EQ(board.moves[2].cell, 14);
     EXPECT_EQ(board.moves[2].boosterType, puzzle::BoosterType::HorizontalBomb);
+}
+
+// A view read again after the board changed holds only the new board's moves and cells.
+TEST(BoardViewTest, AViewReadAgainShowsOnlyTheNewBoard) {
+    BoardHarness h;
+    BoardView reused(h.Start(Board()).Model());
+    EXPECT_EQ(reused.moves.size(), 3u);
+    TestLevel other = Board();
+    other.rows = {"1 2 3 4 5", "6 1 2 3 4", "5 6 1 1 1"};
+    const puzzle::GameScene& scene = h.Start(other, 2);
+    reused.Read(scene.Model());
+    const BoardView fresh(scene.Model());
+    ASSERT_EQ(reused.moves.size(), fresh.moves.size());
+    ASSERT_EQ(reused.moves.size(), 1u);
+    EXPECT_EQ(reused.moves[0].cell, fresh.moves[0].cell);
+    const auto members = reused.Members(reused.moves[0]);
+    EXPECT_EQ(std::vector<int>(members.begin(), members.end()), (std::vector<int>{12, 13, 14}));
 }
 
 TEST(BotTest, EachBotPicksItsMove) {

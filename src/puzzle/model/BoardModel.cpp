@@ -28,6 +28,7 @@ int BoardModel::Neighbour(int cell, int d) const {
 bool BoardModel::Reset(const Level& level, const GameConfiguration& config, GameState& state) {
     level_ = &level;
     config_ = &config;
+    scores_ = ScoreTable(config);
     state_ = &state;
     width_ = level.width;
     height_ = level.height;
@@ -123,9 +124,9 @@ int BoardModel::DestroyTile(int cell, bool sound) {
     int score = 0;
     if (tile.IsBlock()) {
         state_->collectedBlocks[tile.block] += 1;
-        score = config_->GetScore(tile.block);
+        score = scores_.Of(tile.block);
     } else if (tile.IsBooster()) {
-        score = config_->GetScore(tile.booster);
+        score = scores_.Of(tile.booster);
     }
     Emit(BoardEvent::Type::Destroyed, cell, tile, score).sound = sound;
     Tile(cell) = BoardTile{};
@@ -133,7 +134,7 @@ int BoardModel::DestroyTile(int cell, bool sound) {
 }
 
 int BoardModel::DestroyIce(int cell) {
-    const int score = config_->GetBlockerScore(BlockerType::Ice);
+    const int score = scores_.Of(BlockerType::Ice);
     state_->collectedBlockers[BlockerType::Ice] += 1;
     ice_[static_cast<size_t>(cell)] = 0;
     Emit(BoardEvent::Type::IceBroken, cell, {}, score);

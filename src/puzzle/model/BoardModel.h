@@ -5,6 +5,7 @@
 #include "puzzle/level/BoosterType.h"
 #include "puzzle/model/BoardEvent.h"
 #include "puzzle/model/BoardTile.h"
+#include "puzzle/model/ScoreTable.h"
 
 namespace puzzle {
 
@@ -88,10 +89,11 @@ class BoardModel {
     int DestroyConnectedStones(int cell);
     void Visit(int cell, BlockType type, std::vector<int>& group) const;
     void GoOff(int cell, bool chain);
-    void Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo);
-    void AddTile(std::vector<int>& hit, int x, int y);
-    void AddRow(std::vector<int>& hit, int y);
-    void AddColumn(std::vector<int>& hit, int x);
+    // Appends the cells the booster in `cell` hits to hits_.
+    void Resolve(int cell, BoosterCombo& combo);
+    void AddTile(int x, int y);
+    void AddRow(int y);
+    void AddColumn(int x);
     BoosterCombo BombCombo(int cell, BoosterType own) const;
     bool NextTo(int cell, BoosterType type) const;
     // Appends an event; the caller may fill in its other members.
@@ -101,6 +103,7 @@ class BoardModel {
     RandomSource& random_;
     const Level* level_ = nullptr;
     const GameConfiguration* config_ = nullptr;
+    ScoreTable scores_;
     GameState* state_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -114,7 +117,8 @@ class BoardModel {
     std::vector<int> blasted_;
     std::vector<uint8_t> blastedFlag_;
     std::vector<uint8_t> usedFlag_;
-    std::vector<int> hitScratch_;
+    // The hit lists of a chain's boosters, one after the other down the chain being resolved.
+    std::vector<int> hits_;
     std::vector<int> falling_;
 };
 

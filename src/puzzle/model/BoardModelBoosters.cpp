@@ -71,27 +71,32 @@ const BoardModel::Events& BoardModel::DestroyBooster(int cell, bool chain) {
 }
 
 // One booster going off: its pattern, then depth first the boosters inside it, then its cells
-// join the blast's list. The board does not change until the whole chain is known.
+// join the blast's list. The board does not change until the whole chain is known. Its hit
+// list is the tail of hits_ from `begin`; the boosters it sets off append theirs behind it and
+// take them off again, so the list is read by index.
 void BoardModel::GoOff(int cell, bool chain) {
-    std::vector<int> hit;
+    const size_t begin = hits_.size();
     BoosterCombo combo = BoosterCombo::None;
-    Resolve(cell, hit, combo);
+    Resolve(cell, combo);
+    const size_t end = hits_.size();
     usedFlag_[static_cast<size_t>(cell)] = 1;
     Emit(BoardEvent::Type::ChainStep, cell, At(cell)).combo = combo;
     if (chain)
-        for (int next : hit)
-            if (At(next).IsBooster() && !usedFlag_[static_cast<size_t>(next)]) {
+        for (size_t i = begin; i < end; ++i)
+            if (const int next = hits_[i];
+                At(next).IsBooster() && !usedFlag_[static_cast<size_t>(next)]) {
                 usedFlag_[static_cast<size_t>(next)] = 1;
                 GoOff(next, chain);
             }
-    for (int next : hit)
-        if (!blastedFlag_[static_cast<size_t>(next)]) {
+    for (size_t i = begin; i < end; ++i)
+        if (const int next = hits_[i]; !blastedFlag_[static_cast<size_t>(next)]) {
             blastedFlag_[static_cast<size_t>(next)] = 1;
             blasted_.push_back(next);
         }
+    hits_.resize(begin);
 }
 
-void BoardModel::Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo) {
+void BoardModel::Resolve(int cell, BoosterCombo& combo) {
     ++markRound_;
     const int x = cell % width_;
     const int y = cell / width_;
@@ -101,12 +106,12 @@ void BoardModel::Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo) {
         case BoosterType::VerticalBomb: {
             const bool horizontal = type == BoosterType::HorizontalBomb;
             combo = BombCombo(cell, type);
-            horizontal ? AddRow(hit, y) : AddColumn(hit, x);
+            horizontal ? AddRow(y) : AddColumn(x);
             if (combo == BoosterCombo::Matching) {
-                horizontal ? AddRow(hit, y - 1) : AddColumn(hit, x - 1);
-                horizontal ? AddRow(hit, y + 1) : AddColumn(hit, x + 1);
+                horizontal ? AddRow(y - 1) : AddColumn(x - 1);
+                horizontal ? AddRow(y + 1) : AddColumn(x + 1);
             } else if (combo == BoosterCombo::NonMatching) {
-                horizontal ? AddColumn(hit, x) : AddRow(hit, y);
+                horizontal ? AddColumn(x) : AddRow(y);
             }
             break;
         }
@@ -114,16 +119,16 @@ void BoardModel::Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo) {
             combo = NextTo(cell, type) ? BoosterCombo::Matching : BoosterCombo::None;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    AddTile(hit, x + dx, y + dy);
+                    AddTile(x + dx, y + dy);
             if (combo == BoosterCombo::Matching) {
                 for (int dx = -2; dx <= 2; ++dx)
-                    AddTile(hit, x + dx, y - 2);
+                    AddTile(x + dx, y - 2);
                 for (int dy = -1; dy <= 1; ++dy) {
-                    AddTile(hit, x - 2, y + dy);
-                    AddTile(hit, x + 2, y + dy);
+                    AddTile(x - 2, y + dy);
+                    AddTile(x + 2, y + dy);
                 }
                 for (int dx = -2; dx <= 2; ++dx)
-                    AddTile(hit, x + dx, y + 2);
+                    AddTile(x + dx, y + 2);
             }
             break;
         case BoosterType::ColorBomb: {
@@ -140,13 +145,13 @@ void BoardModel::Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo) {
                     const BoardTile& t = At(col + row * width_);
                     if (combo == BoosterCombo::Matching ? t.IsColor()
                                                         : (!wanted.IsNone() && t == wanted))
-                        AddTile(hit, col, row);
+                        AddTile(col, row);
                 }
-            AddTile(hit, x, y);
+            AddTile(x, y);
             if (combo == BoosterCombo::Matching)
                 for (int d = 0; d < 4; ++d)
                     if (const int next = Neighbour(cell, d); next >= 0 && At(next).IsBooster(type))
-                        AddTile(hit, next % width_, next / width_);
+                        AddTile(next % width_, next / width_);
             break;
         }
     }
@@ -154,7 +159,7 @@ void BoardModel::Resolve(int cell, std::vector<int>& hit, BoosterCombo& combo) {
 
 // Cells that a blast admits: on the board, not empty, neither an Empty placeholder nor a
 // collectable, and not listed yet.
-void BoardModel::AddTile(std::vector<int>& hit, int x, int y) {
+void BoardModel::AddTile(int x, int y) {
     if (!Inside(x, y))
         return;
     const int cell = x + y * width_;
@@ -164,17 +169,17 @@ void BoardModel::AddTile(std::vector<int>& hit, int x, int y) {
     if (mark_[static_cast<size_t>(cell)] == markRound_)
         return;
     mark_[static_cast<size_t>(cell)] = markRound_;
-    hit.push_back(cell);
+    hits_.push_back(cell);
 }
 
-void BoardModel::AddRow(std::vector<int>& hit, int y) {
+void BoardModel::AddRow(int y) {
     for (int x = 0; x < width_; ++x)
-        AddTile(hit, x, y);
+        AddTile(x, y);
 }
 
-void BoardModel::AddColumn(std::vector<int>& hit, int x) {
+void BoardModel::AddColumn(int x) {
     for (int y = 0; y < height_; ++y)
-        AddTile(hit, x, y);
+        AddTile(x, y);
 }
 
 bool BoardModel::NextTo(int cell, BoosterType type) const {
