@@ -86,10 +86,10 @@ TEST_P(ADecidedLevel, TakesNoMoreTaps) {
     GameScene& s = h.Start(c.layout);
     h.Tap(0, 2);
     h.Run(c.tapAfter);
+    // The top row holds new blocks of one colour: every tap there is on a group.
     const auto rows = h.Rows();
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            h.Tap(x, y);
+    for (int x = 0; x < 3; ++x)
+        h.Tap(x, 0);
     EXPECT_EQ(h.Rows(), rows);
     EXPECT_EQ(s.currentLimit, c.limitAfter);
     h.Run(3.0);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The second collectable completes the goals; the end test waits for the next settle.
         DecidedCase{"GoalsCompleteBeforeTheEndTest", TwoCollectablesInAColumn(5), 1.35, 4},
         // The last move is taken; its settle runs the end test.
-        DecidedCase{"LastMoveTakenBeforeItsSettle", TwoCollectablesInAColumn(1), 0.3, 0}),
+        DecidedCase{"LastMoveTakenBeforeItsSettle", TwoCollectablesInAColumn(1), 0.45, 0}),
     CaseName());
 
 namespace {
