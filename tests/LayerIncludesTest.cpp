@@ -23,7 +23,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"levels", {"engine", "puzzle"}},
     {"shell", {"engine", "ui", "puzzle"}},
     {"desktop", {"engine", "ui"}},
-    {"Vantro", {"engine", "ui", "shell"}},
+    {"Vantro", {"engine", "ui", "puzzle", "shell"}},
     {"OnlineEarningFramework", {"engine", "shell", "Vantro"}},
     {"cash", {"engine", "ui", "puzzle", "shell", "Vantro", "OnlineEarningFramework"}},
     {"server", {"engine", "OnlineEarningFramework"}},
