@@ -43,7 +43,7 @@ void TapstackManager::Awake() {
 
 void TapstackManager::Start() {
     if (instance == this)
-        PlayNextLevel();
+        PlayNextLevel(true);
 }
 
 void TapstackManager::OnDestroy() {
@@ -94,13 +94,16 @@ int32_t TapstackManager::LevelForCounter(int32_t counter) {
     return (counter - kLastLevel) % kRepeatCount + kRepeatFirst;
 }
 
-void TapstackManager::PlayNextLevel() {
+void TapstackManager::PlayNextLevel(bool atStart) {
     lastSelectedLevel = NextLevelToPlay();
     const std::string path = "Levels/" + std::to_string(lastSelectedLevel);
     // A level that is not shipped (yet) would leave an empty board: the map is shown instead.
     const bool shipped = puzzle::FileUtils::FileExists(path);
     if (!shipped)
         engine::Log::Error(path + " does not exist; showing the level map");
-    Transition::LoadLevel(shipped ? "GameScene" : "LevelScene", kSceneFadeTime,
-                          engine::Color(0, 0, 0, 1));
+    const std::string scene = shipped ? "GameScene" : "LevelScene";
+    if (atStart)
+        Transition::LoadFirstLevel(scene, kSceneFadeTime, engine::Color(0, 0, 0, 1));
+    else
+        Transition::LoadLevel(scene, kSceneFadeTime, engine::Color(0, 0, 0, 1));
 }

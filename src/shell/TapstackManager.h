@@ -45,8 +45,8 @@ class TapstackManager : public engine::Behaviour {
     // less).
     static int32_t LevelForCounter(int32_t counter);
     // Selects the next level to play and loads the game scene with a black fade (the level map
-    // when that level has no resource).
-    void PlayNextLevel();
+    // when that level has no resource). `atStart`: the app's first scene, which only fades in.
+    void PlayNextLevel(bool atStart = false);
 
   private:
     bool LoadConfiguration();

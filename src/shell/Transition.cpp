@@ -12,6 +12,14 @@
 using namespace engine;
 
 void Transition::LoadLevel(const std::string& level, double duration, Color fadeColor) {
+    Start(level, duration, fadeColor, false);
+}
+
+void Transition::LoadFirstLevel(const std::string& level, double duration, Color fadeColor) {
+    Start(level, duration, fadeColor, true);
+}
+
+void Transition::Start(const std::string& level, double duration, Color fadeColor, bool fromDark) {
     if (!World::HasScene(level)) {
         Log::Error("unknown scene: " + level);
         return;
@@ -26,15 +34,16 @@ void Transition::LoadLevel(const std::string& level, double duration, Color fade
     overlayObject->AddComponent<RectTransform>(Vec2{0, 0}, true);
     auto* image = overlayObject->AddComponent<Image>();
     image->color = fadeColor;
-    image->color.a = 0;
+    image->color.a = fromDark ? 1 : 0;
     auto* transition = root->AddComponent<Transition>();
     transition->overlay = image;
-    root->StartTask(Run(transition, level, duration));
+    root->StartTask(Run(transition, level, duration, fromDark));
 }
 
-Task Transition::Run(Transition* self, std::string level, double duration) {
+Task Transition::Run(Transition* self, std::string level, double duration, bool fromDark) {
     const float shown = 1.0f;
-    co_await Fade(self->overlay, 0, shown, duration / 2);
+    if (!fromDark)
+        co_await Fade(self->overlay, 0, shown, duration / 2);
     World::Get().LoadScene(level);
     // The scene is built at the end of this frame.
     co_await NextFrame();

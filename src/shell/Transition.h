@@ -17,8 +17,14 @@ class Transition : public engine::Behaviour {
     // Fades to `fadeColor` in half of `duration`, loads the scene `level`, fades back in the
     // other half. An unknown scene is reported and nothing fades.
     static void LoadLevel(const std::string& level, double duration, engine::Color fadeColor);
+    // The app's first scene: nothing is on screen yet to fade out, so the overlay starts dark,
+    // the scene loads at once and fades in over half of `duration`; the board shows from the
+    // first frames instead of after the fade-out's half.
+    static void LoadFirstLevel(const std::string& level, double duration, engine::Color fadeColor);
 
   private:
-    static engine::Task Run(Transition* self, std::string level, double duration);
+    static void Start(const std::string& level, double duration, engine::Color fadeColor,
+                      bool fromDark);
+    static engine::Task Run(Transition* self, std::string level, double duration, bool fromDark);
     static engine::Task Fade(engine::Image* image, float from, float to, double time);
 };

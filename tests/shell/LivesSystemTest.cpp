@@ -186,8 +186,10 @@ TEST(LivesSystem, QuittingDuringALevelCostsALifeAndElsewhereNothing) {
         Env env;
         App app;
         StartManager(app);
-        if (inLevel)
-            app.RunFor(0.6);  // the fade into the game scene
+        app.RunFor(0.6);  // the fade into the game scene
+        if (!inLevel) {
+            ASSERT_TRUE(World::Get().LoadSceneNow("LevelScene"));  // the level map
+        }
         ASSERT_EQ(World::Get().FindByName("GameScene") != nullptr, inLevel);
         app.Quit();
         EXPECT_EQ(LivesSystem::Lives(), inLevel ? Env::kMaxLives - 1 : Env::kMaxLives);

@@ -49,14 +49,20 @@ TEST(TapstackManager, FirstRunWritesDefaultsStoresCounterOneAndFadesIntoLevelOne
     EXPECT_EQ(manager->lastSelectedLevel, 1);
     GameObject* fade = World::Get().FindByName("Transition");
     ASSERT_NE(fade, nullptr);
-    EXPECT_NE(fade->Find("TransitionCanvas/Overlay"), nullptr);
-
-    app.RunFor(0.45);
-    EXPECT_NE(World::Get().ActiveScene(), "GameScene") << "the scene changes at the darkest";
-    app.RunFor(0.1);
+    GameObject* overlay = fade->Find("TransitionCanvas/Overlay");
+    ASSERT_NE(overlay, nullptr);
+    // Nothing is on screen yet to fade out: the first scene starts dark and only fades in, so
+    // that the board shows within the first half second.
+    EXPECT_EQ(overlay->GetComponent<Image>()->color.a, 1.0f);
+    app.Step();
     EXPECT_EQ(World::Get().ActiveScene(), "GameScene");
     EXPECT_EQ(TapstackManager::instance, manager) << "the manager survives the scene load";
-    app.RunFor(0.6);
+    app.RunFor(0.25);
+    ASSERT_NE(World::Get().FindByName("Transition"), nullptr);
+    const float halfway = overlay->GetComponent<Image>()->color.a;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    app.RunFor(0.3);
     EXPECT_EQ(World::Get().FindByName("Transition"), nullptr);
 }
 
