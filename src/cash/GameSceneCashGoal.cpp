@@ -24,7 +24,7 @@ void GameSceneCash::GoalChanged(bool completed) {
             // An open envelope holds the end check until it closes, so that nothing opens over it.
             HongbaoLocks::Take();
             if (!(showCashHongbaoPopup && showCashHongbaoPopup(*this)))
-                HongbaoLocks::Release(true);
+                HongbaoLocks::Release(false);
             Prefs::SetInt("CashPopupIsUp", 1);
         }
         return;

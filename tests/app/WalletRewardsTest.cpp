@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -118,25 +119,77 @@ TEST(WalletRewards, ARewardReplyOutOfRangeChangesNoBalance) {
     EXPECT_FALSE(cash.server.RequestsTo("/game/user/info").empty());
 }
 
-// A lucky envelope whose request hangs holds the won level for the wait budget only: then the
-// locks are released and the level ends; the reply that still comes opens nothing.
-TEST(WalletRewards, AHangingRequestHoldsTheLevelForTheBudgetOnly) {
+// A request the won level waits on holds it for the wait budget only: the lucky envelope's, the
+// cash envelope's after its video and the guide's. Then the locks are released and the level
+// ends in its win popup; the reply that still comes opens nothing, and the cash progress it
+// brings still counts.
+TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(CashFlowRun&)> hold;
+        double cash;  // the cash balance once the late reply is in
+    };
+    const LocalServer::Script slowCornucopia = LocalServer::Slow(3000, Cornucopia(1, 0));
+    const Case cases[] = {
+        {"lucky envelope",
+         [&](CashFlowRun& cash) {
+             cash.Run("set-pref LastLevelNotOpenReward int 1");
+             cash.server.Queue("/user/cornucopia", slowCornucopia);
+             cash.Run("tap 0 0");
+         },
+         0},
+        {"cash envelope",
+         [](CashFlowRun& cash) {
+             cash.Run("set-pref CashHongbaoRemainTimes int 1");
+             cash.Run("set-pref CashHongbaoCountDown int 0");
+             cash.Run("tap 0 0");
+             cash.Settle();
+             cash.Run("ads fill");
+             cash.Run("advance 0.6");
+             cash.Run("press Open");
+             cash.Run("advance 0.3");
+             cash.server.Queue("/envelopes/update",
+                               LocalServer::Slow(3000, Ok(R"({"luck_coin":3500,)"
+                                                          R"("current_progress":"0.3"})")));
+             cash.Run("ad finish");
+         },
+         600000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CashFlowRun cash;
+        cash.Run("set-pref isLoginedWhenisVisitor int 1");
+        cash.Run("set-pref isHongbaoGuideFinish int 1");
+        cash.StartLevel(3);
+        c.hold(cash);
+        cash.Run("advance 8");
+        EXPECT_EQ(cash.State()["locks"], Locks(0, 1));
+        EXPECT_EQ(cash.State()["gameFinished"], false);
+        cash.Run("advance 3");
+        EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
+        cash.Run("advance 1.5");
+        EXPECT_EQ(cash.State()["gameFinished"], true);
+        cash.Settle();
+        EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}))
+            << "the late reply opens nothing";
+        EXPECT_EQ(cash.State()["balances"]["cash"], c.cash);
+    }
+}
+
+// The guide's state asked after the first win: a server that answers late lets the win popup
+// open after the budget; the late reply opens no guide over it.
+TEST(WalletRewards, TheGuidesSlowReplyHoldsTheWinForTheBudgetOnly) {
     CashFlowRun cash;
-    cash.Run("set-pref isLoginedWhenisVisitor int 1");
-    cash.Run("set-pref isHongbaoGuideFinish int 1");
-    cash.StartLevel(3);
-    cash.Run("set-pref LastLevelNotOpenReward int 1");
+    cash.server.Queue("/account/loginWechat", LocalServer::Json(Ok(R"({"token":"t-1"})")));
+    cash.StartLevel(1);
     cash.server.Queue("/user/cornucopia", LocalServer::Slow(3000, Cornucopia(1, 0)));
     cash.Run("tap 0 0");
-    cash.Run("advance 9");
-    EXPECT_EQ(cash.State()["locks"], Locks(0, 1));
-    EXPECT_EQ(cash.State()["gameFinished"], false);
-    cash.Run("advance 2");
-    EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
-    cash.Run("advance 1.5");
-    EXPECT_EQ(cash.State()["gameFinished"], true);
+    cash.Run("advance 8");
+    EXPECT_EQ(cash.State()["popups"], Json::array());
+    cash.Run("advance 4");
+    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
     cash.Settle();
-    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"})) << "the late reply opens nothing";
+    EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
 }
 
 // The cash-layer start of a new player on level 2: requests that carry the token wait for the
