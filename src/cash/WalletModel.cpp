@@ -7,6 +7,7 @@
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "cash/CoinManager.h"
 #include "cash/HongbaoLocks.h"
+#include "cash/LoginDays.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -129,9 +130,11 @@ bool WalletModel::ApplyCashProgress(double fraction) {
 bool WalletModel::ConfirmOrder(Action kind, const std::string& orderId, int coin) {
     if (orderId.empty() || !confirmedOrders_.insert(orderId).second)
         return false;
-    if (kind == Action::IngotWithdrawal)
+    if (kind == Action::IngotWithdrawal) {
         CoinManager::CurrentIngotCount(std::max(0, Ingot() - coin));
-    else
+        // The piggy bank allows one withdrawal a day.
+        engine::Prefs::SetInt(LoginDays::kPiggyBankWithdrawalToday, 1);
+    } else
         CoinManager::CurrentHongbaoCount(std::max(0, Hongbao() - coin));
     Changed();
     return true;

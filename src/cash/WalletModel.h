@@ -62,8 +62,9 @@ class WalletModel {
     bool ApplyUserInfo(const GameUserInfoData& reply);
     // The cash balance of a progress toward 200 元 (0 to 1); anything else is refused.
     bool ApplyCashProgress(double fraction);
-    // A confirmed order of `coin` from the balance of its kind; false for an order id
-    // confirmed before (nothing changes then).
+    // A confirmed order of `coin` from the balance of its kind (a piggy-bank order also spends
+    // the day's withdrawal, "PiggyBankWithdrawalToday" 1); false for an order id confirmed
+    // before (nothing changes then).
     bool ConfirmOrder(Action kind, const std::string& orderId, int coin);
     bool OrderConfirmed(const std::string& orderId) const;
     // Asks the server for the balances ("/game/user/info"), unless a request for them is in

@@ -6,7 +6,6 @@
 #include "cash/CashUi.h"
 #include "cash/ExplainPopup.h"
 #include "cash/GameSceneCash.h"
-#include "cash/LoginDays.h"
 #include "cash/MarqueeBigPopup.h"
 #include "cash/ToastPopup.h"
 #include "cash/WithdrawalRecordPopup.h"
@@ -31,20 +30,17 @@ const engine::Color kBalanceYuanColour{1.0f, 0.88f, 0.54f, 1};
 const engine::Vec2 kSideButtonSize{120, 56};
 constexpr float kSideButtonX = 250;
 
-// What a confirmed order changes beyond the balance, whether or not its screen is still open:
-// the piggy bank is closed for today; the level envelope's state follows the red-envelope balance.
+// After a confirmed red-envelope order the level envelope's state follows the new balance,
+// whether or not its screen is still open.
 void AfterConfirmedOrder(WalletModel::Action kind) {
-    if (kind == WalletModel::Action::IngotWithdrawal) {
-        Prefs::SetInt(LoginDays::kPiggyBankWithdrawalToday, 1);
+    if (kind != WalletModel::Action::HongbaoWithdrawal || !UserCornucopiaPost::instance)
         return;
-    }
-    if (UserCornucopiaPost::instance)
-        UserCornucopiaPost::instance->PostWWW([](const UserCornucopiaData& data) {
-            if (!CashReply::Usable(data) || !GameSceneCash::instance)
-                return;
-            GameSceneCash::instance->userCornucopiaData = data;
-            GameSceneCash::instance->canShowLevelHongbao = data.data->enable == 1;
-        });
+    UserCornucopiaPost::instance->PostWWW([](const UserCornucopiaData& data) {
+        if (!CashReply::Usable(data) || !GameSceneCash::instance)
+            return;
+        GameSceneCash::instance->userCornucopiaData = data;
+        GameSceneCash::instance->canShowLevelHongbao = data.data->enable == 1;
+    });
 }
 
 }  // namespace
