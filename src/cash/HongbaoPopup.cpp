@@ -62,7 +62,8 @@ WalletModel::Action HongbaoPopup::RewardAction() const {
 
 void HongbaoPopup::WalletChanged() {
     if (OpenPop)
-        CashUi::ShowWaiting(OpenPop->Find("Open"), WalletModel::Get().Pending(RewardAction()));
+        CashUi::ShowWaiting(OpenPop->Find("Open"),
+                            rewardRequested_ || WalletModel::Get().Pending(RewardAction()));
 }
 
 void HongbaoPopup::Start() {
@@ -93,7 +94,7 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
 }
 
 void HongbaoPopup::OnOpenHongbaoButtonPressed() {
-    if (WalletModel::Get().Pending(RewardAction()))
+    if (rewardRequested_ || WalletModel::Get().Pending(RewardAction()))
         return;
     SetPlacementLabel(Labels().video);
     const uint64_t id = gameObject->Id();
@@ -115,8 +116,9 @@ void HongbaoPopup::ChangeHongbaoStep() {
         adverts->hideBanner();
     WalletModel& wallet = WalletModel::Get();
     const WalletModel::Action action = RewardAction();
-    if (!CoinRewardPost::instance || !wallet.Start(action))
+    if (rewardRequested_ || !CoinRewardPost::instance || !wallet.Start(action))
         return;
+    rewardRequested_ = true;
     const uint64_t id = gameObject->Id();
     // The request id is known once it is sent, before any reply can come.
     auto requestId = std::make_shared<std::string>();

@@ -56,7 +56,8 @@ class HongbaoPopup : public CashRewardPopup {
     void LevelOrLuckyBackground(bool isLevel);
     // Fills the progress area from a cornucopia reply.
     void refresh(const UserCornucopiaData& data);
-    // Open button: the rewarded video (nothing while this mode's reward is in flight).
+    // Open button: the rewarded video (nothing while this mode's reward is in flight, nor once
+    // this envelope's reward was asked for: one envelope, one reward).
     void OnOpenHongbaoButtonPressed();
     // After a finished video: the reward request.
     void ChangeHongbaoStep();
@@ -76,4 +77,9 @@ class HongbaoPopup : public CashRewardPopup {
   protected:
     // The open button waits while the reward is in flight.
     void WalletChanged() override;
+
+  private:
+    // The reward request was sent: a reply lost on its way back does not open the envelope for
+    // a second reward.
+    bool rewardRequested_ = false;
 };

@@ -106,6 +106,38 @@ TEST(WalletRewards, ASecondOpenWhileTheLevelEnvelopesRewardIsInFlightDoesNothing
     EXPECT_EQ(cash.State()["balances"]["hongbao"], 3120);
 }
 
+// A reward reply lost after the server did the work (no data, dropped on every attempt): the
+// balances are asked of the server, and the envelope gives no second reward for another video.
+TEST(WalletRewards, AnEnvelopeWhoseRewardReplyIsLostGivesNoSecondReward) {
+    const char* faults[] = {"no data", "dropped"};
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        CashFlowRun cash;
+        OpenLevelEnvelope(cash);
+        cash.Run("ads fill");
+        cash.Run("press Open");
+        cash.Run("advance 0.3");
+        if (fault == std::string("no data"))
+            cash.server.Queue("/coin/reward", LocalServer::Json(Ok("null")));
+        else
+            for (int attempt = 0; attempt < 5; ++attempt)
+                cash.server.Queue("/coin/reward", LocalServer::Drop());
+        cash.server.Always(LocalServer::Json(Ok(R"({"coin":3120,"ingot":60,"luck_coin":0})")));
+        cash.Run("ad finish");
+        cash.Settle();
+        EXPECT_EQ(cash.State()["balances"]["hongbao"], 3120) << "the server's balance";
+        cash.Run("advance 0.6");
+        cash.Run("ads fill");
+        cash.Run("press Open");
+        cash.Run("advance 0.3");
+        EXPECT_EQ(cash.State()["ad"], nullptr) << "no second video";
+        EXPECT_EQ(RequestIds(cash.server, "/coin/reward").size(), 1u);
+        cash.Run("press Close");
+        cash.Run("advance 1");
+        EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
+    }
+}
+
 // Values out of range in a reward reply are refused: the balances stay, and the server is asked.
 TEST(WalletRewards, ARewardReplyOutOfRangeChangesNoBalance) {
     CashFlowRun cash;
