@@ -13,6 +13,7 @@
 #include "cash/WithdrawalHongbaoPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -86,8 +87,13 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
         return;
     const auto& wallet = *data.data->wallet;
     SetShown(WithdrawalTip, WalletModel::Get().Hongbao() >= wallet.next_goods_coin);
-    // A progress outside 0 to 1 (a full bar is sent as 100) is no fraction to show.
-    if (ProgressSlider && wallet.progress >= 0 && (wallet.progress <= 1 || wallet.progress == 100))
+    // A progress outside 0 to 1 (a full bar is sent as 100) is no fraction to show: the bar
+    // stays as it was.
+    const bool inRange = wallet.progress >= 0 && (wallet.progress <= 1 || wallet.progress == 100);
+    if (!inRange)
+        engine::Log::Warn("cornucopia progress " + std::to_string(wallet.progress) +
+                          " refused: outside 0 to 1");
+    else if (ProgressSlider)
         ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
     if (ProgressText)
         ProgressText->text = CashTexts::AsText(wallet.btn_text);
