@@ -71,12 +71,12 @@ TEST(WalletOrders, ASecondPressWhileTheOrderIsInFlightPlacesNoSecondOrder) {
                           OkReply({{"page", 1}, {"has_more", 0}, {"items", Json::array()}}));
         cash.server.Queue(
             s.createPath,
-            LocalServer::Slow(1500,
+            LocalServer::Slow(4000,
                               OkReply({{"cash", 30}, {"order_id", "A1"}, {"status", 3}}).body));
         cash.ServerHolds(2171);
         cash.Do("press Withdraw");
         cash.Do("advance 0.2");
-        cash.Do("net 0.3");
+        cash.Do("net 1");
         ASSERT_EQ(cash.Orders(), 1u);
         EXPECT_EQ(
             cash.State()["pending"],

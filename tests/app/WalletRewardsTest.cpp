@@ -48,7 +48,7 @@ std::set<std::string> RequestIds(const LocalServer& server, const std::string& p
 TEST(WalletRewards, TheGuidesFreeRewardIsAskedForOnceWhateverThePresses) {
     CashFlowRun cash;
     OpenGuide(cash);
-    cash.server.Queue("/coin/reward", LocalServer::Slow(1500, Reward(3000, 3000, 5, 5)));
+    cash.server.Queue("/coin/reward", LocalServer::Slow(4000, Reward(3000, 3000, 5, 5)));
     for (int press = 0; press < 3; ++press) {
         cash.Run("press Open");
         cash.Run("advance 0.6");
@@ -92,7 +92,7 @@ TEST(WalletRewards, ASecondOpenWhileTheLevelEnvelopesRewardIsInFlightDoesNothing
     cash.Run("ads fill");
     cash.Run("press Open");
     cash.Run("advance 0.3");
-    cash.server.Queue("/coin/reward", LocalServer::Slow(1500, Reward(120, 3120, 60, 60)));
+    cash.server.Queue("/coin/reward", LocalServer::Slow(4000, Reward(120, 3120, 60, 60)));
     cash.Run("ad finish");
     cash.Run("advance 0.1");
     cash.Run("net 0.2");
@@ -161,7 +161,7 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
         std::function<void(CashFlowRun&)> hold;
         double cash;  // the cash balance once the late reply is in
     };
-    const LocalServer::Script slowCornucopia = LocalServer::Slow(3000, Cornucopia(1, 0));
+    const LocalServer::Script slowCornucopia = LocalServer::Slow(6000, Cornucopia(1, 0));
     const Case cases[] = {
         {"lucky envelope",
          [&](CashFlowRun& cash) {
@@ -181,7 +181,7 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
              cash.Run("press Open");
              cash.Run("advance 0.3");
              cash.server.Queue("/envelopes/update",
-                               LocalServer::Slow(3000, Ok(R"({"luck_coin":3500,)"
+                               LocalServer::Slow(6000, Ok(R"({"luck_coin":3500,)"
                                                           R"("current_progress":"0.3"})")));
              cash.Run("ad finish");
          },
@@ -214,7 +214,7 @@ TEST(WalletRewards, TheGuidesSlowReplyHoldsTheWinForTheBudgetOnly) {
     CashFlowRun cash;
     cash.server.Queue("/account/loginWechat", LocalServer::Json(Ok(R"({"token":"t-1"})")));
     cash.StartLevel(1);
-    cash.server.Queue("/user/cornucopia", LocalServer::Slow(3000, Cornucopia(1, 0)));
+    cash.server.Queue("/user/cornucopia", LocalServer::Slow(6000, Cornucopia(1, 0)));
     cash.Run("tap 0 0");
     cash.Run("advance 8");
     EXPECT_EQ(cash.State()["popups"], Json::array());
