@@ -7,6 +7,7 @@
 #include "cash/HongbaoLocks.h"
 #include "cash/HongbaoPopup.h"
 #include "cash/MarqueeBigPopup.h"
+#include "cash/WalletModel.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -31,7 +32,8 @@ Json MarqueeLines() {
 }  // namespace
 
 // State: "balances" (the three stored balances, in 1/10000 元), "locks" (the two stored locks
-// of the envelope offers) and "marquee" (the lines on screen). The cash popups' buttons are
+// of the envelope offers), "marquee" (the lines on screen) and "pending" (the wallet model's
+// money actions in flight). The cash popups' buttons are
 // pressed by name.
 void RegisterCashDriverCommands(ScriptDriver& d) {
     d.AddStateProvider([](Json& s) {
@@ -41,6 +43,12 @@ void RegisterCashDriverCommands(ScriptDriver& d) {
         s["locks"] = {{HongbaoLocks::kGate, engine::Prefs::GetInt(HongbaoLocks::kGate, 1)},
                       {HongbaoLocks::kOffer, engine::Prefs::GetInt(HongbaoLocks::kOffer, 0)}};
         s["marquee"] = MarqueeLines();
+        Json pending = Json::array();
+        const WalletModel& wallet = WalletModel::Get();
+        for (size_t i = 0; i < WalletModel::kActionCount; ++i)
+            if (wallet.Pending(static_cast<WalletModel::Action>(i)))
+                pending.push_back(WalletModel::Name(static_cast<WalletModel::Action>(i)));
+        s["pending"] = pending;
     });
     d.AddButtons(HongbaoPopup::kTemplate, {"Open", "Close", "Collect", "Withdraw"});
     d.AddButtons(HongbaoGuidePopup::kTemplate, {"Open", "Next", "Close"});

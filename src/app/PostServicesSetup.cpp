@@ -1,16 +1,29 @@
 #include "app/PostServicesSetup.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostServices.h"
+#include "cash/CashRewardPopup.h"
 #include "cash/CheatUser.h"
 #include "cash/CoinManager.h"
+#include "cash/GameSceneCash.h"
 #include "cash/HongbaoLocks.h"
 #include "cash/ToastPopup.h"
 #include "cash/WLMSManager.h"
+#include "cash/WalletModel.h"
+#include "cash/WalletOrders.h"
 #include "engine/GameObject.h"
 
 void InstallPostServices() {
     PostServices::showToast = [](const std::string& message) { ToastPopup::Show(message); };
-    PostServices::releaseHeldLocks = [] { HongbaoLocks::ReleaseHeld(); };
+    // An open cash popup holds its locks until the player closes it, whatever a request does.
+    PostServices::releaseHeldLocks = [] {
+        if (!CashRewardPopup::AnyOpen())
+            HongbaoLocks::ReleaseHeld();
+    };
+    PostServices::holdsLevel = [] {
+        const bool waitsOnRequest = !HongbaoLocks::GateOpen() && !CashRewardPopup::AnyOpen();
+        return waitsOnRequest ||
+               (GameSceneCash::instance && GameSceneCash::instance->AwaitingGuideReply());
+    };
     PostServices::storeAFSwitch = [](int afSwitch) {
         if (!CheatUser::instance)
             return false;
@@ -25,6 +38,9 @@ void InstallPostServices() {
         host.AddComponent<CheatUser>();
     };
     PostServices::attachAfterClients = [](engine::GameObject& host) {
+        // A new host starts a new run: nothing of an earlier one is in flight.
+        WalletModel::Get().Reset();
+        WalletOrders::Reset();
         host.AddComponent<CoinManager>();
         host.AddComponent<WLMSManager>();
     };

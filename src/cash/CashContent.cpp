@@ -7,6 +7,9 @@
 #include "cash/GameSceneCash.h"
 #include "cash/HomeSceneCashButtons.h"
 #include "cash/HongbaoGuidePopup.h"
+#include "cash/WalletModel.h"
+#include "cash/WalletOrders.h"
+#include "cash/WithdrawalScreen.h"
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
@@ -38,9 +41,12 @@ void InstallCashHooks() {
         if (GameSceneCash::instance)
             GameSceneCash::instance->GoalChanged(completed);
     };
-    PostRequset::requestGaveUp = [](const std::string& path) {
-        HongbaoGuidePopup::RequestGaveUp(path);
+    PostRequset::requestGaveUp = [](const PostRequset::GaveUp& gaveUp) {
+        HongbaoGuidePopup::RequestGaveUp(gaveUp);
+        WalletModel::Get().RequestGaveUp(gaveUp.id);
+        WalletOrders::RequestGaveUp(gaveUp);
+        WithdrawalScreen::RequestGaveUp(gaveUp);
         if (GameSceneCash::instance)
-            GameSceneCash::instance->RequestGaveUp(path);
+            GameSceneCash::instance->RequestGaveUp(gaveUp.path);
     };
 }

@@ -1,14 +1,17 @@
 #include "cash/CashHongbaoPopup.h"
 
+#include <memory>
 #include "OnlineEarningFramework/Scripts/Post/EnvelopesUpdatePost.h"
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "cash/CashHongbaoManager.h"
 #include "cash/CashReply.h"
 #include "cash/CashUi.h"
+
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/GameSceneCash.h"
 #include "cash/HongbaoLocks.h"
+#include "cash/WalletModel.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -50,6 +53,8 @@ void CashHongbaoPopup::refresh(const EnvelopesInfoData& data) {
 }
 
 void CashHongbaoPopup::OnOpenHongbaoButtonPressed() {
+    if (WalletModel::Get().Pending(WalletModel::Action::CashReward))
+        return;
     SetPlacementLabel("CashEnvelopeReward");
     VTRewardAd::ShowRV(
         "",
@@ -64,18 +69,36 @@ void CashHongbaoPopup::OpenCashWithdrawalInterface() {
     engine::ComponentRef<BaseScene> scene(parentScene);
     Close();
     HideBanner();
-    if (!EnvelopesUpdatePost::instance)
+    WalletModel& wallet = WalletModel::Get();
+    if (!EnvelopesUpdatePost::instance || !wallet.Start(WalletModel::Action::CashReward)) {
+        HongbaoLocks::ReleaseHeld();
         return;
-    EnvelopesUpdatePost::instance->PostWWW([scene](const EnvelopesUpdateData& data) {
+    }
+    auto requestId = std::make_shared<std::string>();
+    EnvelopesUpdatePost::instance->PostWWW([scene, requestId](const EnvelopesUpdateData& data) {
+        WalletModel& model = WalletModel::Get();
+        model.FinishRequest(WalletModel::Action::CashReward, *requestId);
+        // After the level's wait budget the level has gone on: the cash balance still counts.
+        if (PostRequset::ReplyIsLate()) {
+            if (CashReply::Usable(data))
+                if (auto fraction = CashWithdrawalPopup::Fraction(data.data->current_progress))
+                    model.ApplyCashProgress(*fraction);
+            return;
+        }
         if (BaseScene* s = scene.Get())
             enableCashWithdrawal(*s, data);
+        else
+            HongbaoLocks::ReleaseHeld();
     });
+    *requestId = WalletModel::SentRequestId();
+    wallet.SetRequestId(WalletModel::Action::CashReward, *requestId);
 }
 
 void CashHongbaoPopup::enableCashWithdrawal(BaseScene& scene, const EnvelopesUpdateData& data) {
     if (!CashReply::Usable(data)) {
         // Nothing to show: the level must not wait for a screen that never opens.
         HongbaoLocks::ReleaseHeld();
+        WalletModel::Get().RefreshFromServer();
         return;
     }
     scene.OpenPopup<CashWithdrawalPopup>(

@@ -4,16 +4,40 @@
 
 #include "Vantro/Scripts/VantroAnalyticsManager.h"
 #include "cash/WLMSManager.h"
+#include "cash/WalletModel.h"
 #include "engine/Prefs.h"
 
+thread_local int CashRewardPopup::openCount_ = 0;
+
+bool CashRewardPopup::AnyOpen() {
+    return openCount_ > 0;
+}
+
+void CashRewardPopup::Uncount() {
+    if (counted_)
+        --openCount_;
+    counted_ = false;
+}
+
 void CashRewardPopup::Start() {
+    ++openCount_;
+    counted_ = true;
+    onClose.push_back([this] { Uncount(); });
     if (WLMSManager::instance)
         WLMSManager::instance->setOther();
     onClose.push_back([] {
         if (WLMSManager::instance)
             WLMSManager::instance->setGame();
     });
+    walletTicket_ = WalletModel::Get().Observe([this] { WalletChanged(); });
+    WalletChanged();
     Popup::Start();
+}
+
+void CashRewardPopup::OnDestroy() {
+    WalletModel::Get().Forget(walletTicket_);
+    Uncount();
+    Popup::OnDestroy();
 }
 
 int CashRewardPopup::AdValue() {

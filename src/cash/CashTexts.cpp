@@ -67,3 +67,10 @@ std::string CashTexts::General(double value) {
     auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return std::string(buf, result.ptr);
 }
+
+std::string CashTexts::AsText(const std::string& serverText) {
+    std::string text;
+    for (char ch : serverText)
+        text += ch == '<' ? std::string("\uFF1C") : std::string(1, ch);
+    return text;
+}

@@ -29,4 +29,17 @@ class CashTexts {
     // Toasts of the withdrawal buttons.
     static constexpr const char* kTooLittle = "金额不足";
     static constexpr const char* kNoUsesLeft = "今日次数已用完";
+    // An order the server refused without a message of its own, or answered with status 8.
+    static constexpr const char* kOrderFailed = "打款失败";
+    // An order whose outcome the server could not be asked about yet.
+    static constexpr const char* kOrderUnknown = "提现结果请稍后在记录中查看";
+    // A wallet binding that did not go through.
+    static constexpr const char* kBindingFailed = "绑定微信失败，请重试";
+    // A screen that could not be opened because the server did not answer.
+    static constexpr const char* kNoAnswer = "网络不稳定，请稍后再试";
+    // The status of an order whose payout failed.
+    static constexpr int kPayoutFailedStatus = 8;
+
+    // A text from the server made safe to place in colour markup: its "<" cannot open a tag.
+    static std::string AsText(const std::string& serverText);
 };

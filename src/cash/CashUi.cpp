@@ -45,3 +45,9 @@ engine::Text* CashUi::LeftLabel(engine::GameObject* parent, const std::string& n
     text->align = engine::Text::Align::Left;
     return text;
 }
+
+void CashUi::ShowWaiting(engine::GameObject* button, bool waiting) {
+    constexpr float kWaitingAlpha = 0.5f;
+    if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr)
+        image->color.a = waiting ? kWaitingAlpha : 1.0f;
+}

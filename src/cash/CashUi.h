@@ -25,6 +25,8 @@ class CashUi {
     static AnimatedButton* HudButton(engine::GameObject* canvas, const std::string& name,
                                      const std::string& icon, const std::string& caption,
                                      engine::Vec2 position, std::function<void()> onClick);
+    // A button that waits for the server (dimmed) or is ready again.
+    static void ShowWaiting(engine::GameObject* button, bool waiting);
     // A left-aligned text.
     static engine::Text* LeftLabel(engine::GameObject* parent, const std::string& name,
                                    engine::Vec2 size, engine::Vec2 position, int fontSize);

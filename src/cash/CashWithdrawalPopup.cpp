@@ -5,10 +5,9 @@
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "cash/CashTexts.h"
 #include "cash/CashUi.h"
-#include "cash/CoinManager.h"
 #include "cash/HongbaoLocks.h"
 #include "cash/SliderBar.h"
-#include "cash/UserCoinInfoManager.h"
+#include "cash/WalletModel.h"
 #include "engine/DecimalText.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,8 +18,6 @@
 namespace {
 
 const engine::Vec2 kSize{620, 820};
-// The cash balance of a progress p is p × 20000 × 100 (p × 200 元).
-constexpr double kBalancePerProgress = 20000.0 * 100.0;
 
 }  // namespace
 
@@ -56,22 +53,20 @@ void CashWithdrawalPopup::openInfoRefresh(const EnvelopesInfoData& data) {
 
 void CashWithdrawalPopup::FillProgress(const std::string& currentProgress) {
     const std::optional<double> p = Fraction(currentProgress);
-    if (!p)
+    // A progress that is no fraction of the goal is refused; what is shown stays.
+    if (!p || !WalletModel::Get().ApplyCashProgress(*p))
         return;
     if (*p < 1) {
         progress = *p * 100;
         ProgressSlider->Set(kGoalYuan, *p * kGoalYuan);
         CurrentText->text = CashTexts::Fixed2(*p * kGoalYuan);
         PopText->text = CashTexts::MissingYuan(kGoalYuan - *p * kGoalYuan);
-        CoinManager::CurrentCashCount(static_cast<float>(*p * kBalancePerProgress));
     } else {
         progress = 100;
         ProgressSlider->Set(1, 1);
         CurrentText->text = CashTexts::Fixed2(kGoalYuan);
         PopText->text = CashTexts::MissingYuan(0);
-        CoinManager::CurrentCashCount(static_cast<float>(kGoalYuan * CashTexts::kUnitsPerYuan));
     }
-    UserCoinInfoManager::RefreshShown();
 }
 
 void CashWithdrawalPopup::OnCloseButtonPressed() {

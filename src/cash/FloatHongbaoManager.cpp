@@ -28,6 +28,9 @@ void FloatHongbaoManager::OpenLuckyHongbao() {
         return;
     UserCornucopiaPost::instance->PostWWW(
         [self = engine::ComponentRef<FloatHongbaoManager>(this)](const UserCornucopiaData& data) {
+            // After the level's wait budget the level has gone on: nothing opens over it.
+            if (PostRequset::ReplyIsLate())
+                return;
             if (FloatHongbaoManager* manager = self.Get())
                 manager->enableLuckyHongbao(data);
             else

@@ -3,18 +3,17 @@
 #include "OnlineEarningFramework/Scripts/Post/AppStartPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
-#include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowPost.h"
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "cash/CashReply.h"
 #include "cash/CashTemplates.h"
-#include "cash/CoinManager.h"
 #include "cash/HongbaoLocks.h"
 #include "cash/MarqueeBigPopup.h"
 #include "cash/UserCoinInfoManager.h"
 #include "cash/WLMSManager.h"
+#include "cash/WalletModel.h"
 #include "cash/WithdrawalScreen.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -65,15 +64,23 @@ void GameSceneCash::Begin() {
         gameObject->AddComponent<NativeAndBannerController>();
     if (SelectedLevel() <= 1)
         UserCoinInfoManager::RefreshShown();
-    if (Prefs::GetInt("isLoginedWhenisVisitor", 0) == 0 && WechatLoginPost::instance)
+    // Requests that carry the token wait for the visitor login, so that none goes out with
+    // the token of before the login.
+    loginPending_ = Prefs::GetInt("isLoginedWhenisVisitor", 0) == 0 && WechatLoginPost::instance;
+    if (loginPending_)
         WechatLoginPost::instance->PostWWW(Bound(&GameSceneCash::recordLogin));
     if (Prefs::GetInt("isHongbaoGuideFinish", 0) == 1) {
-        RequestCornucopia();
-        if (GameUserInfoPost::instance)
-            GameUserInfoPost::instance->PostWWW(Bound(&GameSceneCash::userInfo));
-        if (AppStartPost::instance)
-            AppStartPost::instance->PostWWW(Bound(&GameSceneCash::AppStartInfo));
+        // The login's reply asks for the cornucopia itself. The marquee's first request waits one
+        // interval, by when the login has answered.
+        if (!loginPending_)
+            RequestCornucopia();
         gameObject->StartTask(MarqueeCountDown());
+        WhenLoggedIn(WhileRunning([](GameSceneCash& cash) {
+            if (GameUserInfoPost::instance)
+                GameUserInfoPost::instance->PostWWW(cash.Bound(&GameSceneCash::userInfo));
+            if (AppStartPost::instance)
+                AppStartPost::instance->PostWWW(cash.Bound(&GameSceneCash::AppStartInfo));
+        }));
     }
     Prefs::SetInt("CashPopupIsUp", 0);
 }
@@ -92,13 +99,38 @@ void GameSceneCash::OnApplicationQuit() {
     Prefs::Save();
 }
 
+void GameSceneCash::WhenLoggedIn(std::function<void()> step) {
+    if (loginPending_)
+        afterLogin_.push_back(std::move(step));
+    else
+        step();
+}
+
+void GameSceneCash::LoginAnswered(bool recorded) {
+    if (!loginPending_)
+        return;
+    loginPending_ = false;
+    // Without a login reply the stored token serves, as before the login.
+    if (!recorded && Prefs::GetInt("isHongbaoGuideFinish", 0) == 1)
+        RequestCornucopia();
+    auto steps = std::move(afterLogin_);
+    afterLogin_.clear();
+    for (auto& step : steps)
+        step();
+}
+
 void GameSceneCash::recordLogin(const WechatLoginData& data) {
     if (data.code == WechatLoginPost::kBoundToWeChat) {
+        // The requests that waited go out with the stored token; the WeChat login brings the
+        // member's own.
+        LoginAnswered(false);
         OfferWeChatLogin();
         return;
     }
-    if (!data.data)
+    if (!data.data) {
+        LoginAnswered(false);
         return;
+    }
     const auto& login = *data.data;
     // A reply without a token keeps the stored one.
     if (!login.token.empty())
@@ -112,29 +144,20 @@ void GameSceneCash::recordLogin(const WechatLoginData& data) {
     sdk.finderAppLog(memberId);
     sdk.reyunSetLoginSuccessBusiness(memberId, kVisitorLoginKind);
     sdk.reyunSetRegisterWithAccountID(memberId, kVisitorLoginKind);
+    LoginAnswered(true);
 }
 
 void GameSceneCash::OfferWeChatLogin() {
-    if (!VisitorBindWeChatPost::instance)
-        return;
-    // The SDK asks the player to log in by WeChat; a refusal sends nothing, and the next level
-    // start offers it again.
-    VisitorBindWeChatPost::instance->PostWWW([](const VisitorBindWeChatData& reply) {
-        if (!reply.data || reply.data->token.empty())
-            return;
-        WithdrawalScreen::StoreBinding(reply);
+    // The SDK asks the player to log in by WeChat and the binding's reply brings the member's
+    // token; a refusal sends nothing, and the next level start offers it again.
+    WithdrawalScreen::BindWallet([] {
         Prefs::SetInt("isLoginedWhenisVisitor", 1);
-        UserCoinInfoManager::RefreshShown();
+        WalletModel::Get().RefreshFromServer();
     });
 }
 
 void GameSceneCash::userInfo(const GameUserInfoData& data) {
-    if (!CashReply::Usable(data))
-        return;
-    CoinManager::CurrentHongbaoCount(data.data->coin);
-    CoinManager::CurrentIngotCount(data.data->ingot);
-    CoinManager::CurrentCashCount(static_cast<float>(data.data->luck_coin) * 100.0f);
-    UserCoinInfoManager::RefreshShown();
+    WalletModel::Get().ApplyUserInfo(data);
 }
 
 void GameSceneCash::AppStartInfo(const AppStartData& data) {
@@ -142,6 +165,8 @@ void GameSceneCash::AppStartInfo(const AppStartData& data) {
 }
 
 void GameSceneCash::RequestGaveUp(const std::string& path) {
+    if (path == WechatLoginPost::kPath)
+        LoginAnswered(false);
     if (path == UserCornucopiaPost::kPath && awaitingGuideReply_) {
         awaitingGuideReply_ = false;
         OpenWinPopup();

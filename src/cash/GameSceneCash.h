@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoData.h"
@@ -53,6 +54,8 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     void AppStartInfo(const AppStartData& data);
     // Called for a request that the machinery gave up (after its retries, or unreadable).
     void RequestGaveUp(const std::string& path);
+    // The won level waits for the guide's cornucopia reply.
+    bool AwaitingGuideReply() const { return awaitingGuideReply_; }
 
     // Level envelope and guide (GameSceneCashLevel.cpp).
     void enableLevelHongbao(const UserCornucopiaData& data);
@@ -75,8 +78,14 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     // any level unless the player closed it unopened in level 2, then by the level interval.
     static bool CashLevelQualifies(int level);
 
+    // Runs `step` (a start step whose requests carry the token) once the visitor login of this
+    // start has answered or failed, at once when none is waiting.
+    void WhenLoggedIn(std::function<void()> step);
+
   private:
     void Begin();
+    // The visitor login answered (`recorded`: its reply was handled) or failed.
+    void LoginAnswered(bool recorded);
     void RequestCornucopia();
     void OpenWinPopup();
     // The id of the scene object this layer belongs to.
@@ -90,6 +99,9 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
 
     // The win waits for the guide's cornucopia reply.
     bool awaitingGuideReply_ = false;
+    // The visitor login is in flight; the steps wait for it.
+    bool loginPending_ = false;
+    std::vector<std::function<void()>> afterLogin_;
 };
 
 template <typename Record>

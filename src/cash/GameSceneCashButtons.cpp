@@ -7,6 +7,7 @@
 #include "cash/CashHongbaoManager.h"
 #include "cash/CashHongbaoPopup.h"
 #include "cash/CashReply.h"
+#include "cash/CashTexts.h"
 #include "cash/CashUi.h"
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/CountDownTextManager.h"
@@ -123,10 +124,17 @@ void GameSceneCashButtons::PlaceButtons() {
 
 void GameSceneCashButtons::StartTimedEnvelopes(bool guideFinished) {
     if (guideFinished) {
-        if (OnlineHongbao::instance)
-            OnlineHongbao::instance->OnlineHongbaoManager();
-        if (CashHongbaoManager::instance)
-            CashHongbaoManager::instance->OpenCashHongbao();
+        auto start = [] {
+            if (OnlineHongbao::instance)
+                OnlineHongbao::instance->OnlineHongbaoManager();
+            if (CashHongbaoManager::instance)
+                CashHongbaoManager::instance->OpenCashHongbao();
+        };
+        // Their requests carry the token: they wait for the visitor login.
+        if (GameSceneCash::instance)
+            GameSceneCash::instance->WhenLoggedIn(start);
+        else
+            start();
     }
     LoginDays::Record(engine::LocalClock::Now());
 }
@@ -139,8 +147,10 @@ void GameSceneCashButtons::OnWithdrawalHongbaoPressed() {
 }
 
 void GameSceneCashButtons::enableWithdrawalHongbao(const GameGoodsData& data) {
-    if (!CashReply::Usable(data))
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
         return;
+    }
     scene->OpenPopup<WithdrawalHongbaoPopup>(
         WithdrawalHongbaoPopup::kTemplate,
         [data](WithdrawalHongbaoPopup* popup) { popup->refresh(data); });
@@ -154,8 +164,10 @@ void GameSceneCashButtons::OnCashWithdrawalButtonPressed() {
 }
 
 void GameSceneCashButtons::enableCashHongbao(const EnvelopesInfoData& data) {
-    if (!CashReply::Usable(data))
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
         return;
+    }
     scene->OpenPopup<CashWithdrawalPopup>(
         CashWithdrawalPopup::kTemplate,
         [data](CashWithdrawalPopup* popup) { popup->openInfoRefresh(data); });
@@ -169,8 +181,10 @@ void GameSceneCashButtons::OnPiggyBankButtonPressed() {
 }
 
 void GameSceneCashButtons::enablePiggyBank(const IngotGoodsData& data) {
-    if (!CashReply::Usable(data))
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
         return;
+    }
     scene->OpenPopup<PiggyBankPopup>(
         PiggyBankPopup::kTemplate, [data](PiggyBankPopup* popup) { popup->refresh(data); }, false);
 }

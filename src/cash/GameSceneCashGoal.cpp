@@ -21,18 +21,19 @@ void GameSceneCash::GoalChanged(bool completed) {
     const int level = scene ? scene->level.id : 0;
     if (!completed) {
         if (level == kCashTrialLevel && Prefs::GetInt("CashPopupIsUp", 0) == 0) {
-            if (showCashHongbaoPopup)
-                showCashHongbaoPopup(*this);
+            // An open envelope holds the end check until it closes, so that nothing opens over it.
+            HongbaoLocks::Take();
+            if (!(showCashHongbaoPopup && showCashHongbaoPopup(*this)))
+                HongbaoLocks::Release(false);
             Prefs::SetInt("CashPopupIsUp", 1);
         }
         return;
     }
     if (level < kFirstLevelWithGoalOffers)
         return;
-    if (HongbaoLocks::OfferPending()) {
-        HongbaoLocks::OpenGate();
+    // An offer is pending or open: it keeps the end check held until it is done.
+    if (HongbaoLocks::OfferPending())
         return;
-    }
     HongbaoLocks::Take();
     if (CashEnvelopeAvailable() && CashLevelQualifies(level) &&
         Prefs::GetInt("CashPopupIsUp", 0) == 0) {

@@ -3,9 +3,10 @@
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "cash/CashReply.h"
-#include "cash/CoinManager.h"
+#include "cash/CashTexts.h"
+#include "cash/CashUi.h"
 #include "cash/SliderBar.h"
-#include "cash/UserCoinInfoManager.h"
+#include "cash/WalletModel.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -78,9 +79,9 @@ void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
         return;
     const auto& wallet = *data.data->wallet;
     if (slider)
-        slider->Set(wallet.next_goods_coin, CoinManager::CurrentHongbaoCount());
+        slider->Set(wallet.next_goods_coin, WalletModel::Get().Hongbao());
     if (sliderText)
-        sliderText->text = wallet.btn_text;
+        sliderText->text = CashTexts::AsText(wallet.btn_text);
 }
 
 void HongbaoGuidePopup::OnOpenButtonPressed() {
@@ -102,7 +103,17 @@ void HongbaoGuidePopup::OnNextButtonPressed() {
 }
 
 void HongbaoGuidePopup::clickOpenButtonAndChangeStepTwo() {
+    if (freeRewardSpent_)
+        return;
     RequestReward(0);
+}
+
+void HongbaoGuidePopup::WalletChanged() {
+    const bool waiting = WalletModel::Get().Pending(WalletModel::Action::GuideReward);
+    for (GameObject* pop : {OpenPop, RewardPop_1, RewardPop_2})
+        if (pop)
+            for (const char* name : {"Open", "Next"})
+                CashUi::ShowWaiting(pop->Find(name), waiting);
 }
 
 void HongbaoGuidePopup::OnCloseButtonPressed() {
@@ -128,16 +139,26 @@ void HongbaoGuidePopup::showRewardVideoAndChangeStepTwo() {
 }
 
 void HongbaoGuidePopup::RequestReward(int adValue) {
+    WalletModel& wallet = WalletModel::Get();
+    if (wallet.Pending(WalletModel::Action::GuideReward))
+        return;
     if (!CoinRewardPost::instance) {
         RewardFailed();
         return;
     }
+    wallet.Start(WalletModel::Action::GuideReward);
     const uint64_t id = gameObject->Id();
     awaitingReward_ = id;
+    auto requestId = std::make_shared<std::string>();
     CoinRewardPost::instance->PostWWW(
-        [id](const CoinRewardData& reply) {
+        [id, requestId](const CoinRewardData& reply) {
+            WalletModel& model = WalletModel::Get();
+            model.FinishRequest(WalletModel::Action::GuideReward, *requestId);
+            const bool applied = model.ApplyReward(reply, *requestId);
+            if (!applied)
+                model.RefreshFromServer();
             if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id)) {
-                if (CashReply::Usable(reply))
+                if (applied)
                     popup->refreshOnGetReward(reply);
                 else
                     popup->RewardFailed();
@@ -147,15 +168,23 @@ void HongbaoGuidePopup::RequestReward(int adValue) {
                 awaitingReward_ = 0;
         },
         kEventId, adValue, kRewardAdType);
+    *requestId = WalletModel::SentRequestId();
+    wallet.SetRequestId(WalletModel::Action::GuideReward, *requestId);
+    if (adValue == 0)
+        freeRewardSpent_ = true;
 }
 
-void HongbaoGuidePopup::RequestGaveUp(const std::string& path) {
-    if (path != CoinRewardPost::kPath || awaitingReward_ == 0)
+void HongbaoGuidePopup::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+    if (gaveUp.path != CoinRewardPost::kPath || awaitingReward_ == 0)
         return;
     const uint64_t id = awaitingReward_;
     awaitingReward_ = 0;
-    if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id))
+    if (HongbaoGuidePopup* popup = Alive<HongbaoGuidePopup>(id)) {
+        // Never sent: the free reward may be asked for again.
+        if (!gaveUp.mayHaveReached && StoredStep() == GuideStep::one)
+            popup->freeRewardSpent_ = false;
         popup->RewardFailed();
+    }
 }
 
 void HongbaoGuidePopup::RewardFailed() {
@@ -172,9 +201,6 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     for (engine::Text* text : {goldCountText_1, goldCountText_2})
         if (text)
             text->text = "+" + std::to_string(reward.ingot);
-    CoinManager::CurrentHongbaoCount(reward.coin);
-    CoinManager::CurrentIngotCount(reward.total_ingot);
-    UserCoinInfoManager::RefreshShown();
     // The bar shows the balance toward the next step: it grows with the reward.
     if (slider)
         slider->Set(slider->maxValue, reward.coin);

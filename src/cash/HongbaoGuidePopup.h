@@ -3,6 +3,7 @@
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
+#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/CashRewardPopup.h"
 #include "engine/Task.h"
@@ -23,7 +24,9 @@ enum class GuideStep { one = 1, two = 2, three = 3 };
 // seconds and does not close it: from the fourth press on each press offers a rewarded video for
 // another reward. Once one of its reward requests has failed (given up, or a reply without a
 // usable reward) the close button closes it, so that a player is never held in the guide by a
-// server that stays away.
+// server that stays away. One reward request is in flight at a time (the wallet model's guide
+// reward), and step one's free reward is asked for once: should it be lost on its way back, the
+// balances are asked of the server instead of a second free reward.
 class HongbaoGuidePopup : public CashRewardPopup {
   public:
     static constexpr const char* kTemplate = "Hongbao/HongbaoGuidePopup";
@@ -66,9 +69,13 @@ class HongbaoGuidePopup : public CashRewardPopup {
     void refreshOnGetReward(const CoinRewardData& data);
     void refresh(const UserCornucopiaData& data);
 
-    // Told the path of each request the request machinery gave up: a reward request of the
-    // guide that waits for one has failed.
-    static void RequestGaveUp(const std::string& path);
+    // Told of each request the request machinery gave up: a reward request of the guide that
+    // waits for one has failed (the free reward is spent when it may have reached the server).
+    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+
+  protected:
+    // The open and next buttons wait while the reward is in flight.
+    void WalletChanged() override;
 
   private:
     void ShowStep(GuideStep step);
@@ -79,4 +86,6 @@ class HongbaoGuidePopup : public CashRewardPopup {
     // The guide whose reward request is in flight (the id of its object; 0 for none).
     static thread_local uint64_t awaitingReward_;
     bool rewardFailed_ = false;
+    // Step one's free reward was asked for and may have been credited.
+    bool freeRewardSpent_ = false;
 };

@@ -1,6 +1,7 @@
 #include "cash/HongbaoLocks.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "cash/WalletModel.h"
 #include "engine/Prefs.h"
 
 using engine::Prefs;
@@ -25,10 +26,7 @@ bool HongbaoLocks::OfferPending() {
 void HongbaoLocks::Take() {
     Prefs::SetInt(kOffer, 1);
     Prefs::SetInt(kGate, 0);
-}
-
-void HongbaoLocks::OpenGate() {
-    Prefs::SetInt(kGate, 1);
+    WalletModel::Get().Changed();
 }
 
 void HongbaoLocks::Release(bool recheck) {
@@ -36,6 +34,7 @@ void HongbaoLocks::Release(bool recheck) {
     Prefs::SetInt(kOffer, 0);
     if (recheck)
         ReCheckRunningLevel();
+    WalletModel::Get().Changed();
 }
 
 void HongbaoLocks::ReleaseHeld() {
@@ -46,6 +45,7 @@ void HongbaoLocks::ReleaseHeld() {
         Prefs::SetInt(kOffer, 0);
     if (gateWasShut)
         ReCheckRunningLevel();
+    WalletModel::Get().Changed();
 }
 
 void HongbaoLocks::Reset() {
@@ -53,4 +53,5 @@ void HongbaoLocks::Reset() {
         Prefs::SetInt(kGate, 1);
     if (Prefs::GetInt(kOffer, 0) != 0)
         Prefs::SetInt(kOffer, 0);
+    WalletModel::Get().Changed();
 }

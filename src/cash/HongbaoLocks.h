@@ -15,8 +15,6 @@ class HongbaoLocks {
     static bool OfferPending();
     // Takes both for an offer: the offer lock 1, the gate 0.
     static void Take();
-    // Opens the gate alone (a goal completed while an offer is pending), without a re-check.
-    static void OpenGate();
     // Releases both: gate 1, offer lock 0; with `recheck` the running level then checks its end.
     static void Release(bool recheck);
     // Releases what is held: the gate when it is 0 (then the running level checks its end), the

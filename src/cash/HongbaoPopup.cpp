@@ -6,12 +6,14 @@
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "cash/CashReply.h"
-#include "cash/CoinManager.h"
+#include "cash/CashTexts.h"
+#include "cash/CashUi.h"
 #include "cash/SliderBar.h"
-#include "cash/UserCoinInfoManager.h"
 #include "cash/WLMSManager.h"
 #include "cash/WithdrawalHongbaoPopup.h"
+#include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -53,6 +55,18 @@ HongbaoPopup::ModeLabels HongbaoPopup::Labels() const {
     return isLevelOrLucky ? kLevel : kLucky;
 }
 
+WalletModel::Action HongbaoPopup::RewardAction() const {
+    if (nowIsOnlineHongbao)
+        return WalletModel::Action::OnlineReward;
+    return isLevelOrLucky ? WalletModel::Action::LevelReward : WalletModel::Action::LuckyReward;
+}
+
+void HongbaoPopup::WalletChanged() {
+    if (OpenPop)
+        CashUi::ShowWaiting(OpenPop->Find("Open"),
+                            rewardRequested_ || WalletModel::Get().Pending(RewardAction()));
+}
+
 void HongbaoPopup::Start() {
     SetShown(OpenPop, true);
     SetShown(RewardPop, false);
@@ -72,14 +86,22 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
     const auto& wallet = *data.data->wallet;
-    SetShown(WithdrawalTip, CoinManager::CurrentHongbaoCount() >= wallet.next_goods_coin);
-    if (ProgressSlider)
+    SetShown(WithdrawalTip, WalletModel::Get().Hongbao() >= wallet.next_goods_coin);
+    // A progress outside 0 to 1 (a full bar is sent as 100) is no fraction to show: the bar
+    // stays as it was.
+    const bool inRange = wallet.progress >= 0 && (wallet.progress <= 1 || wallet.progress == 100);
+    if (!inRange)
+        engine::Log::Warn("cornucopia progress " + std::to_string(wallet.progress) +
+                          " refused: outside 0 to 1");
+    else if (ProgressSlider)
         ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
     if (ProgressText)
-        ProgressText->text = wallet.btn_text;
+        ProgressText->text = CashTexts::AsText(wallet.btn_text);
 }
 
 void HongbaoPopup::OnOpenHongbaoButtonPressed() {
+    if (rewardRequested_ || WalletModel::Get().Pending(RewardAction()))
+        return;
     SetPlacementLabel(Labels().video);
     const uint64_t id = gameObject->Id();
     VTRewardAd::ShowRV(
@@ -98,16 +120,28 @@ void HongbaoPopup::ChangeHongbaoStep() {
     }
     if (NativeAndBannerController* adverts = Adverts())
         adverts->hideBanner();
-    if (!CoinRewardPost::instance)
+    WalletModel& wallet = WalletModel::Get();
+    const WalletModel::Action action = RewardAction();
+    if (rewardRequested_ || !CoinRewardPost::instance || !wallet.Start(action))
         return;
+    rewardRequested_ = true;
     const uint64_t id = gameObject->Id();
+    // The request id is known once it is sent, before any reply can come.
+    auto requestId = std::make_shared<std::string>();
     CoinRewardPost::instance->PostWWW(
-        [id](const CoinRewardData& reply) {
-            HongbaoPopup* popup = Alive<HongbaoPopup>(id);
-            if (popup && CashReply::Usable(reply))
+        [id, action, requestId](const CoinRewardData& reply) {
+            WalletModel& model = WalletModel::Get();
+            model.FinishRequest(action, *requestId);
+            if (!model.ApplyReward(reply, *requestId)) {
+                model.RefreshFromServer();
+                return;
+            }
+            if (HongbaoPopup* popup = Alive<HongbaoPopup>(id))
                 popup->refreshOnGetReward(reply);
         },
         Labels().eventId, AdValue(), kRewardAdType);
+    *requestId = WalletModel::SentRequestId();
+    wallet.SetRequestId(action, *requestId);
 }
 
 void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
@@ -122,9 +156,6 @@ void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
         HongbaoCountText->text = std::to_string(reward.amount);
     if (GoldCountText)
         GoldCountText->text = "+" + std::to_string(reward.ingot);
-    CoinManager::CurrentHongbaoCount(reward.coin);
-    CoinManager::CurrentIngotCount(reward.total_ingot);
-    UserCoinInfoManager::RefreshShown();
     SetPlacementLabel(Labels().native);
     if (NativeAndBannerController* adverts = Adverts())
         adverts->playNative();
@@ -161,6 +192,11 @@ void HongbaoPopup::OnWithdrawalButtonPressed() {
 void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
     if (!parentScene)
         return;
+    // A refused list opens no empty screen: the refusal is said here.
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
+        return;
+    }
     const uint64_t id = gameObject->Id();
     auto showAgain = [id] {
         SetMarqueeToGame();

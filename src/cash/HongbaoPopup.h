@@ -6,6 +6,7 @@
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/CashRewardPopup.h"
+#include "cash/WalletModel.h"
 
 namespace engine {
 class GameObject;
@@ -47,13 +48,16 @@ class HongbaoPopup : public CashRewardPopup {
     };
     // The labels of the mode the flags stand for now (online first, then level, then lucky).
     ModeLabels Labels() const;
+    // The wallet model's reward of that mode: one of a kind at a time.
+    WalletModel::Action RewardAction() const;
 
     void Start() override;
     // Chooses the mode's background, sets the banner label and starts the banner.
     void LevelOrLuckyBackground(bool isLevel);
     // Fills the progress area from a cornucopia reply.
     void refresh(const UserCornucopiaData& data);
-    // Open button: the rewarded video.
+    // Open button: the rewarded video (nothing while this mode's reward is in flight, nor once
+    // this envelope's reward was asked for: one envelope, one reward).
     void OnOpenHongbaoButtonPressed();
     // After a finished video: the reward request.
     void ChangeHongbaoStep();
@@ -69,4 +73,13 @@ class HongbaoPopup : public CashRewardPopup {
 
     // Registers the template.
     static void Register();
+
+  protected:
+    // The open button waits while the reward is in flight.
+    void WalletChanged() override;
+
+  private:
+    // The reward request was sent: a reply lost on its way back does not open the envelope for
+    // a second reward.
+    bool rewardRequested_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "cash/CashTexts.h"
 #include "cash/YuanText.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
@@ -30,11 +31,13 @@ namespace {
 constexpr const char* kNameColor = "#5c69b5";
 constexpr const char* kAmountColor = "#d93d34";
 constexpr int kMarqueeSortingOrder = 200;
+// While a popup is open: above the game scene's background, below the popups and their panel.
+constexpr int kUnderPopupsSortingOrder = -1;
 
 std::string Line(const std::string& nickname, const std::string& amount) {
     return std::string("恭喜玩家<color=") + kNameColor + ">" +
-           MarqueeBigPopup::MaskedName(nickname) + "***</color>成功提现<color=" + kAmountColor +
-           ">" + amount + "元</color>";
+           CashTexts::AsText(MarqueeBigPopup::MaskedName(nickname)) +
+           "***</color>成功提现<color=" + kAmountColor + ">" + amount + "元</color>";
 }
 
 MarqueeBigPopup* Place() {
@@ -86,7 +89,17 @@ std::string MarqueeBigPopup::OwnLine(const std::string& nickname, const std::str
     return Line(nickname, amount);
 }
 
+void MarqueeBigPopup::Start() {
+    canvas_ = gameObject->GetComponent<engine::Canvas>();
+    scene_ = engine::ComponentRef<BaseScene>(BaseScene::Holding(gameObject));
+}
+
 void MarqueeBigPopup::Update() {
+    if (canvas_) {
+        const BaseScene* scene = scene_.Get();
+        canvas_->sortingOrder =
+            scene && scene->HasOpenPopups() ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
+    }
     if (!canIPlay || !AllPlace)
         return;
     GameObject* target = isDown ? FinishPlace : StartPlace;

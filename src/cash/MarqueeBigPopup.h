@@ -4,8 +4,13 @@
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
-#include "engine/Component.h"
+#include "engine/ComponentRef.h"
 #include "engine/Task.h"
+#include "ui/BaseScene.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace engine {
 class GameObject;
@@ -44,6 +49,9 @@ class MarqueeBigPopup : public engine::Behaviour {
     bool isDown = true;
     bool canIJudge = true;
 
+    void Start() override;
+    // Each frame: the movement, and the line's place in the drawing order (below the popups
+    // while the scene has one open, so that it never covers their buttons).
     void Update() override;
     void OnDestroy() override;
     // A line for the first large withdrawal of the reply.
@@ -74,4 +82,7 @@ class MarqueeBigPopup : public engine::Behaviour {
     void SetLine(const std::string& line);
     void ShowAvatar(const std::string& bytes);
     std::string avatarSprite_;
+    // The scene the line is on (its popups) and the line's own canvas.
+    engine::ComponentRef<BaseScene> scene_;
+    engine::Canvas* canvas_ = nullptr;
 };

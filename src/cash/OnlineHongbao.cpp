@@ -8,6 +8,7 @@
 #include "cash/HongbaoPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "shell/TouchManager.h"
@@ -44,7 +45,12 @@ void OnlineHongbao::enableUserOnlineHongbao(const UserOnlineData& data) {
     if (!CashReply::Usable(data))
         return;
     ShowButton(data.data->enable == 1);
-    Prefs::SetInt(kInterval, data.data->interval);
+    // An interval of 0 or less is no pause: the stored one stays.
+    if (data.data->interval > 0)
+        Prefs::SetInt(kInterval, data.data->interval);
+    else
+        engine::Log::Warn("/user/online interval " + std::to_string(data.data->interval) +
+                          " refused: the stored interval stays");
     Prefs::SetInt(kRemainTimes, data.data->remain_times);
     if (Prefs::GetInt(kFirstShowOnStartGame, 0) == 0) {
         Prefs::SetInt(kFirstShowOnStartGame, 1);
@@ -77,13 +83,13 @@ void OnlineHongbao::StartPause() {
 engine::Task OnlineHongbao::OnlineHongbaoIntervalCountDown() {
     while (Prefs::GetInt(kInterval, 0) > 0) {
         co_await engine::Wait(1.0);
-        const int left = Prefs::GetInt(kInterval, 0) - 1;
-        Prefs::SetInt(kInterval, left);
-        if (left <= 0) {
-            Prefs::SetInt(kRVShowedInterval, 0);
-            OnlineHongbaoManager();
-        }
+        Prefs::SetInt(kInterval, Prefs::GetInt(kInterval, 0) - 1);
     }
+    // The pause is over — also when none was left to run, so that the envelope never stays
+    // hidden for good: the next countdown is asked for.
+    co_await engine::NextFrame();
+    Prefs::SetInt(kRVShowedInterval, 0);
+    OnlineHongbaoManager();
 }
 
 void OnlineHongbao::OnOnlineHongbaoButtonPressed() {

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "OnlineEarningFramework/Scripts/Post/IngotCreatePost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "cash/CashUi.h"
-#include "cash/CoinManager.h"
 #include "cash/ExplainPopup.h"
 #include "cash/LoginDays.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
 #include "ui/AnimatedButton.h"
@@ -23,7 +20,7 @@ const engine::Vec2 kSize{680, 940};
 // The bank itself, between the options and the withdraw button.
 const engine::Vec2 kPiggySize{200, 200};
 constexpr float kPiggyY = -40;
-}
+}  // namespace
 
 void PiggyBankPopup::refresh(const IngotGoodsData& data) {
     ingotGoodsData = data;
@@ -56,42 +53,18 @@ std::optional<WithdrawalScreen::Option> PiggyBankPopup::SelectedOption() const {
                   Prefs::GetInt(LoginDays::kPiggyBankWithdrawalToday, 0) != 1};
 }
 
-int PiggyBankPopup::Balance() const {
-    return CoinManager::CurrentIngotCount();
-}
-
-void PiggyBankPopup::SetBalance(int balance) {
-    CoinManager::CurrentIngotCount(balance);
-}
-
-void PiggyBankPopup::PlaceOrder(int goodsId) {
-    if (!IngotCreatePost::instance)
-        return;
-    const auto index = static_cast<size_t>(currentToggleNum);
-    IngotCreatePost::instance->PostWWW(
-        [self = engine::ComponentRef<PiggyBankPopup>(this), index](const IngotCreateData& data) {
-            if (PiggyBankPopup* popup = self.Get())
-                popup->nowGetPiggyBankReward(data, index);
-        },
-        goodsId);
-}
-
-void PiggyBankPopup::nowGetPiggyBankReward(const IngotCreateData& data, size_t index) {
-    if (index >= OptionCount())
-        return;
-    if (!Confirmed(data)) {
-        engine::Log::Warn("piggy-bank order refused (code " + std::to_string(data.code) + ")");
-        return;
-    }
-    ConfirmOrder((*ingotGoodsData->data->list)[index].coin);
-    Prefs::SetInt(LoginDays::kPiggyBankWithdrawalToday, 1);
+void PiggyBankPopup::nowGetPiggyBankReward() {
     ShowButtons(false);
 }
 
 void PiggyBankPopup::RequestOrders() {
     if (IngotOrdersPost::instance)
         IngotOrdersPost::instance->PostWWW(
-            engine::WhileAlive<WithdrawalScreen>(this, &WithdrawalScreen::enableWithdrawalReward));
+            [self = engine::ComponentRef<WithdrawalScreen>(this)](const GameOrdersData& data) {
+                WalletOrders::Saw(WalletModel::Action::IngotWithdrawal, data);
+                if (WithdrawalScreen* screen = self.Get())
+                    screen->enableWithdrawalReward(data);
+            });
 }
 
 int PiggyBankPopup::RulesNumber() const {

@@ -21,9 +21,8 @@ class PiggyBankPopup : public WithdrawalScreen {
     std::optional<IngotGoodsData> ingotGoodsData;
 
     void refresh(const IngotGoodsData& data);
-    // The order reply for option `index`: a confirmed order lowers the ingots, shows the
-    // success popup and closes the bank for today.
-    void nowGetPiggyBankReward(const IngotCreateData& data, size_t index);
+    // After a confirmed order the bank is closed for today.
+    void nowGetPiggyBankReward();
     // The tomorrow button does nothing.
     void OnTomorrowWithdrawalButtonPressed() {}
 
@@ -31,9 +30,8 @@ class PiggyBankPopup : public WithdrawalScreen {
 
   protected:
     std::optional<Option> SelectedOption() const override;
-    int Balance() const override;
-    void SetBalance(int balance) override;
-    void PlaceOrder(int goodsId) override;
+    WalletModel::Action Kind() const override { return WalletModel::Action::IngotWithdrawal; }
+    void OrderConfirmed(size_t) override { nowGetPiggyBankReward(); }
     void RequestOrders() override;
     int RulesNumber() const override;
 

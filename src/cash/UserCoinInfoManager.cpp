@@ -2,21 +2,28 @@
 
 #include <cmath>
 
-#include "cash/CoinManager.h"
+#include "cash/WalletModel.h"
 #include "cash/YuanText.h"
 #include "engine/Text.h"
 
 void UserCoinInfoManager::Start() {
+    ticket_ = WalletModel::Get().Observe([this] { refreshUserCoinInfo(); });
     refreshUserCoinInfo();
 }
 
+void UserCoinInfoManager::OnDestroy() {
+    WalletModel::Get().Forget(ticket_);
+    SingleInstance::OnDestroy();
+}
+
 void UserCoinInfoManager::refreshUserCoinInfo() {
+    const WalletModel& wallet = WalletModel::Get();
     if (CurrentHongbaoCountText)
-        CurrentHongbaoCountText->text = HongbaoText(CoinManager::CurrentHongbaoCount());
+        CurrentHongbaoCountText->text = HongbaoText(wallet.Hongbao());
     if (CurrentCashCountText)
-        CurrentCashCountText->text = CashText(CoinManager::CurrentCashCount());
+        CurrentCashCountText->text = CashText(wallet.Cash());
     if (CurrentIngotCountText)
-        CurrentIngotCountText->text = IngotText(CoinManager::CurrentIngotCount());
+        CurrentIngotCountText->text = IngotText(wallet.Ingot());
 }
 
 void UserCoinInfoManager::RefreshShown() {

@@ -8,7 +8,7 @@ class Text;
 }
 
 // The balance display of the game scene: red-envelope coins and the cash balance in 元, the
-// ingots as a whole number, rewritten from CoinManager after every balance change.
+// ingots as a whole number, rewritten from the wallet model whenever it changes.
 class UserCoinInfoManager : public engine::SingleInstance<UserCoinInfoManager> {
   public:
     engine::Text* CurrentHongbaoCountText = nullptr;
@@ -16,7 +16,8 @@ class UserCoinInfoManager : public engine::SingleInstance<UserCoinInfoManager> {
     engine::Text* CurrentIngotCountText = nullptr;
 
     void Start() override;
-    // Rewrites the three texts from the stored balances.
+    void OnDestroy() override;
+    // Rewrites the three texts from the wallet model's balances.
     void refreshUserCoinInfo();
     // Refreshes the display of the running scene, if it has one.
     static void RefreshShown();
@@ -25,4 +26,7 @@ class UserCoinInfoManager : public engine::SingleInstance<UserCoinInfoManager> {
     static std::string HongbaoText(int count);
     static std::string IngotText(int count);
     static std::string CashText(float count);
+
+  private:
+    int ticket_ = 0;
 };

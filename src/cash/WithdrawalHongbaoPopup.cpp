@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "OnlineEarningFramework/Scripts/Post/GameCreatePost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
-#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "cash/CashTexts.h"
 #include "cash/CashUi.h"
-#include "cash/CoinManager.h"
 #include "cash/ExplainPopup.h"
-#include "cash/GameSceneCash.h"
 #include "engine/Browser.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "shell/DynamicStringsKey.h"
@@ -50,54 +45,22 @@ std::optional<WithdrawalScreen::Option> WithdrawalHongbaoPopup::SelectedOption()
     return Option{item.id, item.coin, item.enable, item.remain_times > 0};
 }
 
-int WithdrawalHongbaoPopup::Balance() const {
-    return CoinManager::CurrentHongbaoCount();
-}
-
-void WithdrawalHongbaoPopup::SetBalance(int balance) {
-    CoinManager::CurrentHongbaoCount(balance);
-}
-
-void WithdrawalHongbaoPopup::PlaceOrder(int goodsId) {
-    if (!GameCreatePost::instance)
-        return;
-    // The reply is for the option chosen now, whatever is selected when it arrives.
-    const auto index = static_cast<size_t>(currentToggleNum);
-    GameCreatePost::instance->PostWWW(
-        [self = engine::ComponentRef<WithdrawalHongbaoPopup>(this),
-         index](const GameCreateData& data) {
-            if (WithdrawalHongbaoPopup* popup = self.Get())
-                popup->nowGetHongbaoReward(data, index);
-        },
-        goodsId);
-}
-
-void WithdrawalHongbaoPopup::nowGetHongbaoReward(const GameCreateData& data, size_t index) {
+void WithdrawalHongbaoPopup::nowGetHongbaoReward(size_t index) {
     if (index >= listItemsData.size())
         return;
-    if (!Confirmed(data)) {
-        engine::Log::Warn("withdrawal order refused (code " + std::to_string(data.code) + ")");
-        return;
-    }
-    ConfirmOrder(listItemsData[index].coin);
     --listItemsData[index].remain_times;
     if (index < ToggleList.size())
         ShowUsesLeft(index);
-    if (UserCornucopiaPost::instance)
-        UserCornucopiaPost::instance->PostWWW(&WithdrawalHongbaoPopup::enableLevelHongbao);
-}
-
-void WithdrawalHongbaoPopup::enableLevelHongbao(const UserCornucopiaData& data) {
-    if (!CashReply::Usable(data) || !GameSceneCash::instance)
-        return;
-    GameSceneCash::instance->userCornucopiaData = data;
-    GameSceneCash::instance->canShowLevelHongbao = data.data->enable == 1;
 }
 
 void WithdrawalHongbaoPopup::RequestOrders() {
     if (GameOrdersPost::instance)
         GameOrdersPost::instance->PostWWW(
-            engine::WhileAlive<WithdrawalScreen>(this, &WithdrawalScreen::enableWithdrawalReward));
+            [self = engine::ComponentRef<WithdrawalScreen>(this)](const GameOrdersData& data) {
+                WalletOrders::Saw(WalletModel::Action::HongbaoWithdrawal, data);
+                if (WithdrawalScreen* screen = self.Get())
+                    screen->enableWithdrawalReward(data);
+            });
 }
 
 int WithdrawalHongbaoPopup::RulesNumber() const {

@@ -17,12 +17,8 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     std::vector<GameGoodsRecord::Data::ListItem> listItemsData;
 
     void refresh(const GameGoodsData& data);
-    // The order reply for the option at `index` of the list: a confirmed order lowers the
-    // balance, shows the success popup and uses one of the option's uses; then the level
-    // envelope's state is fetched anew.
-    void nowGetHongbaoReward(const GameCreateData& data, size_t index);
-    // The fresh cornucopia reply goes to the running game scene.
-    static void enableLevelHongbao(const UserCornucopiaData& data);
+    // A confirmed order of the option at `index` of the list uses one of the option's uses.
+    void nowGetHongbaoReward(size_t index);
     // The service-agreement and privacy pages, in the system browser.
     void ProtocolURL();
     void PrivacyURL();
@@ -31,9 +27,8 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
 
   protected:
     std::optional<Option> SelectedOption() const override;
-    int Balance() const override;
-    void SetBalance(int balance) override;
-    void PlaceOrder(int goodsId) override;
+    WalletModel::Action Kind() const override { return WalletModel::Action::HongbaoWithdrawal; }
+    void OrderConfirmed(size_t index) override { nowGetHongbaoReward(index); }
     void RequestOrders() override;
     int RulesNumber() const override;
 

@@ -1,20 +1,22 @@
 #include "cash/WithdrawalScreen.h"
 
+#include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
 #include "cash/CashTexts.h"
 #include "cash/CashUi.h"
-#include "cash/CoinManager.h"
 #include "cash/ExplainPopup.h"
+#include "cash/GameSceneCash.h"
 #include "cash/MarqueeBigPopup.h"
 #include "cash/ToastPopup.h"
-#include "cash/UserCoinInfoManager.h"
 #include "cash/WithdrawalRecordPopup.h"
 #include "cash/WithdrawalSuccessPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "shell/TouchManager.h"
+#include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
@@ -27,7 +29,38 @@ const engine::Color kOptionAmountColour{0.77f, 0.09f, 0.11f, 1};
 const engine::Color kBalanceYuanColour{1.0f, 0.88f, 0.54f, 1};
 const engine::Vec2 kSideButtonSize{120, 56};
 constexpr float kSideButtonX = 250;
+
+// After a confirmed red-envelope order the level envelope's state follows the new balance,
+// whether or not its screen is still open.
+void AfterConfirmedOrder(WalletModel::Action kind) {
+    if (kind != WalletModel::Action::HongbaoWithdrawal || !UserCornucopiaPost::instance)
+        return;
+    UserCornucopiaPost::instance->PostWWW([](const UserCornucopiaData& data) {
+        if (!CashReply::Usable(data) || !GameSceneCash::instance)
+            return;
+        GameSceneCash::instance->userCornucopiaData = data;
+        GameSceneCash::instance->canShowLevelHongbao = data.data->enable == 1;
+    });
+}
+
 }  // namespace
+
+void WithdrawalScreen::WalletChanged() {
+    ShowWaiting();
+    if (CurrentCountText && CurrentCashText)
+        ShowBalance();
+}
+
+int WithdrawalScreen::Balance() const {
+    const WalletModel& wallet = WalletModel::Get();
+    return Kind() == WalletModel::Action::IngotWithdrawal ? wallet.Ingot() : wallet.Hongbao();
+}
+
+void WithdrawalScreen::ShowWaiting() {
+    const WalletModel& wallet = WalletModel::Get();
+    CashUi::ShowWaiting(gameObject->Find("Withdraw"),
+                        wallet.Pending(Kind()) || wallet.Pending(WalletModel::Action::Binding));
+}
 
 WithdrawalScreen::Step WithdrawalScreen::Check(int balance, const Option& option, bool bound) {
     if (balance < option.coin)
@@ -70,6 +103,9 @@ void WithdrawalScreen::ShowOptionAmounts(const std::vector<int>& coins) {
 }
 
 void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
+    const WalletModel& wallet = WalletModel::Get();
+    if (wallet.Pending(Kind()) || wallet.Pending(WalletModel::Action::Binding))
+        return;  // the button shows that it waits
     const std::optional<Option> option = SelectedOption();
     if (!option)
         return;
@@ -83,32 +119,84 @@ void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
         case Step::Disabled:
             break;
         case Step::Order:
-            PlaceOrder(option->id);
+            PlaceOrder(*option);
             break;
         case Step::Bind:
-            if (VisitorBindWeChatPost::instance)
-                // The binding counts even when the screen has closed meanwhile.
-                VisitorBindWeChatPost::instance->PostWWW(&WithdrawalScreen::StoreBinding);
+            BindWallet();
             break;
     }
+}
+
+void WithdrawalScreen::PlaceOrder(const Option& option) {
+    const auto index = static_cast<size_t>(currentToggleNum);
+    const int coin = option.coin;
+    const WalletModel::Action kind = Kind();
+    // The outcome counts even when the screen has closed meanwhile.
+    WalletOrders::Place(kind, option.id, coin,
+                        [self = engine::ComponentRef<WithdrawalScreen>(this), index, coin,
+                         kind](const WalletOrders::Outcome& outcome) {
+                            if (outcome.confirmed)
+                                AfterConfirmedOrder(kind);
+                            else if (!outcome.refusal.empty())
+                                ToastPopup::Show(outcome.refusal);
+                            WithdrawalScreen* screen = self.Get();
+                            if (!screen || !outcome.confirmed)
+                                return;
+                            screen->ConfirmOrder(coin);
+                            screen->OrderConfirmed(index);
+                        });
+}
+
+void WithdrawalScreen::BindWallet(std::function<void()> bound) {
+    if (!VisitorBindWeChatPost::instance ||
+        WalletModel::Get().Pending(WalletModel::Action::Binding))
+        return;
+    // The binding counts even when the screen has closed meanwhile. It is in flight from the
+    // moment the WeChat login hands its code over.
+    VisitorBindWeChatPost::instance->PostWWW(
+        [bound = std::move(bound)](const VisitorBindWeChatData& data) {
+            WalletModel::Get().Finish(WalletModel::Action::Binding);
+            if (!StoreBinding(data))
+                CashReply::SayRefusal(data, CashTexts::kBindingFailed);
+            else if (bound)
+                bound();
+        },
+        [] {
+            WalletModel& wallet = WalletModel::Get();
+            wallet.Start(WalletModel::Action::Binding);
+            wallet.SetRequestId(WalletModel::Action::Binding, WalletModel::SentRequestId());
+        });
+}
+
+void WithdrawalScreen::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+    WalletModel& wallet = WalletModel::Get();
+    if (gaveUp.path != VisitorBindWeChatPost::kPath ||
+        wallet.RequestId(WalletModel::Action::Binding) != gaveUp.id ||
+        !wallet.Pending(WalletModel::Action::Binding))
+        return;
+    wallet.Finish(WalletModel::Action::Binding);
+    ToastPopup::Show(CashTexts::kBindingFailed);
 }
 
 void WithdrawalScreen::BindVX(const VisitorBindWeChatData& data) {
     StoreBinding(data);
 }
 
-void WithdrawalScreen::StoreBinding(const VisitorBindWeChatData& data) {
-    if (!data.data)
-        return;
+bool WithdrawalScreen::StoreBinding(const VisitorBindWeChatData& data) {
+    // A failed binding keeps the stored token and flag, so that it can be tried again.
+    if (data.code != 0 || !data.data || data.data->token.empty()) {
+        engine::Log::Warn("wallet binding failed (code " + std::to_string(data.code) +
+                          "): the stored login stays");
+        return false;
+    }
     Prefs::SetString(kPlayerHead, data.data->avatar);
     Prefs::SetString(kPlayerNickname, data.data->nickname);
     Prefs::SetString(kLocalToken, data.data->token);
     Prefs::SetInt(kBindWeChat, 1);
+    return true;
 }
 
 void WithdrawalScreen::ConfirmOrder(int coin) {
-    SetBalance(Balance() - coin);
-    UserCoinInfoManager::RefreshShown();
     if (parentScene) {
         const std::string amount = CashTexts::WithdrawnAmount(coin);
         parentScene->OpenPopup<WithdrawalSuccessPopup>(

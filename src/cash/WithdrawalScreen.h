@@ -9,6 +9,8 @@
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
 #include "cash/CashReply.h"
 #include "cash/CashRewardPopup.h"
+#include "cash/WalletModel.h"
+#include "cash/WalletOrders.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -22,9 +24,11 @@ class Toggle;
 // binding, the order and what follows a confirmed one (balance lowered, success popup, the
 // player's own marquee line), the rules and the order history.
 //
-// An order counts only when the server confirmed it (code 0 and an order id in "data"): a
-// refused order shows no success and leaves the balance as it was; the server's message
-// reaches the player through the request machinery's toast.
+// The orders, the binding and the balances belong to the wallet model: the screen asks it to
+// start them and shows what it says. An order counts only when the server confirmed it (code 0,
+// an order id in "data" and a status other than 8): a refused order shows no success, leaves the
+// balance as the server holds it and is said by a toast of this screen. While an order or the
+// binding is in flight the withdraw button shows that it waits, and pressing it does nothing.
 class WithdrawalScreen : public CashRewardPopup {
   public:
     engine::Text* CurrentCountText = nullptr;
@@ -44,13 +48,14 @@ class WithdrawalScreen : public CashRewardPopup {
     // The order reply confirms the order.
     template <class Reply>
     static bool Confirmed(const Reply& reply) {
-        return CashReply::Usable(reply) && !reply.data->order_id.empty();
+        return WalletOrders::Accepted(reply);
     }
 
     // Each toggle's change: the selected option is the highest one whose toggle is on.
     void SwitchToogles();
     void OnImmediateWithdrawalButtonPressed();
-    // The binding reply: avatar, nickname and token stored, the wallet marked bound.
+    // The binding reply: avatar, nickname and token stored, the wallet marked bound; a reply
+    // without a token keeps what is stored and says that the binding failed.
     void BindVX(const VisitorBindWeChatData& data);
     void OnExplainButtonPressed();
     void OnWithdrawalRecordButtonPressed();
@@ -61,16 +66,23 @@ class WithdrawalScreen : public CashRewardPopup {
     static constexpr const char* kPlayerHead = "PlayerHead";
     static constexpr const char* kPlayerNickname = "PlayerNickname";
     static constexpr const char* kLocalToken = "localToken";
-    // Stores a binding reply (ignored without "data").
-    static void StoreBinding(const VisitorBindWeChatData& data);
+    // Stores a binding reply; false (nothing stored) unless it has code 0 and a token.
+    static bool StoreBinding(const VisitorBindWeChatData& data);
+    // Starts the wallet binding unless one is in flight; `bound` runs once it is stored.
+    static void BindWallet(std::function<void()> bound = nullptr);
+    // Told of each request the machinery gave up: a binding in flight has failed.
+    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
 
   protected:
     // The selected option, nothing when the selection has no option.
     virtual std::optional<Option> SelectedOption() const = 0;
-    virtual int Balance() const = 0;
-    virtual void SetBalance(int balance) = 0;
-    // Sends the order for option `goodsId`.
-    virtual void PlaceOrder(int goodsId) = 0;
+    // The wallet model's kind of this screen's orders.
+    virtual WalletModel::Action Kind() const = 0;
+    // The balance of this screen as the wallet model shows it.
+    int Balance() const;
+    // After an order of the selected option was confirmed (also when the screen has closed
+    // meanwhile, then with `self` empty).
+    virtual void OrderConfirmed(size_t index) = 0;
     // Asks for the history; the reply goes to enableWithdrawalReward.
     virtual void RequestOrders() = 0;
     // Number of the rules text (ExplainPopup).
@@ -80,9 +92,15 @@ class WithdrawalScreen : public CashRewardPopup {
     void ShowBalance();
     // Labels the toggles with the options' amounts; toggles without an option are hidden.
     void ShowOptionAmounts(const std::vector<int>& coins);
-    // After a confirmed order of `coin`: the balance lowered and shown, the success popup with
-    // the amount and the player's own marquee line.
+    // After a confirmed order of `coin`: the success popup with the amount and the player's own
+    // marquee line.
     void ConfirmOrder(int coin);
+    // Asks the wallet model for the order of the selected option.
+    void PlaceOrder(const Option& option);
+    // The withdraw button as waiting while an order of this screen or the binding is in flight.
+    void ShowWaiting();
+    // The balance and the withdraw button follow the wallet model.
+    void WalletChanged() override;
 
     // The touch guard is free; it is taken.
     static bool TakeTouch();

@@ -197,6 +197,9 @@ void Http::Poll() {
         HttpResponse r;
         const CURLcode result = msg->data.result;
         r.transportOk = result == CURLE_OK;
+        long requestBytes = 0;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_REQUEST_SIZE, &requestBytes);
+        r.requestSent = r.transportOk || requestBytes > 0;
         if (r.transportOk)
             curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
         else if (it->second->tooLarge || result == CURLE_FILESIZE_EXCEEDED)

@@ -15,6 +15,9 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    // Whether any byte of the request went out: false for a failure before sending (no
+    // connection, name lookup), which the server cannot have acted on.
+    bool requestSent = false;
 };
 
 // Asynchronous HTTP on libcurl's multi interface. Nothing here blocks: Poll(), which the frame

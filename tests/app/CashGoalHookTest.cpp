@@ -71,7 +71,8 @@ TEST(CashGoalHook, ACompletedGoalHoldsTheEndOnlyWhileAnOfferIsPending) {
     }
 }
 
-// Two goals completed by one move make one offer; the second completion only reopens the gate.
+// Two goals completed by one move make one offer; the second completion leaves the gate held,
+// so that nothing opens over the offer.
 TEST(CashGoalHook, TwoGoalsCompletedByOneMoveMakeOneOffer) {
     CashFlowRun cash;
     Managers managers(false, true);
@@ -81,7 +82,7 @@ TEST(CashGoalHook, TwoGoalsCompletedByOneMoveMakeOneOffer) {
     cash.StartLevel(3);
     cash.Run("tap 0 0");
     EXPECT_EQ(managers.luckyOffers, 1);
-    EXPECT_EQ(cash.State()["locks"], Locks(1, 1));
+    EXPECT_EQ(cash.State()["locks"], Locks(0, 1));
 }
 
 // The cash envelope: offered once per level play when the uses and cool-down allow it and the
@@ -105,7 +106,8 @@ TEST(CashGoalHook, TheCashEnvelopeIsOfferedOncePerPlayOfAQualifyingLevel) {
 }
 
 // In level 2 the first change of a goal asks the cash-envelope manager once per play, whatever
-// "CashHongbaoCloseInLevelTwo" holds, and takes no lock; level 1 never asks.
+// "CashHongbaoCloseInLevelTwo" holds; the envelope it opens holds both locks until it closes
+// (released here by hand), so that the win waits for it. Level 1 never asks.
 TEST(CashGoalHook, LevelTwoAsksTheCashEnvelopeManagerOncePerPlayAndLevelOneNever) {
     CashFlowRun cash;
     Managers managers(true, true);
@@ -119,7 +121,11 @@ TEST(CashGoalHook, LevelTwoAsksTheCashEnvelopeManagerOncePerPlayAndLevelOneNever
         cash.StartLevel(2);
         cash.Win();
         EXPECT_EQ(managers.cashOffers, play);
-        EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
+        EXPECT_EQ(cash.State()["locks"], Locks(0, 1));
+        EXPECT_EQ(cash.State()["gameFinished"], false);
+        HongbaoLocks::Release(true);
+        cash.Run("advance 1.5");
+        EXPECT_EQ(cash.State()["gameFinished"], true);
     }
 }
 

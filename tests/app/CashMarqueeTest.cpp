@@ -9,6 +9,7 @@
 #include "cash/MarqueeBigPopup.h"
 #include "cash/WLMSManager.h"
 #include "engine/App.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PictureCodec.h"
@@ -159,4 +160,29 @@ TEST(CashMarquee, TheAvatarIsDownloadedWithinItsLimitsOrTheTemplatesStays) {
             EXPECT_EQ(line->HeadImage->sprite, "Avatar0");
         }
     }
+}
+
+// A line never covers a popup's buttons: while the scene has a popup open it draws below the
+// popups, above the scene again once they have closed. A server name is shown as text: its "<"
+// opens no markup.
+TEST(CashMarquee, ALineDrawsBelowAnOpenPopupAndShowsTheNameAsText) {
+    CashFlowRun cash;
+    FirstLine(cash, LargeMountShow("", "<color=#00ff00>x</color>", 500000));
+    auto order = [] {
+        MarqueeBigPopup* line = Line();
+        return line ? line->gameObject->GetComponent<engine::Canvas>()->sortingOrder : 0;
+    };
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(Line()->TipText_1->text.find("<color=#00ff00>"), std::string::npos);
+    EXPECT_NE(Line()->TipText_1->text.find("\uFF1C***"), std::string::npos);
+    EXPECT_GT(order(), 0);
+    cash.Run("press CashHongbao");
+    cash.Run("advance 0.2");
+    ASSERT_EQ(cash.State()["popups"], (Json{"Hongbao/CashHongbaoPopup"}));
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_LT(order(), 0) << "below the popup and its panel";
+    cash.Run("press Close");
+    cash.Run("advance 0.6");
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_GT(order(), 0);
 }

@@ -96,7 +96,7 @@ TEST(CashStart, ABoundDeviceIsOfferedTheWeChatLogin) {
 // Once the guide is done, the start asks for the cornucopia state, the balances and the app
 // settings in that order, then for the online and cash envelopes' state; the balances reply
 // replaces the stored balances (cash = luck_coin × 100), and a reply that failed or has no data
-// keeps them and shows the server's message.
+// keeps them; the server's message is no toast of its own for a player in good standing.
 TEST(CashStart, TheBalancesReplyReplacesTheBalancesOnlyWhenItSucceeded) {
     struct Case {
         const char* reply;
@@ -108,10 +108,12 @@ TEST(CashStart, TheBalancesReplyReplacesTheBalancesOnlyWhenItSucceeded) {
         {R"({"code":0,"data":{"coin":5000,"ingot":7,"luck_coin":30}})",
          {{"hongbao", 5000}, {"ingot", 7}, {"cash", 3000.0}},
          nullptr},
-        {R"({"code":1,"message":"服务器维护中","common":{"af_switch":1}})", before, "服务器维护中"},
+        {R"({"code":1,"message":"服务器维护中","common":{"af_switch":1}})", before, nullptr},
+        {R"({"code":1,"message":"服务器维护中","common":{"af_switch":0}})", before, "服务器维护中"},
+        {R"({"code":0,"data":{"coin":-50000,"ingot":7,"luck_coin":30}})", before, nullptr},
         {R"({"code":0,"message":""})", before, nullptr},
         {R"({"code":500,"message":"busy","data":{"coin":0,"ingot":0,"luck_coin":0}})", before,
-         "busy"},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -110,13 +110,17 @@ TEST(PostDriverCommandsTest, AServerThatNeverAnswersEndsWithinTheTimeOuts) {
     server.Always(LocalServer::Hang());
     PostDriverRun run({"--server", server.BaseUrl(), "--http-timeout", "0.2"});
     run.Run("set-pref CanICheckEndGame int 0");
-    run.Run("request /game/create 3");
+    run.Run("request /coin/reward pass_bag 10 1");
     EXPECT_EQ(run.Run("net 20")["inFlight"], 0);
-    EXPECT_EQ(server.RequestsTo("/game/create").size(), 5u);
+    EXPECT_EQ(server.RequestsTo("/coin/reward").size(), 5u);
     EXPECT_EQ(run.Run("prefs")["prefs"]["CanICheckEndGame"], 1);
     auto replies = run.Events("reply");
     ASSERT_EQ(replies.size(), 5u);
     EXPECT_TRUE(replies[0].contains("error"));
+    // An order that timed out may have reached the server: it is not sent again.
+    run.Run("request /game/create 3");
+    EXPECT_EQ(run.Run("net 20")["inFlight"], 0);
+    EXPECT_EQ(server.RequestsTo("/game/create").size(), 1u);
 }
 
 TEST(PostDriverCommandsTest, BadRequestsAreClearErrors) {

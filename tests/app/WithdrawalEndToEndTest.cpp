@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
-#include "app/EmbeddedRewardServer.h"
+#include "app/EmbeddedRun.h"
 #include "app/LevelDriverRun.h"
 #include "app/MarqueeLines.h"
 #include "cash/MarqueeBigPopup.h"
@@ -20,46 +20,17 @@ const char* kWithdrawal = "Hongbao/WithdrawalHongbaoPopup";
 const char* kPiggyBank = "Hongbao/PiggyBankPopup";
 const char* kSuccess = "Hongbao/WithdrawalSuccessPopup";
 
-// Rules whose first level envelope pays 2元 (and 1元 of ingots), enough for two withdrawals.
-std::string RulesFile(const ScratchDir& dir) {
-    std::ofstream(dir.File("rules.json")) << R"({"envelopes": {"first_reward": 20000}})";
-    return dir.File("rules.json");
-}
-
-// The driver against the development reward server in its process (--server embedded) on a
-// fixed clock, a new player with the guide done; levels 1 and 2 are the same small level.
-class EmbeddedRun {
+// The development server's player, a new one with the guide done, on rules whose first level
+// envelope pays 2元 (and 1元 of ingots), enough for two withdrawals; levels 1 and 2 are the same
+// small level.
+class NewPlayerRun : public EmbeddedRun {
   public:
-    explicit EmbeddedRun(const char* now)
-        : run(LevelDriverRun::LastMoveLevel(3),
-              {"--server", "embedded", "--now", now, "--rules", RulesFile(dir)}) {
+    explicit NewPlayerRun(const char* now)
+        : EmbeddedRun(now, R"({"envelopes": {"first_reward": 20000}})",
+                      LevelDriverRun::LastMoveLevel(3)) {
         run.Resources().Write("Levels/2",
                               BoardHarness::LevelJson(LevelDriverRun::LastMoveLevel(3), 2));
         Do("set-pref isHongbaoGuideFinish int 1");
-    }
-    ~EmbeddedRun() {
-        EmbeddedRewardServer::Stop();
-        RewardServerSettings::Reload();
-    }
-
-    Json Do(const std::string& line) { return run.Run(line); }
-    // Replies arrive and whatever they open is in place.
-    void Settle() {
-        for (int i = 0; i < 3; ++i) {
-            Do("net 20");
-            Do("advance 0.3");
-        }
-    }
-    void Press(const std::string& button) {
-        Do("press " + button);
-        Settle();
-    }
-    // Starts level `n`; its goals popup has closed and the start's replies are handled.
-    void StartLevel(int n) {
-        Do("level " + std::to_string(n));
-        Settle();
-        Do("advance 3");
-        Settle();
     }
     // A rewarded level envelope credited by the server (the balances reach the game with the
     // next scene start).
@@ -73,20 +44,7 @@ class EmbeddedRun {
         Do("wechat allow");
         Settle();
     }
-    Json State() { return Do("state"); }
-    std::vector<std::string> Popups() { return State()["popups"]; }
     Json Screen() { return State()["withdrawalScreen"]; }
-    // The member's balances and orders as the server holds them.
-    static Json Server() { return Json::parse(EmbeddedRewardServer::Running()->Dump(1).dump()); }
-    bool Toasted(const std::string& text) {
-        for (const auto& e : run.Events())
-            if (e.value("toast", "") == text)
-                return true;
-        return false;
-    }
-
-    ScratchDir dir;
-    LevelDriverRun run;
 };
 
 }  // namespace
@@ -94,7 +52,7 @@ class EmbeddedRun {
 // Bind, order, success, the history showing the order, the balance lowered by exactly the
 // option on both sides; the option's one use of the day is then spent.
 TEST(WithdrawalEndToEnd, AWholeWithdrawalAgainstTheDevelopmentServer) {
-    EmbeddedRun cash("2026-12-24T10:00:00");
+    NewPlayerRun cash("2026-12-24T10:00:00");
     cash.StartLevel(1);
     cash.Earn();
     cash.StartLevel(1);
@@ -141,7 +99,7 @@ TEST(WithdrawalEndToEnd, AWholeWithdrawalAgainstTheDevelopmentServer) {
 // The game holds the wallet for bound, the server does not: its refusal shows no success,
 // lowers no balance, spends no use and places no marquee line.
 TEST(WithdrawalEndToEnd, ARefusedOrderChangesNothing) {
-    EmbeddedRun cash("2026-12-24T10:00:00");
+    NewPlayerRun cash("2026-12-24T10:00:00");
     cash.Do("set-pref BindWeChat int 1");
     cash.StartLevel(1);
     cash.Earn();
@@ -163,7 +121,7 @@ TEST(WithdrawalEndToEnd, ARefusedOrderChangesNothing) {
 // The first day's bank is closed; game time crossing midnight takes the server's day along, and
 // the next start opens the bank by itself: bind, then one withdrawal that the server confirms.
 TEST(WithdrawalEndToEnd, ThePiggyBankAcrossMidnight) {
-    EmbeddedRun cash("2026-12-24T23:50:00");
+    NewPlayerRun cash("2026-12-24T23:50:00");
     cash.StartLevel(2);
     cash.Earn();
     cash.StartLevel(2);

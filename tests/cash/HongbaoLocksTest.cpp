@@ -41,7 +41,6 @@ TEST(HongbaoLocks, EachReleaseLeavesTheLocksFreeAndReChecksWhereItShould) {
     };
     const Case cases[] = {
         {"take", [] { HongbaoLocks::Take(); }, {1, 0}, {0, 1}, 0},
-        {"open gate (goal while pending)", [] { HongbaoLocks::OpenGate(); }, {0, 1}, {1, 1}, 0},
         {"release (declined)", [] { HongbaoLocks::Release(false); }, {0, 1}, {1, 0}, 0},
         {"release (popup closed)", [] { HongbaoLocks::Release(true); }, {0, 1}, {1, 0}, 1},
         {"release held, both held", [] { HongbaoLocks::ReleaseHeld(); }, {0, 1}, {1, 0}, 1},

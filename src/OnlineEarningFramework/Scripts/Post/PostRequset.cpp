@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "Vantro/Scripts/VolcanicEngineManager.h"
+#include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Prefs.h"
 
@@ -15,7 +16,14 @@ using engine::Prefs;
 
 thread_local PostRequset* PostRequset::instance = nullptr;
 thread_local std::function<void()> PostRequset::reCheckEndGame;
-thread_local std::function<void(const std::string&)> PostRequset::requestGaveUp;
+thread_local std::function<void(const PostRequset::GaveUp&)> PostRequset::requestGaveUp;
+thread_local bool PostRequset::replyIsLate_ = false;
+
+namespace {
+// Orders: what a server did with one of them is asked of its orders list, never by sending it
+// again.
+constexpr const char* kOrderPaths[] = {"/game/create", "/ingot/create"};
+}  // namespace
 
 void PostRequset::Awake() {
     instance = this;
@@ -133,33 +141,76 @@ void PostRequset::SendTask(std::shared_ptr<const Request> request) {
                 return;  // the host is gone: nobody is left to hear the reply
             Log::Debug("http status " + std::to_string(r.status) + " " + request->path);
             if (!r.transportOk || r.status >= 400) {
-                self->Failed(request, r.status, r.transportOk ? "" : r.error);
+                self->Failed(request, r);
                 return;
             }
-            if (!request->analyse(r.body, r.status))
-                GaveUp(request->path);
+            Finish(*request);
+            replyIsLate_ = request->progress->givenUp;
+            const bool handled = request->analyse(r.body, r.status);
+            replyIsLate_ = false;
+            if (!handled)
+                GiveUp(*request, true);
         });
 }
 
-void PostRequset::Failed(std::shared_ptr<const Request> request, long status,
-                         const std::string& error) {
-    engine::EventLog::Record({{"reply", request->path},
-                              {"status", status},
-                              {"error", error.empty() ? "HTTP " + std::to_string(status) : error},
-                              {"retry", RePostTime < kMaxRetries}});
-    if (RePostTime < kMaxRetries) {
+bool PostRequset::ResentOnceSent(const std::string& path) {
+    for (const char* order : kOrderPaths)
+        if (path == order)
+            return false;
+    return true;
+}
+
+void PostRequset::Failed(std::shared_ptr<const Request> request,
+                         const engine::HttpResponse& response) {
+    const std::string error = response.transportOk ? "" : response.error;
+    const bool mayHaveReached = response.requestSent;
+    const bool retry =
+        RePostTime < kMaxRetries && (!mayHaveReached || ResentOnceSent(request->path));
+    engine::EventLog::Record(
+        {{"reply", request->path},
+         {"status", response.status},
+         {"error", error.empty() ? "HTTP " + std::to_string(response.status) : error},
+         {"retry", retry}});
+    if (retry) {
         ++RePostTime;
         SendTask(std::move(request));
         return;
     }
-    Log::Warn("request " + request->path + " given up after its retries");
-    GaveUp(request->path);
+    Log::Warn("request " + request->path +
+              (RePostTime < kMaxRetries ? " given up: it may have reached the server"
+                                        : " given up after its retries"));
+    Finish(*request);
+    GiveUp(*request, mayHaveReached);
 }
 
-void PostRequset::GaveUp(const std::string& path) {
+void PostRequset::Finish(const Request& request) {
+    request.progress->finished = true;
+}
+
+void PostRequset::GiveUp(const Request& request, bool mayHaveReached) {
+    // Once the budget has released the level, a later end must not release locks taken since.
+    if (request.progress->givenUp)
+        return;
+    request.progress->givenUp = true;
     PostServices::Run(PostServices::releaseHeldLocks);
     if (requestGaveUp)
-        requestGaveUp(path);
+        requestGaveUp({request.path, request.id, mayHaveReached});
+}
+
+void PostRequset::StartBudget(const std::shared_ptr<Request>& request) {
+    const double seconds = RewardServerSettings::LevelWaitSeconds();
+    // An order holds no level: it is settled from its orders list instead.
+    if (seconds > 0 && ResentOnceSent(request->path) && PostServices::HoldsLevel() && gameObject)
+        gameObject->StartTask(Budget(request, seconds));
+}
+
+engine::Task PostRequset::Budget(std::shared_ptr<const Request> request, double seconds) {
+    co_await engine::Wait(seconds);
+    if (request->progress->finished)
+        co_return;
+    Log::Warn("request " + request->path + " took longer than " + std::to_string(seconds) +
+              " s: the level goes on without it");
+    GiveUp(*request, true);
 }
 
 void PostRequset::CommonPostCallback(const std::optional<ReplyCommon>& common,

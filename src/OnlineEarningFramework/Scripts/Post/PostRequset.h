@@ -14,7 +14,9 @@
 #include "OnlineEarningFramework/Scripts/Post/SecretRedaction.h"
 #include "engine/Component.h"
 #include "engine/EventLog.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 
 // The request machinery of the reward-server client: one POST of a JSON body per request, the
 // shared retry rule, the reply mapping and the common post-callback. Lives on the host object
@@ -22,10 +24,18 @@
 //
 // Retries: `RePostTime` is one counter for every request. A new request resets it to 0; each
 // failure (transport error, time-out, HTTP status 400 or above) below 4 raises it and sends the
-// same body again at once. After the last failure — and after a reply that cannot be read — no
-// handler runs and the two stored locks are released: a held end-of-level check
-// ("CanICheckEndGame" 0) is set to 1 and the running game scene asked to check again, and a
-// pending envelope offer ("CanIPopupSomeHOngbao" 1) is cleared.
+// same body again at once, with the same "X-Request-Id". An order ("/game/create",
+// "/ingot/create") is sent again only when it failed before any byte went out: once it may have
+// reached the server it is given up at once, and its caller settles it from the orders list,
+// since a server need not tell a repeated order from a new one. After the last failure — and
+// after a reply that cannot be read — no handler runs and the two stored locks are released: a
+// held end-of-level check ("CanICheckEndGame" 0) is set to 1 and the running game scene asked to
+// check again, and a pending envelope offer ("CanIPopupSomeHOngbao" 1) is cleared.
+//
+// A request sent while the level waits on it (PostServices::HoldsLevel) has a budget of game
+// time (RewardServerSettings::LevelWaitSeconds): once it is spent the request counts as given up
+// for the level, and it goes on in the background; a reply that comes later is still handled,
+// with ReplyIsLate() true while its handlers run.
 class PostRequset : public engine::Behaviour {
   public:
     using Json = nlohmann::ordered_json;
@@ -35,7 +45,15 @@ class PostRequset : public engine::Behaviour {
     static thread_local std::function<void()> reCheckEndGame;
     // Told the path of each request given up (after its retries, or with an unreadable reply),
     // once the locks are released: the one way a caller learns that no reply will come.
-    static thread_local std::function<void(const std::string& path)> requestGaveUp;
+    struct GaveUp {
+        std::string path;
+        // The request's "X-Request-Id".
+        std::string id;
+        // The request may have reached the server (it was sent, or a reply came that could not
+        // be read): the server may have acted on it.
+        bool mayHaveReached = true;
+    };
+    static thread_local std::function<void(const GaveUp& gaveUp)> requestGaveUp;
     static constexpr int kMaxRetries = 4;
     // The stored login token: a credential, never logged or shown.
     static constexpr const char* kTokenKey = "localToken";
@@ -71,13 +89,24 @@ class PostRequset : public engine::Behaviour {
         request->id = NewRequestId();
         request->body = std::move(postBytes);
         request->secretKeys = std::move(secretKeys);
+        request->progress = std::make_shared<Progress>();
         request->analyse = [callback = std::move(callback), postCallback = std::move(postCallback),
                             path = request->path](const std::string& text, long status) {
             return JsonAnalysis<Record>(text, callback, postCallback, {path, status});
         };
         RePostTime = 0;
+        lastRequestId_ = request->id;
+        StartBudget(request);
         SendTask(std::move(request));
     }
+
+    // The "X-Request-Id" of the request started last.
+    const std::string& LastRequestId() const { return lastRequestId_; }
+    // Whether the reply being handled came after its request's budget was spent.
+    static bool ReplyIsLate() { return replyIsLate_; }
+    // Whether a request to `path` is sent again after a failure that may have reached the
+    // server: every path but the two orders.
+    static bool ResentOnceSent(const std::string& path);
 
     // The header that names one request across its retries.
     static constexpr const char* kRequestIdHeader = "X-Request-Id";
@@ -131,12 +160,19 @@ class PostRequset : public engine::Behaviour {
     static void StoreAFSwitch(const ReplyCommon& common, const std::string& message);
 
   private:
+    // What happened to a request so far, shared by its attempts and its budget.
+    struct Progress {
+        bool finished = false;
+        // Given up for its caller: after its last failure, or when its budget was spent.
+        bool givenUp = false;
+    };
     struct Request {
         std::string url;
         std::string path;
         std::string id;
         std::string body;
         std::vector<std::string> secretKeys;
+        std::shared_ptr<Progress> progress;
         std::function<bool(const std::string& text, long status)> analyse;
     };
     static std::string PathOf(const std::string& url);
@@ -146,8 +182,15 @@ class PostRequset : public engine::Behaviour {
                               std::exception_ptr failure);
     static std::string NewRequestId();
     void SendTask(std::shared_ptr<const Request> request);
-    void Failed(std::shared_ptr<const Request> request, long status, const std::string& error);
-    static void GaveUp(const std::string& path);
+    void Failed(std::shared_ptr<const Request> request, const engine::HttpResponse& response);
+    // The request ends without a reply for its caller (unless its budget already said so).
+    static void GiveUp(const Request& request, bool mayHaveReached);
+    static void Finish(const Request& request);
+    void StartBudget(const std::shared_ptr<Request>& request);
+    static engine::Task Budget(std::shared_ptr<const Request> request, double seconds);
+
+    static thread_local bool replyIsLate_;
+    std::string lastRequestId_;
 
     std::optional<InterfaceCommonParameters> common_;
 };

@@ -16,6 +16,9 @@ class PostServices {
     static std::function<void(const std::string& message)> showToast;
     // Releases the locks a request left held; the running level then checks its end.
     static std::function<void()> releaseHeldLocks;
+    // Whether the running level waits on a request sent now (an end check or an envelope offer
+    // held, a win waiting for a reply): such a request gets the level's wait budget.
+    static std::function<bool()> holdsLevel;
     // Stores the reply's "af_switch"; false when nothing is there to keep it.
     static std::function<bool(int afSwitch)> storeAFSwitch;
     // The marquee intervals of /app/start were stored: the marquee takes the in-game one.
@@ -29,6 +32,7 @@ class PostServices {
         if (showToast)
             showToast(message);
     }
+    static bool HoldsLevel() { return holdsLevel && holdsLevel(); }
     static bool StoreAFSwitch(int afSwitch) { return storeAFSwitch && storeAFSwitch(afSwitch); }
     static void Run(const std::function<void()>& service) {
         if (service)

@@ -14,6 +14,7 @@ struct Values {
     int appId = 0;
     std::string production;
     std::string test;
+    double levelWaitSeconds = RewardServerSettings::kLevelWaitDefault;
 };
 
 constexpr const char* kNotABase = "must be a base address such as \"https://host:port\"";
@@ -54,6 +55,15 @@ Values Load() {
                            ": \"app_id\" must be a whole number");
     v.production = BaseFrom(settings, "production");
     v.test = BaseFrom(settings, "test");
+    // Optional; without it (or with a value that is no positive number) the default holds.
+    auto wait = settings.find("level_wait_seconds");
+    if (wait != settings.end()) {
+        if (wait->is_number() && wait->get<double>() > 0)
+            v.levelWaitSeconds = wait->get<double>();
+        else
+            engine::Log::Error(std::string(RewardServerSettings::kResource) +
+                               ": \"level_wait_seconds\" must be a number above 0");
+    }
     return v;
 }
 
@@ -73,6 +83,10 @@ Values& Get() {
 
 int RewardServerSettings::AppId() {
     return Get().appId;
+}
+
+double RewardServerSettings::LevelWaitSeconds() {
+    return Get().levelWaitSeconds;
 }
 
 const std::string& RewardServerSettings::ProductionBase() {

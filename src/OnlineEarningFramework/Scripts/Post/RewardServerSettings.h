@@ -2,7 +2,8 @@
 #include <string>
 
 // Where the reward server is and how the game is known there: the build's resource
-// "Settings/reward_server" ({"app_id", "production", "test"}), read on first use. Both base
+// "Settings/reward_server" ({"app_id", "production", "test"}, and an optional
+// "level_wait_seconds"), read on first use. Both base
 // addresses default to loopback; a release build sets the operator's. A base address is
 // "http://" or "https://", a host and an optional port, with no trailing slash. Plain http
 // carries the login token unencrypted, so it is refused for any host but this machine's
@@ -13,6 +14,9 @@ class RewardServerSettings {
     static constexpr const char* kResource = "Settings/reward_server";
 
     static int AppId();
+    // Game seconds a level waits at most for a request it depends on ("level_wait_seconds").
+    static constexpr double kLevelWaitDefault = 10;
+    static double LevelWaitSeconds();
     static const std::string& ProductionBase();
     static const std::string& TestBase();
     // Points both base addresses at one server (the driver's --server); false, and nothing

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kWeChatLogin = "1";
 }
 
-void VisitorBindWeChatPost::PostWWW(Callback callback) {
+void VisitorBindWeChatPost::PostWWW(Callback callback, std::function<void()> sent) {
     PostRequset* m = Machinery();
     if (!m)
         return;
@@ -23,7 +23,7 @@ void VisitorBindWeChatPost::PostWWW(Callback callback) {
     body["re_register"] = 0;
     bridge->loginWX();
     body["token"] = engine::Prefs::GetString(PostRequset::kTokenKey, "");
-    VantroAdManager::GetReceiveWXToken([body, bridge, callback](const std::string& code) {
+    VantroAdManager::GetReceiveWXToken([body, bridge, callback, sent](const std::string& code) {
         PostRequset* machinery = Machinery();
         if (!machinery)
             return;
@@ -32,6 +32,8 @@ void VisitorBindWeChatPost::PostWWW(Callback callback) {
         Send(*machinery, full, callback,
              [bridge](const Record& record) { BindPostCallback(*bridge, record); },
              {"token", "code"});
+        if (sent)
+            sent();
     });
 }
 

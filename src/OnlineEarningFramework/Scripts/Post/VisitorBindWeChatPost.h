@@ -14,7 +14,8 @@ class VisitorBindWeChatPost : public EndpointClient<VisitorBindWeChatPost, Visit
   public:
     static constexpr const char* kPath = "/visitor/bindWeChat";
 
-    void PostWWW(Callback callback);
+    // `sent`, when given, is told each time the body goes out (after the WeChat login).
+    void PostWWW(Callback callback, std::function<void()> sent = nullptr);
 
     // After the caller's handler: "anas" to analytics; with "data", the member bound in Volcano
     // Engine, the WeChat login reported to ReYun and, for a new account, its registration; then

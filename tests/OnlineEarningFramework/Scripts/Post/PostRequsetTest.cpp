@@ -3,7 +3,9 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameCreatePost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
@@ -143,13 +145,13 @@ TEST_F(PostRequsetTest, AReplyThatDoesNotGiveTheFlagKeepsTheStoredOne) {
 }
 
 TEST_F(PostRequsetTest, EveryAttemptOfOneRequestCarriesTheSameNewRequestId) {
-    server.Queue("/game/create", LocalServer::Status(500));
-    server.Queue("/game/create", LocalServer::Drop());
-    GameCreatePost::instance->PostWWW(nullptr, 7);
+    server.Queue("/coin/reward", LocalServer::Status(500));
+    server.Queue("/coin/reward", LocalServer::Drop());
+    CoinRewardPost::instance->PostWWW(nullptr, "pass_bag", 7, 1);
     RunUntilIdle();
-    GameCreatePost::instance->PostWWW(nullptr, 7);
+    CoinRewardPost::instance->PostWWW(nullptr, "pass_bag", 7, 1);
     RunUntilIdle();
-    auto attempts = server.RequestsTo("/game/create");
+    auto attempts = server.RequestsTo("/coin/reward");
     ASSERT_EQ(attempts.size(), 4u);
     const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     EXPECT_TRUE(std::regex_match(attempts[0].requestId, uuid)) << attempts[0].requestId;
@@ -159,6 +161,43 @@ TEST_F(PostRequsetTest, EveryAttemptOfOneRequestCarriesTheSameNewRequestId) {
     EXPECT_NE(attempts[3].requestId, attempts[0].requestId);
     // The body is the same on every attempt.
     EXPECT_EQ(attempts[2].body, attempts[0].body);
+}
+
+// An order that may have reached the server is never sent again: not after a lost connection,
+// an HTTP error or an unreadable reply. The caller hears that it may have reached the server.
+TEST_F(PostRequsetTest, AnOrderIsNotSentAgainOnceItMayHaveReachedTheServer) {
+    const LocalServer::Script failures[] = {LocalServer::Drop(), LocalServer::Status(500),
+                                            LocalServer::Json("not json")};
+    for (const LocalServer::Script& failure : failures) {
+        server.Always(failure);
+        std::vector<PostRequset::GaveUp> gaveUp;
+        PostRequset::requestGaveUp = [&gaveUp](const PostRequset::GaveUp& g) {
+            gaveUp.push_back(g);
+        };
+        const size_t before = server.RequestsTo("/game/create").size();
+        GameCreatePost::instance->PostWWW(nullptr, 7);
+        const std::string id = PostRequset::instance->LastRequestId();
+        RunUntilIdle();
+        PostRequset::requestGaveUp = nullptr;
+        EXPECT_EQ(server.RequestsTo("/game/create").size(), before + 1);
+        ASSERT_EQ(gaveUp.size(), 1u);
+        EXPECT_EQ(gaveUp[0].path, "/game/create");
+        EXPECT_EQ(gaveUp[0].id, id);
+        EXPECT_TRUE(gaveUp[0].mayHaveReached);
+    }
+}
+
+// An order that failed before any byte went out (nothing listens) is sent again as before.
+TEST_F(PostRequsetTest, AnOrderThatFailedBeforeSendingIsSentAgain) {
+    RewardServerSettings::UseServer("http://127.0.0.1:1");
+    std::vector<PostRequset::GaveUp> gaveUp;
+    PostRequset::requestGaveUp = [&gaveUp](const PostRequset::GaveUp& g) { gaveUp.push_back(g); };
+    GameCreatePost::instance->PostWWW(nullptr, 7);
+    RunUntilIdle();
+    PostRequset::requestGaveUp = nullptr;
+    EXPECT_EQ(EventsWith("request").size(), 1u + PostRequset::kMaxRetries);
+    ASSERT_EQ(gaveUp.size(), 1u);
+    EXPECT_FALSE(gaveUp[0].mayHaveReached);
 }
 
 TEST_F(PostRequsetTest, AUserInGoodStandingGetsNoToast) {
