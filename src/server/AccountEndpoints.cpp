@@ -104,6 +104,7 @@ EndpointReply AccountEndpoints::BindWeChat(EndpointCall& call) {
         if (!call.store.MemberByWeChat(account))
             m.wechat = account;
     }
+    call.store.SaveCredentials(m);
     return EndpointReply::Ok(RecordWriter::Write(LoginData(call, m, first, false)));
 }
 

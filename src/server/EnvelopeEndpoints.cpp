@@ -77,8 +77,9 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     const RewardRules::Bag& bag = BagOf(rules, event);
     if (Flagged(call))
         return EndpointReply::Refuse(ReplyCode::kTooFrequent, rules.anti_fraud.message);
+    // Counting stops at the limit: the count reads at most that many entries of the index.
     const int perMinute = rules.anti_fraud.max_rewards_per_minute;
-    if (call.store.RewardsSince(m.id, call.now - 60, perMinute) >= perMinute) {
+    if (perMinute > 0 && call.store.RewardsSince(m.id, call.now - 60, perMinute) >= perMinute) {
         m.af_until = call.now + rules.anti_fraud.flag_seconds;
         return EndpointReply::Refuse(ReplyCode::kTooFrequent, rules.anti_fraud.message);
     }

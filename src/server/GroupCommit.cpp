@@ -7,7 +7,7 @@ bool GroupCommit::Run(const std::function<bool()>& work) {
     waiting_.push_back(&unit);
     while (!unit.done) {
         if (running_) {
-            finished_.wait(lock);
+            unit.wake.wait(lock);
             continue;
         }
         // No batch is running: this thread runs every unit waiting, its own among them.
@@ -18,9 +18,14 @@ bool GroupCommit::Run(const std::function<bool()>& work) {
         RunBatch(batch);
         lock.lock();
         running_ = false;
-        for (Unit* u : batch)
+        // Only the callers of this batch, and one that waits to run the next, are woken; the
+        // lock is held so that no caller can return (and its unit go) before it is told.
+        for (Unit* u : batch) {
             u->done = true;
-        finished_.notify_all();
+            u->wake.notify_one();
+        }
+        if (!waiting_.empty())
+            waiting_.front()->wake.notify_one();
     }
     if (unit.error)
         std::rethrow_exception(unit.error);

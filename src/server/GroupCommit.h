@@ -29,13 +29,13 @@ class GroupCommit {
         bool done = false;
         bool committed = false;
         std::exception_ptr error;
+        std::condition_variable wake;  // its caller waits on it
     };
     // Runs a batch of units in one transaction and commits it.
     void RunBatch(const std::vector<Unit*>& batch);
 
     SqlDatabase& db_;
     std::mutex mutex_;
-    std::condition_variable finished_;
     std::vector<Unit*> waiting_;  // each on its caller's stack; the caller waits until it is done
     bool running_ = false;        // a thread is running a batch
 };

@@ -116,8 +116,8 @@ std::string RewardRules::Problem() const {
         return p;
     if (std::string p = CheckGoods(withdrawals.ingot_goods, "ingot_goods"); !p.empty())
         return p;
-    if (anti_fraud.max_rewards_per_minute <= 0 || anti_fraud.flag_seconds < 0)
-        return "anti_fraud: max_rewards_per_minute must be above 0, flag_seconds 0 or more";
+    if (anti_fraud.max_rewards_per_minute < 0 || anti_fraud.flag_seconds < 0)
+        return "anti_fraud: max_rewards_per_minute and flag_seconds must be 0 or more";
     if (incentive.base_ingot < 0 || incentive.daily_times < 0)
         return "incentive: every value must be 0 or more";
     if (marquee.items < 0 || marquee.cash.empty())

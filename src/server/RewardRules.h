@@ -118,7 +118,7 @@ struct RewardRules {
             v("ingot_goods", ingot_goods);
         }
     };
-    // More rewards than this in one minute flag the member for a while.
+    // More rewards than this in one minute flag the member for a while (0: no such limit).
     struct AntiFraud {
         int max_rewards_per_minute = 12;
         int flag_seconds = 300;

@@ -323,7 +323,9 @@ HttpListener::Response RewardServer::Get(const HttpListener::Request& req) {
     static const std::regex member(R"(/admin/member/(\d{1,12}))");
     HttpListener::Response res{404, "text/plain", "Not Found"};
     std::smatch m;
-    if (std::regex_match(req.path, m, avatar)) {
+    if (req.method != "GET") {
+        res.body.clear();  // HEAD and the rest: nothing here answers them
+    } else if (std::regex_match(req.path, m, avatar)) {
         res = {200, "image/png", AvatarArt::Png(std::stoi(m[1]))};
     } else if (std::regex_match(req.path, m, member)) {
         if (!Loopback(req.remoteAddress)) {

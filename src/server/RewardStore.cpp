@@ -165,11 +165,15 @@ RewardStore::Member RewardStore::AddMember(Member m) {
 
 void RewardStore::SaveMember(const Member& m) {
     db_.Run(
-        "UPDATE members SET token = ?, nickname = ?, avatar = ?, bound = ?, coin = ?, "
-        "ingot = ?, cash = ?, levels = ?, last_pass_at = ?, online_next_at = ?, "
-        "cash_cool_until = ?, af_until = ?, wechat = ? WHERE id = ?",
-        {m.token, m.nickname, m.avatar, m.bound, m.coin, m.ingot, m.cash, m.levels, m.last_pass_at,
-         m.online_next_at, m.cash_cool_until, m.af_until, m.wechat, m.id});
+        "UPDATE members SET nickname = ?, avatar = ?, bound = ?, coin = ?, ingot = ?, cash = ?, "
+        "levels = ?, last_pass_at = ?, online_next_at = ?, cash_cool_until = ?, af_until = ? "
+        "WHERE id = ?",
+        {m.nickname, m.avatar, m.bound, m.coin, m.ingot, m.cash, m.levels, m.last_pass_at,
+         m.online_next_at, m.cash_cool_until, m.af_until, m.id});
+}
+
+void RewardStore::SaveCredentials(const Member& m) {
+    db_.Run("UPDATE members SET token = ?, wechat = ? WHERE id = ?", {m.token, m.wechat, m.id});
 }
 
 int RewardStore::Counter(int64_t memberId, const std::string& day, const std::string& name) {

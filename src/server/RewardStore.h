@@ -102,7 +102,11 @@ class RewardStore {
     std::optional<Member> MemberByWeChat(const std::string& account);
     // Adds a member with its id filled in.
     Member AddMember(Member m);
+    // Saves balances, counters and names; not the token or WeChat account, whose indexes the
+    // common update would otherwise rewrite on every request.
     void SaveMember(const Member& m);
+    // Saves the token and the WeChat account (the binding).
+    void SaveCredentials(const Member& m);
 
     int Counter(int64_t memberId, const std::string& day, const std::string& name);
     void AddToCounter(int64_t memberId, const std::string& day, const std::string& name, int delta);

@@ -10,7 +10,7 @@ inline RewardRules UnlimitedRules(int price) {
     r.envelopes.level_interval_seconds = 0;
     r.envelopes.pass_bag.daily_times = 1 << 20;
     r.envelopes.luck_bag.daily_times = 1 << 20;
-    r.anti_fraud.max_rewards_per_minute = 1 << 20;
+    r.anti_fraud.max_rewards_per_minute = 0;
     r.withdrawals.repeat_window_seconds = 0;
     r.withdrawals.refusal_toast = false;
     r.withdrawals.game_goods = {{1, price, 1 << 20, 0, "提现"}};
