@@ -58,6 +58,17 @@ std::unique_ptr<LevelDriverRun> Driver(const ScratchDir& dir, int goalAmount,
     return std::make_unique<LevelDriverRun>(LevelDriverRun::LastMoveLevel(goalAmount), options);
 }
 
+// A driver on the one-move level with 250 coins, its move spent: the out-of-moves popup is open.
+std::unique_ptr<LevelDriverRun> OutOfMovesWith250Coins(const ScratchDir& dir) {
+    auto d = Driver(dir, 3, "");
+    d->Run("set-pref num_coins int 250");
+    d->Run("level 1");
+    d->Run("advance 2.5");
+    d->Run("tap 0 0");
+    d->Run("advance 1.5");
+    return d;
+}
+
 }  // namespace
 
 // With "OnlineEarning" other than "on" the game is the plain puzzle game from the first level
@@ -125,12 +136,7 @@ TEST(AdsDriverCommands, TheContinueGrantsTheExtraMovesOnlyOnSuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + (c.end ? c.end : ""));
         ScratchDir dir;
-        auto d = Driver(dir, 3, "");
-        d->Run("set-pref num_coins int 250");
-        d->Run("level 1");
-        d->Run("advance 2.5");
-        d->Run("tap 0 0");
-        d->Run("advance 1.5");
+        auto d = OutOfMovesWith250Coins(dir);
         ASSERT_EQ(d->Run("state")["popups"], Json{"Popups/NoMovesOrTimePopup"});
         EXPECT_EQ(d->Run("ads " + std::string(c.mode)), (Json{{"ads", c.mode}}));
         d->Events();
@@ -170,12 +176,7 @@ TEST(AdsDriverCommands, TheOutOfMovesPopupActsOnce) {
     for (const Case c : {Case{0.05, false, 5, 150}, Case{0.2, true, 1, 250}}) {
         SCOPED_TRACE(c.exitAfter);
         ScratchDir dir;
-        auto d = Driver(dir, 3, "");
-        d->Run("set-pref num_coins int 250");
-        d->Run("level 1");
-        d->Run("advance 2.5");
-        d->Run("tap 0 0");
-        d->Run("advance 1.5");
+        auto d = OutOfMovesWith250Coins(dir);
         ASSERT_EQ(d->Run("state")["popups"], Json{"Popups/NoMovesOrTimePopup"});
         d->Run("ads fill");
         d->Run("press Play");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,6 +13,19 @@
 namespace {
 
 using Json = nlohmann::json;
+
+// A development server on a free port of this machine, with its database in `scratch` and a
+// silent log; null when it could not bind.
+std::unique_ptr<RewardServer> StartedServer(const ScratchDir& scratch) {
+    RewardServer::Options options;
+    options.database = scratch.File("reward.db");
+    options.log = [](const std::string&) {};
+    auto server = std::make_unique<RewardServer>(options);
+    if (server->Bind(0) <= 0)
+        return nullptr;
+    server->Start();
+    return server;
+}
 
 // The driver's output lines of a script run against `server`.
 std::vector<Json> RunScript(const ScratchDir& scratch, const std::string& server,
@@ -44,12 +58,9 @@ std::vector<Json> Events(const std::vector<Json>& lines) {
 
 TEST(RewardServerClientTest, TheGamesClientReadsEveryReplyOfTheServer) {
     ScratchDir scratch;
-    RewardServer::Options options;
-    options.database = scratch.File("reward.db");
-    options.log = [](const std::string&) {};
-    RewardServer server(options);
-    ASSERT_GT(server.Bind(0), 0);
-    server.Start();
+    auto owned = StartedServer(scratch);
+    ASSERT_TRUE(owned);
+    RewardServer& server = *owned;
     Json login = {{"app_id", 38}, {"version", 1}, {"version_name", "1"}, {"device_id", "pc"},
                   {"model", "x"}, {"smid", "s"},  {"is_visitor", 1},     {"code", "0"}};
     const std::string token = Json::parse(
@@ -132,12 +143,9 @@ TEST(RewardServerClientTest, TheDriverPlaysWithoutAnEmbeddedServerThatCannotStar
 
 TEST(RewardServerClientTest, TwoDataFoldersAreTwoMembersEachWithItsDeviceId) {
     ScratchDir scratch;
-    RewardServer::Options options;
-    options.database = scratch.File("reward.db");
-    options.log = [](const std::string&) {};
-    RewardServer server(options);
-    ASSERT_GT(server.Bind(0), 0);
-    server.Start();
+    auto owned = StartedServer(scratch);
+    ASSERT_TRUE(owned);
+    RewardServer& server = *owned;
     std::vector<std::string> ids;
     for (const char* folder : {"first", "second", "first"}) {
         auto lines = RunScript(scratch, server.BaseUrl(),
