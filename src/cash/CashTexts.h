@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// The texts of the withdrawal screens, the piggy bank and the cash-progress screen. Amounts are
-// in the cash layer's unit: 10000 stand for 1 元.
+// The texts of the withdrawal screens, the piggy bank and the cash-progress screen, in the
+// interface's language (amounts stay in 元). Amounts are in the cash layer's unit: 10000 stand
+// for 1 元.
 class CashTexts {
   public:
     static constexpr double kUnitsPerYuan = 10000;
@@ -15,6 +16,8 @@ class CashTexts {
     static std::string BalanceYuan(int balance);
     // The amount of a withdrawal just made: "{0:F2}".
     static std::string WithdrawnAmount(int coin);
+    // A reward of red-envelope coins as money won: "+{0:F2}元".
+    static std::string RewardYuan(int coin);
     // The amount of an order in the history: "+{0:F2}元".
     static std::string OrderAmount(int coin);
     // What the cash progress still misses: "仅差{0:F2}元可提现".
@@ -25,8 +28,6 @@ class CashTexts {
     static std::string Fixed2(double value);
     // A number in its shortest general form ("0.35", "1", "12.5").
     static std::string General(double value);
-
-    // Toasts of the withdrawal buttons.
-    static constexpr const char* kTooLittle = "金额不足";
-    static constexpr const char* kNoUsesLeft = "今日次数已用完";
+    // An amount followed by the unit: "{0}元".
+    static std::string Yuan(const std::string& amount);
 };

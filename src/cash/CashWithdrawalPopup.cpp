@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -90,14 +91,16 @@ void CashWithdrawalPopup::OnGetRewardButtonPressed() {
 
 void CashWithdrawalPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("CashWithdrawalPopup", kSize, "现金提现");
+        auto obj = CashUi::PopupRoot("CashWithdrawalPopup", kSize,
+                                     engine::Texts::Get("cash.cashWithdrawal"));
         auto* popup = obj->AddComponent<CashWithdrawalPopup>();
         popup->AddTextAndBackground =
             UiFactory::Picture(obj.get(), "AddTextAndBackground", "AddBadge", {300, 90}, {0, 250})
                 ->gameObject;
         popup->AddText =
             UiFactory::Label(popup->AddTextAndBackground, "AddText", "", {280, 70}, {0, 0}, 48);
-        UiFactory::Label(obj.get(), "Caption", "当前现金(元)", {400, 40}, {0, 160}, 28);
+        UiFactory::Label(obj.get(), "Caption", engine::Texts::Get("cash.cashCaption"), {400, 40},
+                         {0, 160}, 28);
         popup->CurrentText = UiFactory::Label(obj.get(), "CurrentText", "", {400, 90}, {0, 90}, 72);
         engine::GameObject* bar =
             UiFactory::Picture(obj.get(), "ProgressSlider", "CashBar", {520, 40}, {0, -10})
@@ -107,9 +110,10 @@ void CashWithdrawalPopup::Register() {
             UiFactory::Picture(bar, "Fill", "CashBarFill", {520, 40}, {0, 0});
         popup->ProgressSlider->fill->fillAmount = 0;
         popup->PopText = UiFactory::Label(obj.get(), "PopText", "", {520, 44}, {0, -80}, 30);
-        UiFactory::Label(obj.get(), "Goal", "满200元可提现到微信", {520, 40}, {0, -140}, 26);
-        UiFactory::Button(obj.get(), "GetReward", "继续赚钱", {300, 100}, {0, -290},
-                          [popup] { popup->OnGetRewardButtonPressed(); });
+        UiFactory::Label(obj.get(), "Goal", engine::Texts::Get("cash.cashGoal"), {520, 40},
+                         {0, -140}, 26);
+        UiFactory::Button(obj.get(), "GetReward", engine::Texts::Get("cash.keepEarning"),
+                          {300, 100}, {0, -290}, [popup] { popup->OnGetRewardButtonPressed(); });
         CashUi::CloseButton(obj.get(), kSize, [popup] { popup->OnCloseButtonPressed(); });
         return obj;
     });

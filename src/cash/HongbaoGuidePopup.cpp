@@ -3,6 +3,7 @@
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "cash/CashReply.h"
+#include "cash/CashTexts.h"
 #include "cash/CoinManager.h"
 #include "cash/SliderBar.h"
 #include "cash/UserCoinInfoManager.h"
@@ -168,7 +169,7 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     const auto& reward = *data.data;
     for (engine::Text* text : {hongbaoCountText_1, hongbaoCountText_2})
         if (text)
-            text->text = std::to_string(reward.amount);
+            text->text = CashTexts::RewardYuan(reward.amount);
     for (engine::Text* text : {goldCountText_1, goldCountText_2})
         if (text)
             text->text = "+" + std::to_string(reward.ingot);

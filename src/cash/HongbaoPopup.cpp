@@ -6,6 +6,7 @@
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "cash/CashReply.h"
+#include "cash/CashTexts.h"
 #include "cash/CoinManager.h"
 #include "cash/SliderBar.h"
 #include "cash/UserCoinInfoManager.h"
@@ -119,7 +120,7 @@ void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
     if (ProgressSlider && ProgressSliderSecondPosition)
         ProgressSlider->gameObject->SetPosition(ProgressSliderSecondPosition->Position());
     if (HongbaoCountText)
-        HongbaoCountText->text = std::to_string(reward.amount);
+        HongbaoCountText->text = CashTexts::RewardYuan(reward.amount);
     if (GoldCountText)
         GoldCountText->text = "+" + std::to_string(reward.ingot);
     CoinManager::CurrentHongbaoCount(reward.coin);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "cash/CashTexts.h"
 #include "cash/YuanText.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
@@ -16,6 +17,7 @@
 #include "engine/RuntimeSprites.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "puzzle/GameScene.h"
@@ -44,9 +46,11 @@ size_t SequenceLength(unsigned char lead) {
 }
 
 std::string Line(const std::string& nickname, const std::string& amount) {
-    return std::string("恭喜玩家<color=") + kNameColor + ">" +
-           MarqueeBigPopup::MaskedName(nickname) + "***</color>成功提现<color=" + kAmountColor +
-           ">" + amount + "元</color>";
+    const std::string name = std::string("<color=") + kNameColor + ">" +
+                             MarqueeBigPopup::MaskedName(nickname) + "***</color>";
+    const std::string paid =
+        std::string("<color=") + kAmountColor + ">" + CashTexts::Yuan(amount) + "</color>";
+    return engine::Texts::Format("cash.marquee", {name, paid});
 }
 
 MarqueeBigPopup* Place() {

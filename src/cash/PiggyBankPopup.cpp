@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
+#include "engine/Texts.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
@@ -23,7 +24,7 @@ const engine::Vec2 kSize{680, 940};
 // The bank itself, between the options and the withdraw button.
 const engine::Vec2 kPiggySize{200, 200};
 constexpr float kPiggyY = -40;
-}
+}  // namespace
 
 void PiggyBankPopup::refresh(const IngotGoodsData& data) {
     ingotGoodsData = data;
@@ -100,16 +101,17 @@ int PiggyBankPopup::RulesNumber() const {
 
 void PiggyBankPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, "存钱罐");
+        auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, engine::Texts::Get("cash.piggyBank"));
         auto* popup = obj->AddComponent<PiggyBankPopup>();
         popup->BuildCommon(obj.get(), kSize, false, "Ingot");
         UiFactory::Picture(obj.get(), "PiggyArt", "PiggyBank", kPiggySize, {0, kPiggyY});
         popup->WithdrawalButton = obj->Find("Withdraw");
         const engine::Vec3 at = popup->WithdrawalButton->localPosition;
         popup->TomorrowButton =
-            UiFactory::Button(obj.get(), "Tomorrow", "明日再来", {320, 100}, {at.x, at.y}, [popup] {
-                popup->OnTomorrowWithdrawalButtonPressed();
-            })->gameObject;
+            UiFactory::Button(obj.get(), "Tomorrow", engine::Texts::Get("cash.piggyTomorrow"),
+                              {320, 100}, {at.x, at.y},
+                              [popup] { popup->OnTomorrowWithdrawalButtonPressed(); })
+                ->gameObject;
         popup->TomorrowButton->SetActive(false);
         return obj;
     });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cash/CashTexts.h"
 #include "cash/CoinManager.h"
 #include "cash/YuanText.h"
 #include "engine/Text.h"
@@ -25,7 +26,7 @@ void UserCoinInfoManager::RefreshShown() {
 }
 
 std::string UserCoinInfoManager::HongbaoText(int count) {
-    return YuanText::FromTenThousandths(count) + "元";
+    return CashTexts::Yuan(YuanText::FromTenThousandths(count));
 }
 
 std::string UserCoinInfoManager::IngotText(int count) {
@@ -34,5 +35,6 @@ std::string UserCoinInfoManager::IngotText(int count) {
 
 std::string UserCoinInfoManager::CashText(float count) {
     // A stored value that is not a number shows as nothing.
-    return YuanText::FromTenThousandths(std::isfinite(count) ? std::llround(count) : 0) + "元";
+    return CashTexts::Yuan(
+        YuanText::FromTenThousandths(std::isfinite(count) ? std::llround(count) : 0));
 }

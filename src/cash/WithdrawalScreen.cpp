@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
@@ -75,10 +76,10 @@ void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
         return;
     switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
         case Step::TooLittle:
-            ToastPopup::Show(CashTexts::kTooLittle);
+            ToastPopup::Show(engine::Texts::Get("cash.tooLittle"));
             break;
         case Step::NoUsesLeft:
-            ToastPopup::Show(CashTexts::kNoUsesLeft);
+            ToastPopup::Show(engine::Texts::Get("cash.noUsesLeft"));
             break;
         case Step::Disabled:
             break;
@@ -173,12 +174,12 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
         toggle->onValueChanged.push_back([this](bool) { SwitchToogles(); });
         ToggleList.push_back(toggle);
     }
-    UiFactory::Button(root, "Withdraw", "立即提现", {320, 100}, {0, top - 680},
-                      [this] { OnImmediateWithdrawalButtonPressed(); });
+    UiFactory::Button(root, "Withdraw", engine::Texts::Get("cash.withdrawNow"), {320, 100},
+                      {0, top - 680}, [this] { OnImmediateWithdrawalButtonPressed(); });
     // The rules and the history sit at the two ends of the balance row, clear of the title.
-    UiFactory::Button(root, "Explain", "规则", kSideButtonSize, {-kSideButtonX, top - 150},
-                      [this] { OnExplainButtonPressed(); });
-    UiFactory::Button(root, "Record", "记录", kSideButtonSize, {kSideButtonX, top - 150},
-                      [this] { OnWithdrawalRecordButtonPressed(); });
+    UiFactory::Button(root, "Explain", engine::Texts::Get("cash.rules"), kSideButtonSize,
+                      {-kSideButtonX, top - 150}, [this] { OnExplainButtonPressed(); });
+    UiFactory::Button(root, "Record", engine::Texts::Get("cash.records"), kSideButtonSize,
+                      {kSideButtonX, top - 150}, [this] { OnWithdrawalRecordButtonPressed(); });
     CashUi::CloseButton(root, size, [this] { OnCloseButtonPressed(); });
 }

@@ -89,7 +89,7 @@ void LevelScene::OnLevelButtonPressed(int level) {
         return;
     }
     OpenPopup<AlertPopup>("Popups/AlertPopup", [level](AlertPopup* alert) {
-        alert->SetTitle("Level " + std::to_string(level));
+        alert->SetTitle(engine::Texts::Format("level.title", {std::to_string(level)}));
         alert->SetText(engine::Texts::Get("alert.levelMissing"));
     });
 }
