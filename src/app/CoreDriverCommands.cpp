@@ -54,17 +54,21 @@ AnimatedButton* FindButton(engine::GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-// The home screen's settings row, folded away in the closed menu: "press Settings" reaches it
-// as the settings button it replaced was reached, in one step.
-AnimatedButton* FindFoldedSettingsRow(engine::GameObject* root, const std::string& name) {
+// The home screen's settings row, folded away in the closed menu: "press Settings" unfolds the
+// menu and reaches the row, in one step as the settings button it replaced was reached.
+AnimatedButton* UnfoldSettingsRow(engine::GameObject* root, const std::string& name) {
     if (!root || !root->ActiveInHierarchy())
         return nullptr;
     std::vector<DropDownMenu*> menus;
     root->GetComponentsInChildren(menus);
-    for (DropDownMenu* menu : menus)
-        if (engine::GameObject* row = menu->gameObject->Find(HomeScene::kSettingsMenuRow))
-            if (row->name == name)
-                return row->GetComponent<AnimatedButton>();
+    for (DropDownMenu* menu : menus) {
+        engine::GameObject* row = menu->gameObject->Find(HomeScene::kSettingsMenuRow);
+        if (!row || row->name != name)
+            continue;
+        if (!row->ActiveInHierarchy())
+            menu->openCollapseMenu();
+        return row->GetComponent<AnimatedButton>();
+    }
     return nullptr;
 }
 
@@ -85,7 +89,7 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
                     break;
         if (!button && scene && !scene->HasOpenPopups())
             for (const auto& root : engine::World::Get().Roots())
-                if ((button = FindFoldedSettingsRow(root.get(), a[0])))
+                if ((button = UnfoldSettingsRow(root.get(), a[0])))
                     break;
         if (!button)
             throw ScriptDriver::Error("no button \"" + a[0] + "\" here");

@@ -49,13 +49,13 @@ SliderBar* ProgressBar(GameObject* parent, const std::string& name, Vec2 positio
 // The money just won in 元 and the ingots under it, each after its icon, sized so that the
 // longest amount stays on the card.
 void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingots) {
-    UiFactory::Label(parent, "Won", engine::Texts::Get("cash.won"), {300, 44}, {0, 160}, 32)
+    UiFactory::Label(parent, "Won", engine::Texts::Get("cash.won"), {300, 44}, {0, 178}, 32)
         ->color = engine::Color(0.55f, 0.25f, 0.1f, 1);
-    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {64, 64}, {-130, 95});
-    *coins = UiFactory::Label(parent, "HongbaoCount", "", {260, 70}, {40, 95}, 50);
+    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {64, 64}, {-130, 120});
+    *coins = UiFactory::Label(parent, "HongbaoCount", "", {260, 70}, {40, 120}, 50);
     (*coins)->color = engine::Color(0.85f, 0.15f, 0.12f, 1);
-    UiFactory::Picture(parent, "IngotIcon", "Ingot", {56, 56}, {-130, 22});
-    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {260, 60}, {40, 22}, 40);
+    UiFactory::Picture(parent, "IngotIcon", "Ingot", {48, 48}, {-130, 58});
+    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {260, 56}, {40, 58}, 38);
     (*ingots)->color = engine::Color(0.78f, 0.5f, 0.05f, 1);
 }
 

@@ -50,6 +50,17 @@ std::string CashTexts::MissingYuan(double yuan) {
     return engine::Texts::Format("cash.missingYuan", {Fixed(yuan, 2)});
 }
 
+std::string CashTexts::WalletProgress(const std::string& serverText, int missingCoin,
+                                      int optionCoin) {
+    if (engine::Texts::Language() != "en" && !serverText.empty())
+        return serverText;
+    const std::string option = General(optionCoin / kUnitsPerYuan);
+    if (missingCoin <= 0)
+        return engine::Texts::Format("cash.progressReady", {option});
+    return engine::Texts::Format("cash.progressMore",
+                                 {General(missingCoin / kUnitsPerYuan), option});
+}
+
 std::string CashTexts::OrderStatus(int status) {
     switch (status) {
         case 1:

@@ -22,6 +22,11 @@ class CashTexts {
     static std::string OrderAmount(int coin);
     // What the cash progress still misses: "仅差{0:F2}元可提现".
     static std::string MissingYuan(double yuan);
+    // The progress toward the next withdrawal option of `optionCoin` with `missingCoin` still to
+    // earn: the server's own words in the Chinese set, the same said from the numbers in the
+    // English set.
+    static std::string WalletProgress(const std::string& serverText, int missingCoin,
+                                      int optionCoin);
     // The status of an order in the history; empty for an unknown status.
     static std::string OrderStatus(int status);
     // "{0:F2}" of a number.

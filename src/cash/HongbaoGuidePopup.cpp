@@ -81,7 +81,8 @@ void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
     if (slider)
         slider->Set(wallet.next_goods_coin, CoinManager::CurrentHongbaoCount());
     if (sliderText)
-        sliderText->text = wallet.btn_text;
+        sliderText->text = CashTexts::WalletProgress(wallet.btn_text, wallet.next_goods_diff,
+                                                     wallet.next_goods_coin);
 }
 
 void HongbaoGuidePopup::OnOpenButtonPressed() {

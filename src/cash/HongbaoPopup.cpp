@@ -77,7 +77,8 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     if (ProgressSlider)
         ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
     if (ProgressText)
-        ProgressText->text = wallet.btn_text;
+        ProgressText->text = CashTexts::WalletProgress(wallet.btn_text, wallet.next_goods_diff,
+                                                       wallet.next_goods_coin);
 }
 
 void HongbaoPopup::OnOpenHongbaoButtonPressed() {

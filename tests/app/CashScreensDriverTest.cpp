@@ -109,7 +109,7 @@ TEST(CashScreensDriver, TheWithdrawalScreenShowsTheBalanceAndEachOptionWithItsUs
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kWithdrawal}));
     const Json screen = cash.State()["withdrawalScreen"];
     EXPECT_EQ(screen["count"], "123456");
-    EXPECT_EQ(screen["cash"], "≈12.35元");
+    EXPECT_EQ(screen["cash"], "≈12.34元") << "cut, never rounded up";
     ASSERT_EQ(screen["options"].size(), 3u);
     const std::vector<std::pair<std::string, std::string>> shown = {
         {"0.3元", "今日2次"}, {"1元", "今日0次"}, {"1元", "今日3次"}};
@@ -150,7 +150,7 @@ TEST(CashScreensDriver, AWholeWithdrawalBindsOrdersAndShowsTheOrderInTheHistory)
     const Json screen = cash.State()["withdrawalScreen"];
     EXPECT_EQ(screen["options"][0]["uses"], "今日1次");
     EXPECT_EQ(screen["count"], "120456");
-    EXPECT_EQ(screen["cash"], "≈12.05元");
+    EXPECT_EQ(screen["cash"], "≈12.04元");
 
     cash.server.Queue("/game/orders", Ok({{"page", 1},
                                           {"has_more", 0},

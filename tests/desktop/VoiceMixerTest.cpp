@@ -45,11 +45,20 @@ TEST(VoiceMixerTest, AnEffectEndsByItselfAndALoopGoesOn) {
     EXPECT_TRUE(mixer.Playing(music));
 }
 
-// Twenty blasts at once would sum far over full scale: the limiter holds every sample under it.
+// Copies of one sound started together count once; blasts started one after another, each
+// while the others still ring, would sum over full scale: the limiter holds every sample under.
 TEST(VoiceMixerTest, TheLimiterKeepsAPileOfBlastsUnderFullScale) {
     VoiceMixer mixer(kRate);
-    for (int i = 0; i < 20; ++i)
-        mixer.Play(i % 2 ? "Dynamite" : "Bomb", false, false);
+    std::vector<int16_t> step(kRate / 50);
+    const char* const blasts[] = {"Dynamite", "Bomb", "ColorBomb", "IceBreak", "Stone"};
+    for (int i = 0; i < 10; ++i) {
+        for (const char* blast : blasts)
+            mixer.Play(blast, false, false);
+        mixer.Mix(step.data(), step.size(), 1);
+    }
+    for (int i = 0; i < 12; ++i)
+        mixer.Play("Bomb", false, false);
+    EXPECT_LE(mixer.PlayingVoices(), 3 * 5) << "at most three voices of a sound";
     const int peak = PeakOfNext(mixer, kRate);
     EXPECT_GT(mixer.PeakBeforeLimiter(), 1.0);
     EXPECT_EQ(mixer.ClippedSamples(), 0);

@@ -35,7 +35,10 @@ class HomeSceneTest : public ::testing::Test {
         ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click()) << name;
         app.RunFor(0.2);
     }
+    // Through the fold-out menu, the one settings entry: the gear, then its settings row.
     SettingsPopup* OpenSettings(HomeScene* home) {
+        if (home->canvas->Find("Gear"))
+            Click(home->canvas, "Gear");
         Click(home->canvas, "Settings");
         return home->TopPopup()->GetComponent<SettingsPopup>();
     }
@@ -147,7 +150,8 @@ TEST_F(HomeSceneTest, HelpAndInfoOpenAlertsOverTheSettings) {
     HomeScene* home = LoadHome();
     SettingsPopup* settings = OpenSettings(home);
     for (const Case& c : {Case{"Help", Texts::Get("help.title"), Texts::Get("help.text")},
-                          Case{"Info", Texts::Get("about.title"), settings->credits}}) {
+                          Case{"Info", Texts::Get("about.title"),
+                               settings->credits + "\n" + HomeScene::VersionText()}}) {
         Click(settings->gameObject, c.button);
         ASSERT_EQ(home->OpenPopupPaths(),
                   (std::vector<std::string>{"Popups/SettingsPopup", "Popups/AlertPopup"}));
