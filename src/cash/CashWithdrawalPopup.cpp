@@ -1,5 +1,6 @@
 #include "cash/CashWithdrawalPopup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "cash/HongbaoLocks.h"
 #include "cash/SliderBar.h"
 #include "cash/UserCoinInfoManager.h"
+#include "cash/YuanText.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Templates.h"
@@ -30,6 +32,17 @@ void CashWithdrawalPopup::Start() {
     if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
         adverts->playNative();
     CashRewardPopup::Start();
+    if (!filled_)
+        ShowLastKnown();
+}
+
+void CashWithdrawalPopup::ShowLastKnown() {
+    const float cash = CoinManager::CurrentCashCount();
+    const double yuan =
+        std::isfinite(cash) ? std::clamp(cash / CashTexts::kUnitsPerYuan, 0.0, kGoalYuan) : 0.0;
+    ProgressSlider->Set(kGoalYuan, yuan);
+    CurrentText->text = YuanText::FromTenThousandths(std::llround(yuan * CashTexts::kUnitsPerYuan));
+    PopText->text = CashTexts::MissingYuan(kGoalYuan - yuan);
 }
 
 std::optional<double> CashWithdrawalPopup::Fraction(const std::string& text) {
@@ -61,6 +74,7 @@ void CashWithdrawalPopup::FillProgress(const std::string& currentProgress) {
     const std::optional<double> p = Fraction(currentProgress);
     if (!p)
         return;
+    filled_ = true;
     if (*p < 1) {
         progress = *p * 100;
         ProgressSlider->Set(kGoalYuan, *p * kGoalYuan);

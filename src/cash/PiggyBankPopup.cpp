@@ -8,6 +8,7 @@
 #include "cash/CoinManager.h"
 #include "cash/ExplainPopup.h"
 #include "cash/LoginDays.h"
+#include "cash/ToastPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -35,6 +36,10 @@ void PiggyBankPopup::refresh(const IngotGoodsData& data) {
             coins.push_back(item.coin);
     ShowOptionAmounts(coins);
     ShowButtons(LoginDays::BankOpenToday());
+}
+
+void PiggyBankPopup::OnTomorrowWithdrawalButtonPressed() {
+    ToastPopup::Show(engine::Texts::Get("cash.piggyOpensTomorrow"));
 }
 
 void PiggyBankPopup::ShowButtons(bool open) {

@@ -25,7 +25,8 @@ class PiggyBankPopup : public WithdrawalScreen {
     // success popup and closes the bank for today.
     void nowGetPiggyBankReward(const IngotCreateData& data, size_t index);
     // The tomorrow button does nothing.
-    void OnTomorrowWithdrawalButtonPressed() {}
+    // The bank is closed today: says so and when it opens.
+    void OnTomorrowWithdrawalButtonPressed();
 
     static void Register();
 

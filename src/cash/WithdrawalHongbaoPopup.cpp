@@ -123,9 +123,9 @@ void WithdrawalHongbaoPopup::Register() {
         popup->BuildCommon(obj.get(), kSize, true, "HongbaoCoin");
         const float bottom = -kSize.y / 2;
         UiFactory::Button(obj.get(), "Protocol", engine::Texts::Get("menu.agreement"), {200, 56},
-                          {-110, bottom + 60}, [popup] { popup->ProtocolURL(); });
+                          {-110, bottom + 90}, [popup] { popup->ProtocolURL(); });
         UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), {200, 56},
-                          {110, bottom + 60}, [popup] { popup->PrivacyURL(); });
+                          {110, bottom + 90}, [popup] { popup->PrivacyURL(); });
         return obj;
     });
 }

@@ -54,6 +54,14 @@ void WithdrawalScreen::SwitchToogles() {
             currentToggleNum = static_cast<int>(i);
 }
 
+void WithdrawalScreen::Start() {
+    CashRewardPopup::Start();
+    if (!SelectedOption()) {
+        ShowBalance();
+        ShowOptionAmounts({});
+    }
+}
+
 void WithdrawalScreen::ShowBalance() {
     const int balance = Balance();
     CurrentCountText->text = std::to_string(balance);
@@ -72,8 +80,10 @@ void WithdrawalScreen::ShowOptionAmounts(const std::vector<int>& coins) {
 
 void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
     const std::optional<Option> option = SelectedOption();
-    if (!option)
+    if (!option) {
+        ToastPopup::Show(engine::Texts::Get("cash.optionsLoading"));
         return;
+    }
     switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
         case Step::TooLittle:
             ToastPopup::Show(engine::Texts::Get("cash.tooLittle"));

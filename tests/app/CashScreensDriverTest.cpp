@@ -351,7 +351,8 @@ TEST(CashScreensDriver, TheCashProgressFillsTowardTwoHundredYuan) {
          {{"percent", 100.0}, {"current", "200.00"}, {"missing", "仅差0.00元可提现"}},
          2000000},
         {"0", {{"percent", 0.0}, {"current", "0.00"}, {"missing", "仅差200.00元可提现"}}, 0},
-        {"lots", {{"percent", 0.0}, {"current", ""}, {"missing", ""}}, 0},
+        // A malformed progress is dropped: the last known balance stays on the screen.
+        {"lots", {{"percent", 0.0}, {"current", "0.00"}, {"missing", "仅差200.00元可提现"}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
