@@ -28,7 +28,11 @@ LevelButton* LevelScene::ButtonOf(int level) const {
     return nullptr;
 }
 
+thread_local std::function<void(LevelScene&)> LevelScene::cashSceneStartHook;
+
 void LevelScene::Start() {
+    if (cashSceneStartHook)
+        cashSceneStartHook(*this);
     const int current = CurrentLevel();
     for (LevelButton* button : levelButtons)
         button->Refresh(current);

@@ -50,7 +50,7 @@ constexpr float kHomeSwitchCaptionShift = -30;
 constexpr float kTopBarHeight = 120;
 constexpr float kBottomBarHeight = 110;
 const Vec2 kLevelButtonSize{120, 120};
-const Vec2 kPathDotSize{22, 22};
+const Vec2 kPathDotSize{26, 26};
 // The map's grounds: a theme of its own for each ten levels, "MapGround1" … "MapGround5" in turn.
 constexpr int kGroundThemes = 5;
 const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
@@ -132,7 +132,7 @@ void BuildHome() {
 
 std::unique_ptr<GameObject> BuildAvatar() {
     auto avatar = std::make_unique<GameObject>("Avatar");
-    avatar->AddComponent<engine::RectTransform>(Vec2{100, 100});
+    avatar->AddComponent<engine::RectTransform>(Vec2{90, 90});
     const int chosen = engine::Prefs::GetInt("avatar_selected");
     avatar->AddComponent<engine::Image>()->sprite = chosen == 0 ? "Avatar0" : "Avatar1";
     avatar->AddComponent<engine::Animator>();
