@@ -40,12 +40,17 @@ T* AddPopup(GameObject* obj) {
     return obj->AddComponent<T>();
 }
 
+// How much larger the goals popup shows the goal row than the HUD does.
+constexpr float kGoalsScale = 1.6f;
+
 std::unique_ptr<GameObject> BuildLevelGoals() {
-    auto obj = PopupRoot("LevelGoalsPopup", {600, 480});
-    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 180}, 44)
+    auto obj = PopupRoot("LevelGoalsPopup", {560, 400});
+    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 140}, 44)
         ->display = true;
     auto* popup = AddPopup<LevelGoalsPopup>(obj.get());
-    popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {500, 320}, {0, -30});
+    // The goals at a size that fills the card: what the level asks is the point of it.
+    popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {320, 200}, {0, -30});
+    popup->goalGroup->localScale = {kGoalsScale, kGoalsScale, 1};
     return obj;
 }
 

@@ -154,7 +154,7 @@ std::unique_ptr<GameObject> BuildSettings() {
 }
 
 std::unique_ptr<GameObject> BuildStartGame() {
-    const Vec2 size{600, 760};
+    const Vec2 size{600, 640};
     auto obj =
         UiFactory::PopupRoot("StartGamePopup", size, engine::Texts::Format("level.title", {""}));
     obj->AddComponent<SceneTransition>("GameScene", kFade, kBlack);
@@ -162,13 +162,13 @@ std::unique_ptr<GameObject> BuildStartGame() {
     popup->levelText = obj->Find("Title")->GetComponent<engine::Text>();
     for (int i = 0; i < 3; ++i)
         popup->stars[i] = UiFactory::Picture(obj.get(), "Star" + std::to_string(i + 1), "StarOff",
-                                             {110, 110}, {-140 + 140.f * i, 200});
-    UiFactory::Label(obj.get(), "GoalsTitle", engine::Texts::Get("goals.title"), {500, 60}, {0, 90},
+                                             {110, 110}, {-140 + 140.f * i, 150});
+    UiFactory::Label(obj.get(), "GoalsTitle", engine::Texts::Get("goals.title"), {500, 60}, {0, 50},
                      34);
-    popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, 30});
+    popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, -50});
     popup->playButton =
         UiFactory::Button(obj.get(), "Play", engine::Texts::Get("start.play"), {280, 110},
-                          {0, -270}, [popup] { popup->OnPlayButtonPressed(); });
+                          {0, -225}, [popup] { popup->OnPlayButtonPressed(); });
     CloseButton(obj.get(), popup, size);
     return obj;
 }
