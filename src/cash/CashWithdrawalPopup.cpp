@@ -59,7 +59,8 @@ void CashWithdrawalPopup::openUpdateRefresh(const EnvelopesUpdateData& data) {
     AddTextAndBackground->SetActive(true);
     if (!data.data)
         return;
-    AddText->text = "+" + CashTexts::General(data.data->luck_coin / CashTexts::kUnitsPerYuan);
+    AddText->text =
+        "+" + CashTexts::Yuan(CashTexts::General(data.data->luck_coin / CashTexts::kUnitsPerYuan));
     FillProgress(data.data->current_progress);
 }
 

@@ -393,7 +393,7 @@ TEST(CashScreensDriver, TheCashEnvelopeShowsWhatItAddedAfterTheVideo) {
     EXPECT_EQ(cash.server.RequestsTo("/envelopes/update").size(), 1u);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{"Hongbao/CashWithdrawalPopup"}));
     const Json screen = cash.State()["cashHongbao"]["screen"];
-    EXPECT_EQ(screen["added"], "+0.35");
+    EXPECT_EQ(screen["added"], "+0.35元");
     EXPECT_EQ(screen["current"], "60.00");
     EXPECT_EQ(cash.State()["balances"]["cash"], 600000);
 }
