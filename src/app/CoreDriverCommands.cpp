@@ -11,6 +11,8 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "shell/DropDownMenu.h"
+#include "shell/HomeScene.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
@@ -52,6 +54,24 @@ AnimatedButton* FindButton(engine::GameObject* root, const std::string& name) {
     return nullptr;
 }
 
+// The home screen's settings row, folded away in the closed menu: "press Settings" unfolds the
+// menu and reaches the row, in one step as the settings button it replaced was reached.
+AnimatedButton* UnfoldSettingsRow(engine::GameObject* root, const std::string& name) {
+    if (!root || !root->ActiveInHierarchy())
+        return nullptr;
+    std::vector<DropDownMenu*> menus;
+    root->GetComponentsInChildren(menus);
+    for (DropDownMenu* menu : menus) {
+        engine::GameObject* row = menu->gameObject->Find(HomeScene::kSettingsMenuRow);
+        if (!row || row->name != name)
+            continue;
+        if (!row->ActiveInHierarchy())
+            menu->openCollapseMenu();
+        return row->GetComponent<AnimatedButton>();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void RegisterCoreDriverCommands(ScriptDriver& d) {
@@ -66,6 +86,10 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
         if (!button && scene && !scene->HasOpenPopups())
             for (const auto& root : engine::World::Get().Roots())
                 if ((button = FindButton(root.get(), a[0])))
+                    break;
+        if (!button && scene && !scene->HasOpenPopups())
+            for (const auto& root : engine::World::Get().Roots())
+                if ((button = UnfoldSettingsRow(root.get(), a[0])))
                     break;
         if (!button)
             throw ScriptDriver::Error("no button \"" + a[0] + "\" here");

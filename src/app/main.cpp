@@ -12,7 +12,7 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: tapstack [script] [--data-dir DIR] [--resources DIR] [--seed N] [--now "
-        "YYYY-MM-DDTHH:MM:SS]\n"
+        "YYYY-MM-DDTHH:MM:SS] [--lang zh|en]\n"
         "       tapstack sim (--level N | --levels A-B) [--plays K] [--seed S] [--bot B] "
         "[--threads T] [--json]\n"
         "       tapstack check-levels [DIR]\n"
@@ -23,7 +23,9 @@ int Usage() {
         "       tapstack [--window WxH] [--script FILE] [--screenshot FILE] [--server "
         "URL|embedded] [--fps] [--frame-times] "
         "(the game window; --fps shows the frame rate, --frame-times prints the longest frame "
-        "at the end)\n",
+        "at the end)\n"
+        "  --lang zh|en  the language of every screen for this run (default: the one chosen "
+        "in the settings, else Chinese)\n",
         stderr);
     return 2;
 }

@@ -14,6 +14,12 @@
 #include "puzzle/GameScene.h"
 #include "puzzle/hud/GoalUiElement.h"
 #include "shell/HomeScene.h"
+#include "shell/LevelScene.h"
+
+namespace {
+// The map's balance strip: just under its top bar (120 high at the top of the 1280 canvas).
+constexpr float kMapBalancesY = 492;
+}  // namespace
 
 void RegisterCashContent() {
     CashTemplates::Register();
@@ -32,6 +38,11 @@ void InstallCashHooks() {
     HomeScene::cashSceneStartHook = [](HomeScene& scene) {
         if (VantroAdManager::showOnlineEarning)
             HomeSceneCashButtons::InstallIn(scene);
+    };
+    // The map shows the balances in a strip under its top bar.
+    LevelScene::cashSceneStartHook = [](LevelScene& scene) {
+        if (VantroAdManager::showOnlineEarning && scene.canvas)
+            CashTemplates::PlaceBalanceDisplay(scene.canvas, kMapBalancesY);
     };
     puzzle::GameScene::dailyCheckHook = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
     puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {

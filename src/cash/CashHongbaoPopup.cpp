@@ -18,6 +18,7 @@
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
 #include "ui/UiFactory.h"
@@ -49,7 +50,8 @@ void CashHongbaoPopup::Start() {
 
 void CashHongbaoPopup::refresh(const EnvelopesInfoData& data) {
     if (data.data && CashText)
-        CashText->text = std::to_string(data.data->cover_cash) + "元";
+        CashText->text =
+            engine::Texts::Format("cash.amountYuan", {std::to_string(data.data->cover_cash)});
 }
 
 void CashHongbaoPopup::OnOpenHongbaoButtonPressed() {
@@ -120,13 +122,14 @@ void CashHongbaoPopup::OnCloseButtonPressed() {
 
 void CashHongbaoPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("CashHongbaoPopup", kSize, "现金红包");
+        auto obj =
+            CashUi::PopupRoot("CashHongbaoPopup", kSize, engine::Texts::Get("cash.cashHongbao"));
         auto* popup = obj->AddComponent<CashHongbaoPopup>();
         UiFactory::Picture(obj.get(), "Envelope", "HongbaoClosed", {260, 320}, {0, 40});
         popup->CashText = UiFactory::Label(obj.get(), "CashText", "", {300, 70}, {0, 120}, 56);
-        UiFactory::Label(obj.get(), "Tip", "看视频拆红包，现金累计满200元可提现", {500, 40},
+        UiFactory::Label(obj.get(), "Tip", engine::Texts::Get("cash.cashEnvelopeTip"), {500, 40},
                          {0, -180}, 24);
-        UiFactory::Button(obj.get(), "Open", "开", {160, 160}, {0, -50},
+        UiFactory::Button(obj.get(), "Open", engine::Texts::Get("cash.open"), {160, 160}, {0, -50},
                           [popup] { popup->OnOpenHongbaoButtonPressed(); })
             ->gameObject->GetComponent<engine::Image>()
             ->sprite = "HongbaoOpenButton";

@@ -16,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
@@ -45,15 +46,16 @@ SliderBar* ProgressBar(GameObject* parent, const std::string& name, Vec2 positio
     return bar;
 }
 
-// Red-envelope coins and ingots just won, side by side.
+// The money just won in 元 and the ingots under it, each after its icon, sized so that the
+// longest amount stays on the card.
 void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingots) {
-    UiFactory::Label(parent, "Won", "本次获得", {300, 44}, {0, 160}, 32)->color =
-        engine::Color(0.55f, 0.25f, 0.1f, 1);
-    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {72, 72}, {-170, 80});
-    *coins = UiFactory::Label(parent, "HongbaoCount", "0", {160, 80}, {-75, 80}, 56);
+    UiFactory::Label(parent, "Won", engine::Texts::Get("cash.won"), {300, 44}, {0, 178}, 32)
+        ->color = engine::Color(0.55f, 0.25f, 0.1f, 1);
+    UiFactory::Picture(parent, "CoinIcon", "HongbaoCoin", {64, 64}, {-130, 120});
+    *coins = UiFactory::Label(parent, "HongbaoCount", "", {260, 70}, {40, 120}, 50);
     (*coins)->color = engine::Color(0.85f, 0.15f, 0.12f, 1);
-    UiFactory::Picture(parent, "IngotIcon", "Ingot", {72, 72}, {40, 80});
-    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {140, 80}, {150, 80}, 48);
+    UiFactory::Picture(parent, "IngotIcon", "Ingot", {48, 48}, {-130, 58});
+    *ingots = UiFactory::Label(parent, "GoldCount", "+0", {260, 56}, {40, 58}, 38);
     (*ingots)->color = engine::Color(0.78f, 0.5f, 0.05f, 1);
 }
 
@@ -63,8 +65,9 @@ GameObject* ClosedEnvelope(GameObject* root, const std::string& title,
     GameObject* open =
         UiFactory::Picture(root, "OpenPop", "HongbaoClosed", kEnvelopeSize, {0, 0})->gameObject;
     UiFactory::Label(open, "Title", title, {480, 60}, {0, 240}, 44);
-    GameObject* button =
-        UiFactory::Button(open, "Open", "开", {180, 180}, {0, -40}, std::move(onOpen))->gameObject;
+    GameObject* button = UiFactory::Button(open, "Open", engine::Texts::Get("cash.open"),
+                                           {180, 180}, {0, -40}, std::move(onOpen))
+                             ->gameObject;
     button->GetComponent<engine::Image>()->sprite = "HongbaoOpenButton";
     if (GameObject* caption = button->Child(0))
         if (auto* text = caption->GetComponent<engine::Text>()) {
@@ -86,8 +89,8 @@ std::unique_ptr<GameObject> BuildHongbaoPopup() {
             ->gameObject;
     popup->LuckyBackground->SetActive(false);
 
-    GameObject* open =
-        ClosedEnvelope(root, "恭喜获得红包", [popup] { popup->OnOpenHongbaoButtonPressed(); });
+    GameObject* open = ClosedEnvelope(root, engine::Texts::Get("cash.envelopeTitle"),
+                                      [popup] { popup->OnOpenHongbaoButtonPressed(); });
     popup->OpenPop = open;
     UiFactory::Button(open, "Close", "", {64, 64}, {230, 330},
                       [popup] { popup->OnCloseButtonPressed(); })
@@ -97,18 +100,21 @@ std::unique_ptr<GameObject> BuildHongbaoPopup() {
     GameObject* reward =
         UiFactory::Picture(root, "RewardPop", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
     popup->RewardPop = reward;
-    UiFactory::Label(reward, "Title", "红包已到账", {480, 60}, {0, 250}, 44);
+    UiFactory::Label(reward, "Title", engine::Texts::Get("cash.arrived"), {480, 60}, {0, 250}, 44);
     RewardAmounts(reward, &popup->HongbaoCountText, &popup->GoldCountText);
-    UiFactory::Button(reward, "Collect", "开心收下", {300, 90}, {0, -265},
+    UiFactory::Button(reward, "Collect", engine::Texts::Get("cash.collect"), {300, 90}, {0, -265},
                       [popup] { popup->OnGetRewardOrCloseGetReward(); });
-    UiFactory::Button(reward, "Withdraw", "去提现", {200, 70}, {0, -175},
-                      [popup] { popup->OnWithdrawalButtonPressed(); });
+    UiFactory::Button(reward, "Withdraw", engine::Texts::Get("cash.toWithdraw"), {200, 70},
+                      {0, -175}, [popup] { popup->OnWithdrawalButtonPressed(); });
 
     popup->ProgressSliderFisrtPosition = UiFactory::Box(root, "ProgressFirst", {0, 0}, {0, -250});
     popup->ProgressSliderSecondPosition = UiFactory::Box(root, "ProgressSecond", {0, 0}, {0, -95});
     popup->ProgressSlider = ProgressBar(root, "ProgressSlider", {0, -250}, &popup->ProgressText);
+    // A ribbon on the withdrawal button's corner while the balance reaches a withdrawal.
     popup->WithdrawalTip =
-        UiFactory::Label(root, "WithdrawalTip", "可提现", {160, 44}, {200, -200}, 28)->gameObject;
+        UiFactory::Picture(root, "WithdrawalTip", "Ribbon", {120, 40}, {110, -142})->gameObject;
+    UiFactory::Label(popup->WithdrawalTip, "Text", engine::Texts::Get("cash.canWithdraw"),
+                     {110, 36}, {0, 2}, 24);
     popup->WithdrawalTip->SetActive(false);
     return obj;
 }
@@ -120,34 +126,34 @@ std::unique_ptr<GameObject> BuildGuidePopup() {
     GameObject** curtains[] = {&popup->BlackCurtain_1, &popup->BlackCurtain_2,
                                &popup->BlackCurtain_3};
     GameObject** texts[] = {&popup->GuideText_1, &popup->GuideText_2, &popup->GuideText_3};
-    const char* hints[] = {"点击开启你的第一个红包", "红包金额已存入余额",
-                           "余额满额即可提现到微信"};
+    const char* hints[] = {"cash.guideHint1", "cash.guideHint2", "cash.guideHint3"};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         *curtains[i] =
             UiFactory::Picture(root, "BlackCurtain_" + n, "GuideCurtain", {720, 1280}, {0, 0})
                 ->gameObject;
         // Below the envelope, clear of the balances and the marquee at the top.
-        engine::Text* hint =
-            UiFactory::Label(root, "GuideText_" + n, hints[i], {640, 60}, {0, -430}, 38);
+        engine::Text* hint = UiFactory::Label(root, "GuideText_" + n, engine::Texts::Get(hints[i]),
+                                              {640, 60}, {0, -430}, 38);
         hint->color = engine::Color(1, 0.88f, 0.45f, 1);
         *texts[i] = hint->gameObject;
     }
 
-    popup->OpenPop = ClosedEnvelope(root, "新人红包", [popup] { popup->OnOpenButtonPressed(); });
+    popup->OpenPop = ClosedEnvelope(root, engine::Texts::Get("cash.guideEnvelope"),
+                                    [popup] { popup->OnOpenButtonPressed(); });
 
     GameObject* reward1 =
         UiFactory::Picture(root, "RewardPop_1", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
     popup->RewardPop_1 = reward1;
     RewardAmounts(reward1, &popup->hongbaoCountText_1, &popup->goldCountText_1);
-    UiFactory::Button(reward1, "Next", "下一步", {300, 90}, {0, -250},
+    UiFactory::Button(reward1, "Next", engine::Texts::Get("cash.next"), {300, 90}, {0, -250},
                       [popup] { popup->OnNextButtonPressed(); });
 
     GameObject* reward2 =
         UiFactory::Picture(root, "RewardPop_2", "HongbaoOpened", kEnvelopeSize, {0, 0})->gameObject;
     popup->RewardPop_2 = reward2;
     RewardAmounts(reward2, &popup->hongbaoCountText_2, &popup->goldCountText_2);
-    UiFactory::Button(reward2, "Next", "我知道了", {300, 90}, {0, -250},
+    UiFactory::Button(reward2, "Next", engine::Texts::Get("cash.gotIt"), {300, 90}, {0, -250},
                       [popup] { popup->OnNextButtonPressed(); });
 
     GameObject* progress = UiFactory::Box(root, "ProgressSlider", {480, 100}, {0, -100});

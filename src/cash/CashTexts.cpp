@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cash/YuanText.h"
+#include "engine/Texts.h"
 
 namespace {
 
@@ -15,44 +16,59 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
+std::string CashTexts::Yuan(const std::string& amount) {
+    return engine::Texts::Format("cash.amountYuan", {amount});
+}
+
 std::string CashTexts::OptionAmount(int coin) {
     if (coin / kUnitsPerYuan >= 1)
-        return std::to_string(coin / static_cast<int>(kUnitsPerYuan)) + "元";
-    return Fixed(coin / kUnitsPerYuan, 1) + "元";
+        return Yuan(std::to_string(coin / static_cast<int>(kUnitsPerYuan)));
+    return Yuan(Fixed(coin / kUnitsPerYuan, 1));
 }
 
 std::string CashTexts::UsesLeft(int remainTimes) {
-    return "今日" + std::to_string(remainTimes) + "次";
+    return engine::Texts::Format("cash.usesLeft", {std::to_string(remainTimes)});
 }
 
 std::string CashTexts::BalanceYuan(int balance) {
-    return "≈" + YuanText::FromTenThousandths(balance) + "元";
+    return engine::Texts::Format("cash.balanceYuan", {YuanText::FromTenThousandths(balance)});
 }
 
 std::string CashTexts::WithdrawnAmount(int coin) {
     return YuanText::FromTenThousandths(coin);
 }
 
+std::string CashTexts::RewardYuan(int coin) {
+    return OrderAmount(coin);
+}
+
 std::string CashTexts::OrderAmount(int coin) {
-    return "+" + YuanText::FromTenThousandths(coin) + "元";
+    return engine::Texts::Format("cash.orderAmount", {YuanText::FromTenThousandths(coin)});
 }
 
 std::string CashTexts::MissingYuan(double yuan) {
-    return "仅差" + Fixed(yuan, 2) + "元可提现";
+    return engine::Texts::Format("cash.missingYuan", {Fixed(yuan, 2)});
+}
+
+std::string CashTexts::WalletProgress(const std::string& serverText, int missingCoin,
+                                      int optionCoin) {
+    if (engine::Texts::Language() != "en" && !serverText.empty())
+        return serverText;
+    const std::string option = General(optionCoin / kUnitsPerYuan);
+    if (missingCoin <= 0)
+        return engine::Texts::Format("cash.progressReady", {option});
+    return engine::Texts::Format("cash.progressMore",
+                                 {General(missingCoin / kUnitsPerYuan), option});
 }
 
 std::string CashTexts::OrderStatus(int status) {
     switch (status) {
         case 1:
-            return "待打款";
         case 2:
-            return "打款中";
         case 3:
-            return "审核中";
         case 8:
-            return "打款失败";
         case 9:
-            return "打款成功";
+            return engine::Texts::Get("cash.status" + std::to_string(status));
         default:
             return "";
     }

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// The texts of the withdrawal screens, the piggy bank and the cash-progress screen. Amounts are
-// in the cash layer's unit: 10000 stand for 1 元.
+// The texts of the withdrawal screens, the piggy bank and the cash-progress screen, in the
+// interface's language (amounts stay in 元). Amounts are in the cash layer's unit: 10000 stand
+// for 1 元.
 class CashTexts {
   public:
     static constexpr double kUnitsPerYuan = 10000;
@@ -15,10 +16,17 @@ class CashTexts {
     static std::string BalanceYuan(int balance);
     // The amount of a withdrawal just made: "{0:F2}".
     static std::string WithdrawnAmount(int coin);
+    // A reward of red-envelope coins as money won: "+{0:F2}元".
+    static std::string RewardYuan(int coin);
     // The amount of an order in the history: "+{0:F2}元".
     static std::string OrderAmount(int coin);
     // What the cash progress still misses: "仅差{0:F2}元可提现".
     static std::string MissingYuan(double yuan);
+    // The progress toward the next withdrawal option of `optionCoin` with `missingCoin` still to
+    // earn: the server's own words in the Chinese set, the same said from the numbers in the
+    // English set.
+    static std::string WalletProgress(const std::string& serverText, int missingCoin,
+                                      int optionCoin);
     // The status of an order in the history; empty for an unknown status.
     static std::string OrderStatus(int status);
     // "{0:F2}" of a number.
@@ -42,4 +50,6 @@ class CashTexts {
 
     // A text from the server made safe to place in colour markup: its "<" cannot open a tag.
     static std::string AsText(const std::string& serverText);
+    // An amount followed by the unit: "{0}元".
+    static std::string Yuan(const std::string& amount);
 };

@@ -19,7 +19,8 @@ AnimatedButton* CashUi::HudButton(engine::GameObject* canvas, const std::string&
         UiFactory::Button(canvas, name, "", kHudButtonSize, position, std::move(onClick));
     button->gameObject->GetComponent<engine::Image>()->sprite = "CashHudButton";
     UiFactory::Picture(button->gameObject, "Icon", icon, {64, 64}, {0, 8});
-    UiFactory::Label(button->gameObject, "Title", caption, {110, 28}, {0, -38}, 20);
+    // 24 canvas units: still 12 px on a 360 px wide screen.
+    UiFactory::Label(button->gameObject, "Title", caption, {124, 32}, {0, -42}, 24);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "cash/CashWithdrawalPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
@@ -8,11 +9,13 @@
 #include "cash/HongbaoLocks.h"
 #include "cash/SliderBar.h"
 #include "cash/WalletModel.h"
+#include "cash/YuanText.h"
 #include "engine/DecimalText.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -26,6 +29,17 @@ void CashWithdrawalPopup::Start() {
     if (NativeAndBannerController* adverts = NativeAndBannerController::Existing())
         adverts->playNative();
     CashRewardPopup::Start();
+    if (!filled_)
+        ShowLastKnown();
+}
+
+void CashWithdrawalPopup::ShowLastKnown() {
+    const float cash = WalletModel::Get().Cash();
+    const double yuan =
+        std::isfinite(cash) ? std::clamp(cash / CashTexts::kUnitsPerYuan, 0.0, kGoalYuan) : 0.0;
+    ProgressSlider->Set(kGoalYuan, yuan);
+    CurrentText->text = YuanText::FromTenThousandths(std::llround(yuan * CashTexts::kUnitsPerYuan));
+    PopText->text = CashTexts::MissingYuan(kGoalYuan - yuan);
 }
 
 std::optional<double> CashWithdrawalPopup::Fraction(const std::string& text) {
@@ -40,7 +54,8 @@ void CashWithdrawalPopup::openUpdateRefresh(const EnvelopesUpdateData& data) {
     AddTextAndBackground->SetActive(true);
     if (!data.data)
         return;
-    AddText->text = "+" + CashTexts::General(data.data->luck_coin / CashTexts::kUnitsPerYuan);
+    AddText->text =
+        "+" + CashTexts::Yuan(CashTexts::General(data.data->luck_coin / CashTexts::kUnitsPerYuan));
     FillProgress(data.data->current_progress);
 }
 
@@ -56,6 +71,7 @@ void CashWithdrawalPopup::FillProgress(const std::string& currentProgress) {
     // A progress that is no fraction of the goal is refused; what is shown stays.
     if (!p || !WalletModel::Get().ApplyCashProgress(*p))
         return;
+    filled_ = true;
     if (*p < 1) {
         progress = *p * 100;
         ProgressSlider->Set(kGoalYuan, *p * kGoalYuan);
@@ -83,14 +99,16 @@ void CashWithdrawalPopup::OnGetRewardButtonPressed() {
 
 void CashWithdrawalPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("CashWithdrawalPopup", kSize, "现金提现");
+        auto obj = CashUi::PopupRoot("CashWithdrawalPopup", kSize,
+                                     engine::Texts::Get("cash.cashWithdrawal"));
         auto* popup = obj->AddComponent<CashWithdrawalPopup>();
         popup->AddTextAndBackground =
             UiFactory::Picture(obj.get(), "AddTextAndBackground", "AddBadge", {300, 90}, {0, 250})
                 ->gameObject;
         popup->AddText =
             UiFactory::Label(popup->AddTextAndBackground, "AddText", "", {280, 70}, {0, 0}, 48);
-        UiFactory::Label(obj.get(), "Caption", "当前现金(元)", {400, 40}, {0, 160}, 28);
+        UiFactory::Label(obj.get(), "Caption", engine::Texts::Get("cash.cashCaption"), {400, 40},
+                         {0, 160}, 28);
         popup->CurrentText = UiFactory::Label(obj.get(), "CurrentText", "", {400, 90}, {0, 90}, 72);
         engine::GameObject* bar =
             UiFactory::Picture(obj.get(), "ProgressSlider", "CashBar", {520, 40}, {0, -10})
@@ -100,9 +118,10 @@ void CashWithdrawalPopup::Register() {
             UiFactory::Picture(bar, "Fill", "CashBarFill", {520, 40}, {0, 0});
         popup->ProgressSlider->fill->fillAmount = 0;
         popup->PopText = UiFactory::Label(obj.get(), "PopText", "", {520, 44}, {0, -80}, 30);
-        UiFactory::Label(obj.get(), "Goal", "满200元可提现到微信", {520, 40}, {0, -140}, 26);
-        UiFactory::Button(obj.get(), "GetReward", "继续赚钱", {300, 100}, {0, -290},
-                          [popup] { popup->OnGetRewardButtonPressed(); });
+        UiFactory::Label(obj.get(), "Goal", engine::Texts::Get("cash.cashGoal"), {520, 40},
+                         {0, -140}, 26);
+        UiFactory::Button(obj.get(), "GetReward", engine::Texts::Get("cash.keepEarning"),
+                          {300, 100}, {0, -290}, [popup] { popup->OnGetRewardButtonPressed(); });
         CashUi::CloseButton(obj.get(), kSize, [popup] { popup->OnCloseButtonPressed(); });
         return obj;
     });

@@ -49,4 +49,7 @@ class CashWithdrawalPopup : public CashRewardPopup {
   private:
     // The bar, the texts and the cash balance for "current_progress".
     void FillProgress(const std::string& currentProgress);
+    // The last known cash balance, shown until a reply brings the progress.
+    void ShowLastKnown();
+    bool filled_ = false;
 };

@@ -20,7 +20,7 @@ class ExplainPopup : public CashRewardPopup {
     // Shows rules text `num` (1 or 2); any other number leaves the text as it is.
     void refreshExplainText(int num);
     // The two rules texts, lines joined by line breaks.
-    static const std::string& RulesText(int num);
+    static std::string RulesText(int num);
 
     static void Register();
 };

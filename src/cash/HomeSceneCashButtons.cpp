@@ -49,14 +49,14 @@ const PopupButton kPopupButtons[] = {
 };
 constexpr size_t kRowsPerColumn = 4;
 
-// The columns at the screen's sides, clear of the title plate and of the sound and music
-// switches.
-constexpr float kColumnX = 312;
-constexpr float kTopY = 246;
-constexpr float kStep = 102;
-// The two request buttons between the settings button and the version text.
+// The columns inside the screen's sides, captions included, below the title plate and clear of
+// the play button and the sound and music switches.
+constexpr float kColumnX = 300;
+constexpr float kTopY = 150;
+constexpr float kStep = 120;
+// The two request buttons under the sound and music switches.
 const Vec2 kRequestButtonSize{220, 70};
-constexpr float kRequestY = -420;
+constexpr float kRequestY = -330;
 constexpr float kRequestX = 120;
 
 }  // namespace

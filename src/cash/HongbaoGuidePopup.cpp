@@ -81,7 +81,8 @@ void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
     if (slider)
         slider->Set(wallet.next_goods_coin, WalletModel::Get().Hongbao());
     if (sliderText)
-        sliderText->text = CashTexts::AsText(wallet.btn_text);
+        sliderText->text = CashTexts::WalletProgress(
+            CashTexts::AsText(wallet.btn_text), wallet.next_goods_diff, wallet.next_goods_coin);
 }
 
 void HongbaoGuidePopup::OnOpenButtonPressed() {
@@ -197,7 +198,7 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     const auto& reward = *data.data;
     for (engine::Text* text : {hongbaoCountText_1, hongbaoCountText_2})
         if (text)
-            text->text = std::to_string(reward.amount);
+            text->text = CashTexts::RewardYuan(reward.amount);
     for (engine::Text* text : {goldCountText_1, goldCountText_2})
         if (text)
             text->text = "+" + std::to_string(reward.ingot);

@@ -96,7 +96,8 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     else if (ProgressSlider)
         ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
     if (ProgressText)
-        ProgressText->text = CashTexts::AsText(wallet.btn_text);
+        ProgressText->text = CashTexts::WalletProgress(
+            CashTexts::AsText(wallet.btn_text), wallet.next_goods_diff, wallet.next_goods_coin);
 }
 
 void HongbaoPopup::OnOpenHongbaoButtonPressed() {
@@ -153,7 +154,7 @@ void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
     if (ProgressSlider && ProgressSliderSecondPosition)
         ProgressSlider->gameObject->SetPosition(ProgressSliderSecondPosition->Position());
     if (HongbaoCountText)
-        HongbaoCountText->text = std::to_string(reward.amount);
+        HongbaoCountText->text = CashTexts::RewardYuan(reward.amount);
     if (GoldCountText)
         GoldCountText->text = "+" + std::to_string(reward.ingot);
     SetPlacementLabel(Labels().native);

@@ -17,6 +17,7 @@
 #include "engine/RuntimeSprites.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/Time.h"
 #include "engine/Utf16.h"
 #include "engine/World.h"
@@ -35,9 +36,12 @@ constexpr int kMarqueeSortingOrder = 200;
 constexpr int kUnderPopupsSortingOrder = -1;
 
 std::string Line(const std::string& nickname, const std::string& amount) {
-    return std::string("恭喜玩家<color=") + kNameColor + ">" +
-           CashTexts::AsText(MarqueeBigPopup::MaskedName(nickname)) +
-           "***</color>成功提现<color=" + kAmountColor + ">" + amount + "元</color>";
+    const std::string name = std::string("<color=") + kNameColor + ">" +
+                             CashTexts::AsText(MarqueeBigPopup::MaskedName(nickname)) +
+                             "***</color>";
+    const std::string paid =
+        std::string("<color=") + kAmountColor + ">" + CashTexts::Yuan(amount) + "</color>";
+    return engine::Texts::Format("cash.marquee", {name, paid});
 }
 
 MarqueeBigPopup* Place() {

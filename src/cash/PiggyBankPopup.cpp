@@ -6,10 +6,12 @@
 #include "cash/CashUi.h"
 #include "cash/ExplainPopup.h"
 #include "cash/LoginDays.h"
+#include "cash/ToastPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Templates.h"
+#include "engine/Texts.h"
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
@@ -31,6 +33,10 @@ void PiggyBankPopup::refresh(const IngotGoodsData& data) {
             coins.push_back(item.coin);
     ShowOptionAmounts(coins);
     ShowButtons(LoginDays::BankOpenToday());
+}
+
+void PiggyBankPopup::OnTomorrowWithdrawalButtonPressed() {
+    ToastPopup::Show(engine::Texts::Get("cash.piggyOpensTomorrow"));
 }
 
 void PiggyBankPopup::ShowButtons(bool open) {
@@ -73,16 +79,17 @@ int PiggyBankPopup::RulesNumber() const {
 
 void PiggyBankPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, "存钱罐");
+        auto obj = CashUi::PopupRoot("PiggyBankPopup", kSize, engine::Texts::Get("cash.piggyBank"));
         auto* popup = obj->AddComponent<PiggyBankPopup>();
         popup->BuildCommon(obj.get(), kSize, false, "Ingot");
         UiFactory::Picture(obj.get(), "PiggyArt", "PiggyBank", kPiggySize, {0, kPiggyY});
         popup->WithdrawalButton = obj->Find("Withdraw");
         const engine::Vec3 at = popup->WithdrawalButton->localPosition;
         popup->TomorrowButton =
-            UiFactory::Button(obj.get(), "Tomorrow", "明日再来", {320, 100}, {at.x, at.y}, [popup] {
-                popup->OnTomorrowWithdrawalButtonPressed();
-            })->gameObject;
+            UiFactory::Button(obj.get(), "Tomorrow", engine::Texts::Get("cash.piggyTomorrow"),
+                              {320, 100}, {at.x, at.y},
+                              [popup] { popup->OnTomorrowWithdrawalButtonPressed(); })
+                ->gameObject;
         popup->TomorrowButton->SetActive(false);
         return obj;
     });

@@ -24,7 +24,8 @@ class PiggyBankPopup : public WithdrawalScreen {
     // After a confirmed order the bank is closed for today.
     void nowGetPiggyBankReward();
     // The tomorrow button does nothing.
-    void OnTomorrowWithdrawalButtonPressed() {}
+    // The bank is closed today: says so and when it opens.
+    void OnTomorrowWithdrawalButtonPressed();
 
     static void Register();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cash/CashTexts.h"
 #include "cash/WalletModel.h"
 #include "cash/YuanText.h"
 #include "engine/Text.h"
@@ -32,7 +33,7 @@ void UserCoinInfoManager::RefreshShown() {
 }
 
 std::string UserCoinInfoManager::HongbaoText(int count) {
-    return YuanText::FromTenThousandths(count) + "元";
+    return CashTexts::Yuan(YuanText::FromTenThousandths(count));
 }
 
 std::string UserCoinInfoManager::IngotText(int count) {
@@ -41,5 +42,6 @@ std::string UserCoinInfoManager::IngotText(int count) {
 
 std::string UserCoinInfoManager::CashText(float count) {
     // A stored value that is not a number shows as nothing.
-    return YuanText::FromTenThousandths(std::isfinite(count) ? std::llround(count) : 0) + "元";
+    return CashTexts::Yuan(
+        YuanText::FromTenThousandths(std::isfinite(count) ? std::llround(count) : 0));
 }

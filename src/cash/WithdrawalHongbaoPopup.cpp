@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "shell/DynamicStringsKey.h"
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
@@ -79,14 +80,15 @@ void WithdrawalHongbaoPopup::PrivacyURL() {
 
 void WithdrawalHongbaoPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("WithdrawalHongbaoPopup", kSize, "红包币提现");
+        auto obj = CashUi::PopupRoot("WithdrawalHongbaoPopup", kSize,
+                                     engine::Texts::Get("cash.hongbaoWithdrawal"));
         auto* popup = obj->AddComponent<WithdrawalHongbaoPopup>();
         popup->BuildCommon(obj.get(), kSize, true, "HongbaoCoin");
         const float bottom = -kSize.y / 2;
-        UiFactory::Button(obj.get(), "Protocol", "用户协议", {200, 56}, {-110, bottom + 60},
-                          [popup] { popup->ProtocolURL(); });
-        UiFactory::Button(obj.get(), "Privacy", "隐私政策", {200, 56}, {110, bottom + 60},
-                          [popup] { popup->PrivacyURL(); });
+        UiFactory::Button(obj.get(), "Protocol", engine::Texts::Get("menu.agreement"), {200, 56},
+                          {-110, bottom + 90}, [popup] { popup->ProtocolURL(); });
+        UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), {200, 56},
+                          {110, bottom + 90}, [popup] { popup->PrivacyURL(); });
         return obj;
     });
 }

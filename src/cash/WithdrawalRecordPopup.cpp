@@ -7,6 +7,7 @@
 #include "cash/WithdrawalRecordItem.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/Texts.h"
 #include "ui/ScrollRect.h"
 #include "ui/UiFactory.h"
 
@@ -55,7 +56,8 @@ void WithdrawalRecordPopup::ShowRowsInView() {
 
 void WithdrawalRecordPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("WithdrawalRecordPopup", kSize, "提现记录");
+        auto obj = CashUi::PopupRoot("WithdrawalRecordPopup", kSize,
+                                     engine::Texts::Get("cash.recordsTitle"));
         auto* popup = obj->AddComponent<WithdrawalRecordPopup>();
         engine::GameObject* view = UiFactory::Box(obj.get(), "List", kView, {0, kViewY});
         popup->mContentTransform = UiFactory::Box(view, "Content", kView, {0, 0});

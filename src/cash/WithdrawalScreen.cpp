@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
@@ -86,6 +87,14 @@ void WithdrawalScreen::SwitchToogles() {
             currentToggleNum = static_cast<int>(i);
 }
 
+void WithdrawalScreen::Start() {
+    CashRewardPopup::Start();
+    if (!SelectedOption()) {
+        ShowBalance();
+        ShowOptionAmounts({});
+    }
+}
+
 void WithdrawalScreen::ShowBalance() {
     const int balance = Balance();
     CurrentCountText->text = std::to_string(balance);
@@ -107,14 +116,16 @@ void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
     if (wallet.Pending(Kind()) || wallet.Pending(WalletModel::Action::Binding))
         return;  // the button shows that it waits
     const std::optional<Option> option = SelectedOption();
-    if (!option)
+    if (!option) {
+        ToastPopup::Show(engine::Texts::Get("cash.optionsLoading"));
         return;
+    }
     switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
         case Step::TooLittle:
-            ToastPopup::Show(CashTexts::kTooLittle);
+            ToastPopup::Show(engine::Texts::Get("cash.tooLittle"));
             break;
         case Step::NoUsesLeft:
-            ToastPopup::Show(CashTexts::kNoUsesLeft);
+            ToastPopup::Show(engine::Texts::Get("cash.noUsesLeft"));
             break;
         case Step::Disabled:
             break;
@@ -261,12 +272,12 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
         toggle->onValueChanged.push_back([this](bool) { SwitchToogles(); });
         ToggleList.push_back(toggle);
     }
-    UiFactory::Button(root, "Withdraw", "立即提现", {320, 100}, {0, top - 680},
-                      [this] { OnImmediateWithdrawalButtonPressed(); });
+    UiFactory::Button(root, "Withdraw", engine::Texts::Get("cash.withdrawNow"), {320, 100},
+                      {0, top - 680}, [this] { OnImmediateWithdrawalButtonPressed(); });
     // The rules and the history sit at the two ends of the balance row, clear of the title.
-    UiFactory::Button(root, "Explain", "规则", kSideButtonSize, {-kSideButtonX, top - 150},
-                      [this] { OnExplainButtonPressed(); });
-    UiFactory::Button(root, "Record", "记录", kSideButtonSize, {kSideButtonX, top - 150},
-                      [this] { OnWithdrawalRecordButtonPressed(); });
+    UiFactory::Button(root, "Explain", engine::Texts::Get("cash.rules"), kSideButtonSize,
+                      {-kSideButtonX, top - 150}, [this] { OnExplainButtonPressed(); });
+    UiFactory::Button(root, "Record", engine::Texts::Get("cash.records"), kSideButtonSize,
+                      {kSideButtonX, top - 150}, [this] { OnWithdrawalRecordButtonPressed(); });
     CashUi::CloseButton(root, size, [this] { OnCloseButtonPressed(); });
 }

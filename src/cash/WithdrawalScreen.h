@@ -51,6 +51,9 @@ class WithdrawalScreen : public CashRewardPopup {
         return WalletOrders::Accepted(reply);
     }
 
+    // Shows the last known balance at once, and no empty option cards while the options are on
+    // their way.
+    void Start() override;
     // Each toggle's change: the selected option is the highest one whose toggle is on.
     void SwitchToogles();
     void OnImmediateWithdrawalButtonPressed();

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -16,13 +17,15 @@ void WithdrawalSuccessPopup::OnCloseButtonPressed() {
 
 void WithdrawalSuccessPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
-        auto obj = CashUi::PopupRoot("WithdrawalSuccessPopup", kSize, "提现成功");
+        auto obj = CashUi::PopupRoot("WithdrawalSuccessPopup", kSize,
+                                     engine::Texts::Get("cash.successTitle"));
         auto* popup = obj->AddComponent<WithdrawalSuccessPopup>();
         UiFactory::Picture(obj.get(), "Wallet", "HongbaoClosed", {150, 180}, {0, 110});
         popup->withdrawalCountText =
             UiFactory::Label(obj.get(), "withdrawalCountText", "", {400, 90}, {0, -60}, 72);
-        UiFactory::Label(obj.get(), "Unit", "元已提现到微信", {420, 50}, {0, -130}, 30);
-        UiFactory::Button(obj.get(), "Close", "好的", {260, 90}, {0, -235},
+        UiFactory::Label(obj.get(), "Unit", engine::Texts::Get("cash.successUnit"), {420, 50},
+                         {0, -130}, 30);
+        UiFactory::Button(obj.get(), "Close", engine::Texts::Get("cash.ok"), {260, 90}, {0, -235},
                           [popup] { popup->OnCloseButtonPressed(); });
         return obj;
     });

@@ -6,7 +6,8 @@ std::string YuanText::FromTenThousandths(long long amount) {
     const bool negative = amount < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(amount)
                                                   : static_cast<unsigned long long>(amount);
-    const unsigned long long cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
+    // Cut, never rounded up: a balance never shows more than it holds.
+    const unsigned long long cents = magnitude / 100;
     const long long signedCents =
         negative ? -static_cast<long long>(cents) : static_cast<long long>(cents);
     return FromHundredths(signedCents);

@@ -1,6 +1,7 @@
 #include "desktop/SdlAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "desktop/SoundSynth.h"
 #include "engine/Log.h"
@@ -8,89 +9,59 @@
 namespace desktop {
 
 namespace {
-constexpr int kMixChannels = 24;
+constexpr int kRate = 44100;
 }
 
 SdlAudio::SdlAudio() {
+    int rate = kRate;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warn(std::string("no audio: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
         engine::Log::Warn(std::string("no audio: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    } else {
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels_);
+        open_ = true;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate_, &format, &channels_);
-    Mix_AllocateChannels(kMixChannels);
-    open_ = true;
+    mixer_ = std::make_unique<VoiceMixer>(rate);
+    if (!open_)
+        return;
     for (const auto& name : SoundSynth::Names())
-        ChunkFor(name);
+        mixer_->Prepare(name);
+    // The output is all ours: SDL_mixer's channels stay empty.
+    Mix_HookMusic(&SdlAudio::Fill, this);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, sound] : sounds_)
-        Mix_FreeChunk(sound.chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::string& name) {
-    auto it = sounds_.find(name);
-    if (it != sounds_.end())
-        return it->second.chunk;
-    const std::vector<int16_t> mono = SoundSynth::Render(name, rate_);
-    Sound sound;
-    sound.bytes.resize(mono.size() * static_cast<size_t>(channels_) * sizeof(int16_t));
-    auto* out = reinterpret_cast<int16_t*>(sound.bytes.data());
-    for (size_t i = 0; i < mono.size(); ++i)
-        for (int c = 0; c < channels_; ++c)
-            out[i * static_cast<size_t>(channels_) + static_cast<size_t>(c)] = mono[i];
-    sound.chunk = Mix_QuickLoad_RAW(sound.bytes.data(), static_cast<Uint32>(sound.bytes.size()));
-    return sounds_.emplace(name, std::move(sound)).first->second.chunk;
-}
-
-int SdlAudio::ChannelOf(int voice) const {
-    auto it = voiceChannel_.find(voice);
-    if (it == voiceChannel_.end())
-        return -1;
-    auto owner = channelVoice_.find(it->second);
-    return owner != channelVoice_.end() && owner->second == voice ? it->second : -1;
+void SdlAudio::Fill(void* self, unsigned char* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(audio->channels_);
+    audio->mixer_->Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / frameBytes,
+                       audio->channels_);
 }
 
 int SdlAudio::Play(const engine::AudioClip& clip, bool loop, bool muted) {
-    const int voice = ++nextVoice_;
-    if (!open_)
-        return voice;
-    Mix_Chunk* chunk = ChunkFor(clip.name);
-    if (!chunk)
-        return voice;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0)
-        return voice;  // every channel busy: this effect is skipped
-    Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
-    for (auto it = voiceChannel_.begin(); it != voiceChannel_.end();)
-        it = it->second == channel ? voiceChannel_.erase(it) : std::next(it);
-    channelVoice_[channel] = voice;
-    voiceChannel_[voice] = channel;
-    return voice;
+    return mixer_->Play(clip.name, loop, muted);
 }
 
 void SdlAudio::Stop(int voice) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0 && open_)
-        Mix_HaltChannel(channel);
-    voiceChannel_.erase(voice);
+    mixer_->Stop(voice);
 }
 
 void SdlAudio::SetMuted(int voice, bool muted) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0 && open_)
-        Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
+    mixer_->SetMuted(voice, muted);
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    mixer_->SetPaused(paused);
 }
 
 }  // namespace desktop

@@ -1,18 +1,15 @@
 #pragma once
-#include <SDL_mixer.h>
+#include <memory>
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
-
+#include "desktop/VoiceMixer.h"
 #include "engine/Audio.h"
 
 namespace desktop {
 
 // The desktop audio output on SDL2_mixer: every sound of the game is synthesised in memory at
-// start; each voice plays on a mixer channel, and muting a voice (the sound and music switches)
-// takes effect at once. Without an audio device it stays silent and says so once.
+// start and the game's own mixer (headroom and a limiter: no blast clips) fills the output;
+// muting a voice (the sound and music switches) takes effect at once. Without an audio device
+// it stays silent and says so once.
 class SdlAudio : public engine::AudioBackend {
   public:
     SdlAudio();
@@ -24,23 +21,15 @@ class SdlAudio : public engine::AudioBackend {
     int Play(const engine::AudioClip& clip, bool loop, bool muted) override;
     void Stop(int voice) override;
     void SetMuted(int voice, bool muted) override;
+    void SetPaused(bool paused) override;
+    const VoiceMixer& Mixer() const { return *mixer_; }
 
   private:
-    struct Sound {
-        std::vector<uint8_t> bytes;  // kept alive for the chunk, which does not copy them
-        Mix_Chunk* chunk = nullptr;
-    };
-    Mix_Chunk* ChunkFor(const std::string& name);
-    // The channel a voice plays on, or -1 once that channel went on to another voice.
-    int ChannelOf(int voice) const;
+    static void Fill(void* self, unsigned char* stream, int bytes);
 
     bool open_ = false;
-    int rate_ = 44100;
     int channels_ = 2;
-    std::map<std::string, Sound> sounds_;
-    std::map<int, int> channelVoice_;  // channel → voice playing on it
-    std::map<int, int> voiceChannel_;
-    int nextVoice_ = 0;
+    std::unique_ptr<VoiceMixer> mixer_;
 };
 
 }  // namespace desktop

@@ -36,7 +36,8 @@ class Mixer {
         double held = 0;
         for (size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
             const double t = static_cast<double>(i) / rate_, k = t / n.length;
-            const double hz = n.fromHz * std::pow(n.toHz / n.fromHz, k);
+            const double hz =
+                n.fromHz == n.toHz ? n.fromHz : n.fromHz * std::pow(n.toHz / n.fromHz, k);
             phase += hz / rate_;
             double v = 0;
             switch (n.wave) {
@@ -60,7 +61,7 @@ class Mixer {
                     break;
             }
             const double attack = std::min(1.0, t / 0.005);
-            const double decay = std::pow(1 - k, 2.0);
+            const double decay = (1 - k) * (1 - k);
             samples_[begin + i] += v * n.volume * attack * decay;
         }
     }
@@ -92,6 +93,67 @@ Recipe Arpeggio(std::initializer_list<int> notes, double step, double length, Wa
 Recipe Boom(double length, double volume) {
     return {{0, length, 900, 60, Wave::Noise, volume},
             {0, length * 0.8, 90, 35, Wave::Sine, volume}};
+}
+
+// The music: 32 bars (64 s) in four sections of eight — the tune, a second theme, the tune
+// varied and a bridge — each with its own chords, bass rhythm and accompaniment, and a melody
+// that wanders the pentatonic scale so that no bar repeats another.
+constexpr double kBar = 2.0;
+constexpr int kBars = 32;
+
+struct Section {
+    int roots[4];
+    bool minor[4];
+    int bassNotesPerBar;
+    int arpeggioStride;
+    bool hats;
+};
+
+const Section kSections[] = {
+    {{60, 57, 53, 55}, {false, true, false, false}, 1, 3, false},
+    {{57, 53, 60, 55}, {true, false, false, false}, 2, 5, true},
+    {{60, 57, 53, 55}, {false, true, false, false}, 4, 3, true},
+    {{53, 55, 52, 57}, {false, false, true, true}, 2, 1, false},
+};
+
+Recipe Music() {
+    Recipe r;
+    const int pentatonic[] = {0, 2, 4, 7, 9};
+    uint32_t seed = 0x5eed1234u;
+    int step = 7;  // the melody's place on the scale, over two octaves
+    for (int b = 0; b < kBars; ++b) {
+        const Section& sec = kSections[b / 8];
+        const int root = sec.roots[b % 4];
+        const bool minor = sec.minor[b % 4];
+        const int chord[] = {root, root + (minor ? 3 : 4), root + 7, root + 12};
+        const double at = b * kBar;
+        const double bass = kBar / sec.bassNotesPerBar;
+        for (int i = 0; i < sec.bassNotesPerBar; ++i) {
+            const int note = root - 12 + (sec.bassNotesPerBar > 2 && i % 2 ? 7 : 0);
+            r.push_back({at + i * bass, bass, Midi(note), Midi(note), Wave::Sine, 0.16});
+        }
+        for (int i = 0; i < 8; ++i) {
+            const int n = chord[(i * sec.arpeggioStride + b) % 4] + 12;
+            r.push_back({at + i * kBar / 8, kBar / 6, Midi(n), Midi(n), Wave::Triangle, 0.06});
+        }
+        if (sec.hats)
+            for (int i = 1; i < 8; i += 2)
+                r.push_back({at + i * kBar / 8, 0.05, 9000, 7000, Wave::Noise, 0.03});
+        // The melody: four to eight notes a bar, each a step or two from the last; the last bar
+        // of a section rests on the chord's root.
+        seed = seed * 1664525u + 1013904223u;
+        const int notes = 4 + static_cast<int>((seed >> 16) % 5);
+        for (int i = 0; i < notes; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            step = std::clamp(step + static_cast<int>((seed >> 16) % 5) - 2, 0, 9);
+            int note = 72 + 12 * (step / 5) + pentatonic[step % 5] - 12;
+            if (b % 8 == 7 && i == notes - 1)
+                note = root + 12;
+            const double length = kBar / notes;
+            r.push_back({at + i * length, length * 0.9, Midi(note), Midi(note), Wave::Sine, 0.1});
+        }
+    }
+    return r;
 }
 
 const std::map<std::string, std::function<Recipe()>>& Recipes() {
@@ -162,25 +224,7 @@ const std::map<std::string, std::function<Recipe()>>& Recipes() {
              return Recipe{{0, 0.06, 900, 700, Wave::Sine, 0.45},
                            {0, 0.015, 4000, 3000, Wave::Noise, 0.1}};
          }},
-        {"Music",
-         [] {
-             // Eight bars of a soft I–vi–IV–V progression with an arpeggio on top.
-             Recipe r;
-             const int roots[] = {60, 57, 53, 55};
-             const double bar = 2.0;
-             for (int b = 0; b < 8; ++b) {
-                 int root = roots[b % 4];
-                 bool minor = b % 4 == 1;
-                 int chord[] = {root, root + (minor ? 3 : 4), root + 7, root + 12};
-                 r.push_back({b * bar, bar, Midi(root - 12), Midi(root - 12), Wave::Sine, 0.16});
-                 for (int i = 0; i < 8; ++i) {
-                     int n = chord[(i * 3 + b) % 4] + 12;
-                     r.push_back(
-                         {b * bar + i * bar / 8, bar / 6, Midi(n), Midi(n), Wave::Triangle, 0.07});
-                 }
-             }
-             return r;
-         }},
+        {"Music", Music},
     };
     return recipes;
 }
@@ -194,7 +238,7 @@ std::vector<int16_t> SoundSynth::Render(const std::string& name, int rate) {
     double length = 0;
     for (const auto& n : recipe)
         length = std::max(length, n.start + n.length);
-    Mixer mixer(std::max(8000, rate), name == "Music" ? 16.0 : length);
+    Mixer mixer(std::max(8000, rate), name == "Music" ? kBars * kBar : length);
     for (const auto& n : recipe)
         mixer.Add(n);
     return mixer.Take();

@@ -6,8 +6,8 @@
 namespace desktop {
 
 // Synthesises the game's sounds in memory: a short effect for every sound name of the game and
-// a quiet music loop ("Music"). An unknown name gets a soft blip, so a new sound is never
-// silent. Samples are mono, signed 16 bit.
+// a quiet music track of 64 seconds ("Music") that the game loops. An unknown name gets a soft
+// blip, so a new sound is never silent. Samples are mono, signed 16 bit.
 class SoundSynth {
   public:
     static std::vector<int16_t> Render(const std::string& name, int sampleRate);

@@ -5,6 +5,7 @@
 #include "desktop/BlockArt.h"
 #include "desktop/CashArt.h"
 #include "desktop/IconArt.h"
+#include "desktop/MapArt.h"
 #include "desktop/SceneArt.h"
 #include "desktop/UiArt.h"
 #include "desktop/WithdrawalArt.h"
@@ -48,7 +49,8 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
         return true;
     const std::string n = Canonical(name);
     if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas) ||
-        CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas) || SceneArt::Paint(n, canvas))
+        CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas) ||
+        SceneArt::Paint(n, canvas) || MapArt::Paint(n, canvas))
         return true;
     PaintFallback(canvas);
     return false;
@@ -57,7 +59,7 @@ bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
 bool SpriteArt::Stretches(const std::string& name) {
     const std::string n = Canonical(name);
     if (UiArt::Stretches(n) || CashArt::Stretches(n) || WithdrawalArt::Stretches(n) ||
-        SceneArt::Stretches(n))
+        SceneArt::Stretches(n) || MapArt::Knows(n))
         return true;
     // Unknown names are plain rectangles and fill whatever box they get.
     return !BlockArt::Knows(n) && !UiArt::Knows(n) && !IconArt::Knows(n) && !CashArt::Knows(n) &&

@@ -168,22 +168,6 @@ void PaintAvatar(PixelCanvas& c, Color hair, Color shirt) {
     c.Stroke(disc, s * 0.04f, Color(1, 1, 1, 1));
 }
 
-void PaintMapGround(PixelCanvas& c) {
-    // A light field (the map tints it per section) with bushes along both sides; texts and
-    // buttons stand out on it.
-    const float w = W(c), h = H(c), r = w * 0.07f;
-    c.Fill(
-        [](float, float) { return -1.f; },
-        PixelCanvas::Vertical(Color(0.97f, 0.97f, 0.95f, 1), Color(0.84f, 0.86f, 0.82f, 1), 0, h));
-    Shape bushes = PixelCanvas::Circle(0, h * 0.1f, r);
-    for (int i = 0; i < 5; ++i) {
-        const float y = h * (0.1f + 0.2f * static_cast<float>(i));
-        bushes = PixelCanvas::Union(bushes, PixelCanvas::Circle(w * 0.02f, y, r * 1.1f));
-        bushes = PixelCanvas::Union(bushes, PixelCanvas::Circle(w * 0.98f, y + h * 0.1f, r));
-    }
-    c.Fill(bushes, Color(0.45f, 0.5f, 0.42f, 0.55f));
-}
-
 void PaintPathDot(PixelCanvas& c) {
     const float s = std::min(W(c), H(c)), cx = W(c) / 2, cy = H(c) / 2;
     c.Fill(PixelCanvas::Circle(cx, cy + s * 0.06f, s * 0.42f), Color(0.2f, 0.12f, 0.05f, 0.35f));
@@ -221,7 +205,6 @@ const std::map<std::string, Painter, std::less<>>& Catalogue() {
         {"LevelLocked",
          [](PixelCanvas& c) { PaintLevelButton(c, Hex(0xC5CAD3), Hex(0x8A909C), true); }},
         {"Shine", PaintShine},
-        {"MapGround", PaintMapGround},
         {"PathDot", PaintPathDot},
         {"Ribbon", PaintRibbon},
         {"Avatar0", [](PixelCanvas& c) { PaintAvatar(c, Hex(0x4A2C17), Hex(0xE94B6A)); }},
@@ -241,7 +224,7 @@ bool UiArt::Paint(const std::string& name, PixelCanvas& canvas) {
 
 bool UiArt::Stretches(const std::string& name) {
     return name == "Panel" || name == "Button" || name == "Bar" || name == "BarFill" ||
-           name == "MapGround" || name == "Ribbon";
+           name == "Ribbon";
 }
 
 }  // namespace desktop

@@ -17,12 +17,13 @@ GameObject::GameObject(std::string n) : name(std::move(n)), id_(World::Get().Nex
 GameObject::~GameObject() {
     Scheduler::Get().StopOwnedBy(id_);
     Tweens::Get().CancelOwnedBy(id_);
-    children_.clear();
     // An object dropped without the world's teardown still tells its behaviours, so that none
-    // stays registered (an `instance`) after it is gone.
+    // stays registered (an `instance`) after it is gone; they are told before the children go,
+    // so that they may still reach them.
     for (auto& c : components_)
         if (auto* b = c->AsBehaviour())
             b->NotifyDestroy();
+    children_.clear();
     components_.clear();
     World::Get().Unregister(this);
 }

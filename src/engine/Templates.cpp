@@ -33,6 +33,13 @@ std::unique_ptr<GameObject> Templates::Build(const std::string& path) {
     return it->second();
 }
 
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : Registry())
+        paths.push_back(path);
+    return paths;
+}
+
 GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {
     auto obj = Build(path);
     if (!obj)

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class Templates {
     static GameObject* Instantiate(const std::string& path, GameObject* parent);
     // Builds the template without placing it.
     static std::unique_ptr<GameObject> Build(const std::string& path);
+    // Every registered path, in order.
+    static std::vector<std::string> Paths();
 };
 
 }  // namespace engine

@@ -163,7 +163,7 @@ void GameSceneBuilder::Build() {
     auto* backgroundCanvas = background->AddComponent<engine::Canvas>();
     backgroundCanvas->overrideSorting = true;
     backgroundCanvas->sortingOrder = kBackgroundCanvasOrder;
-    GameObject* settings = UiFactory::Box(background, "SettingsButton", {84, 84}, {312, 0});
+    GameObject* settings = UiFactory::Box(background, "SettingsButton", {84, 84}, {296, 0});
     AnimatedButton* settingsButton = UiFactory::Button(
         settings, "Settings", "", {90, 90}, {0, 0},
         [scene] {
@@ -187,7 +187,7 @@ void GameSceneBuilder::Build() {
     panelGroup->alpha = 0;
     panelGroup->blocksRaycasts = false;
     engine::Text* hint = UiFactory::Label(
-        canvas, "IngameBoosterText", "Tap a block to place the booster", {600, 60}, {0, 380}, 36);
+        canvas, "IngameBoosterText", engine::Texts::Get("booster.place"), {600, 60}, {0, 380}, 36);
     auto* hintGroup = hint->gameObject->AddComponent<engine::CanvasGroup>();
     hintGroup->alpha = 0;
     hintGroup->blocksRaycasts = false;

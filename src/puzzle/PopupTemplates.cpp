@@ -40,19 +40,25 @@ T* AddPopup(GameObject* obj) {
     return obj->AddComponent<T>();
 }
 
+// How much larger the goals popup shows the goal row than the HUD does.
+constexpr float kGoalsScale = 1.6f;
+
 std::unique_ptr<GameObject> BuildLevelGoals() {
-    auto obj = PopupRoot("LevelGoalsPopup", {600, 480});
-    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 180}, 44)
+    auto obj = PopupRoot("LevelGoalsPopup", {560, 400});
+    UiFactory::Label(obj.get(), "Title", engine::Texts::Get("goals.title"), {500, 60}, {0, 140}, 44)
         ->display = true;
     auto* popup = AddPopup<LevelGoalsPopup>(obj.get());
-    popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {500, 320}, {0, -30});
+    // The goals at a size that fills the card: what the level asks is the point of it.
+    popup->goalGroup = UiFactory::Box(obj.get(), "GoalGroup", {320, 200}, {0, -30});
+    popup->goalGroup->localScale = {kGoalsScale, kGoalsScale, 1};
     return obj;
 }
 
 std::unique_ptr<GameObject> BuildRegenLevel() {
     auto obj = PopupRoot("RegenLevelPopup", {600, 220});
     auto* popup = AddPopup<RegenLevelPopup>(obj.get());
-    popup->text = UiFactory::Label(obj.get(), "Text", "Regenerating level.", {560, 60}, {0, 0});
+    popup->text = UiFactory::Label(obj.get(), "Text", engine::Texts::Get("regen.text") + ".",
+                                   {560, 60}, {0, 0});
     return obj;
 }
 
@@ -138,8 +144,11 @@ std::unique_ptr<GameObject> BuildNoMovesOrTime() {
     UiFactory::Picture(popup->timeGroup, "Clock", "Clock", {100, 100}, {0, 0});
     UiFactory::Picture(root, "CostCoin", "Coin", {50, 50}, {-60, -70});
     popup->costText = UiFactory::Label(root, "Cost", "", {150, 50}, {30, -70}, 36);
-    UiFactory::Picture(root, "CoinsIcon", "Coin", {40, 40}, {-250, 338});
-    popup->numCoinsText = UiFactory::Label(root, "Coins", "", {160, 40}, {-160, 338}, 28);
+    // The coins the player holds, on a plate of their own under the price.
+    GameObject* balance =
+        UiFactory::Picture(root, "Balance", "Bar", {300, 56}, {0, -150})->gameObject;
+    UiFactory::Picture(balance, "CoinsIcon", "Coin", {40, 40}, {-110, 0});
+    popup->numCoinsText = UiFactory::Label(balance, "Coins", "", {200, 40}, {20, 0}, 28);
     popup->coinParticles = root->CreateChild("CoinParticles")
                                ->AddComponent<engine::ParticleSystem>(std::string("Coins"));
     UiFactory::Button(

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Texts.h"
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
@@ -31,7 +32,7 @@ void BuyLivesBar::Start() {
         [this](int n) {
             ShowLives(n);
             if (timeText)
-                timeText->text = "FULL";
+                timeText->text = engine::Texts::Get("lives.full");
         });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Texts.h"
 #include "shell/BuyLivesBar.h"
 #include "shell/CoinsSystem.h"
 #include "shell/LivesSystem.h"
@@ -26,7 +27,7 @@ void BuyLivesPopup::Start() {
         [this](int lives) {
             ShowLives(lives);
             if (timeText)
-                timeText->text = "FULL";
+                timeText->text = engine::Texts::Get("lives.full");
         });
 }
 

@@ -41,10 +41,14 @@ void DropDownMenu::Start() {
 
 void DropDownMenu::openCollapseMenu() {
     optionsMenuCollapsed = !optionsMenuCollapsed;
-    if (optionsMenuCollapsed)
+    if (optionsMenuCollapsed) {
         AnimateTo(collapsedSize, collapsedRotation);
-    else
-        AnimateTo(openSize, openRotation);
+        return;
+    }
+    // The open panel lies over everything its parent holds, whatever was added after it.
+    if (engine::GameObject* parent = gameObject->Parent())
+        gameObject->SetSiblingIndex(parent->Children().size() - 1);
+    AnimateTo(openSize, openRotation);
 }
 
 void DropDownMenu::collapseMenu() {

@@ -5,12 +5,19 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 #include "shell/SoundManager.h"
 #include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
 
 thread_local std::function<void(HomeScene&)> HomeScene::cashSceneStartHook;
+
+std::string HomeScene::VersionText() {
+    const auto& device = engine::Device::Get();
+    return engine::Texts::Format("about.version",
+                                 {device.versionName, std::to_string(device.versionCode)});
+}
 
 void HomeScene::Start() {
     const auto& device = engine::Device::Get();

@@ -6,7 +6,8 @@
 // sections of ten levels, each on a ground of its own.
 class LevelMapLayout {
   public:
-    static constexpr float kLevelSpacing = 170;
+    // Far enough apart that the avatar over one level and the stars under it clear the next.
+    static constexpr float kLevelSpacing = 200;
     static constexpr float kMargin = 260;
     static constexpr int kLevelsPerSection = 10;
     // Path dots between two neighbouring levels.

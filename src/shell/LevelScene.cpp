@@ -28,7 +28,11 @@ LevelButton* LevelScene::ButtonOf(int level) const {
     return nullptr;
 }
 
+thread_local std::function<void(LevelScene&)> LevelScene::cashSceneStartHook;
+
 void LevelScene::Start() {
+    if (cashSceneStartHook)
+        cashSceneStartHook(*this);
     const int current = CurrentLevel();
     for (LevelButton* button : levelButtons)
         button->Refresh(current);
@@ -89,7 +93,7 @@ void LevelScene::OnLevelButtonPressed(int level) {
         return;
     }
     OpenPopup<AlertPopup>("Popups/AlertPopup", [level](AlertPopup* alert) {
-        alert->SetTitle("Level " + std::to_string(level));
+        alert->SetTitle(engine::Texts::Format("level.title", {std::to_string(level)}));
         alert->SetText(engine::Texts::Get("alert.levelMissing"));
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -33,6 +34,8 @@ class LevelScene : public BaseScene {
     void OnLevelButtonPressed(int level);
     // The current level of the map: the stored counter, at least 1.
     static int CurrentLevel();
+    // Set up by the cash-reward layer: shows the balances under the top bar when the map starts.
+    static thread_local std::function<void(LevelScene&)> cashSceneStartHook;
     // The button of a level, or nullptr.
     LevelButton* ButtonOf(int level) const;
 

@@ -1,9 +1,8 @@
 #include "shell/SettingsPopup.h"
 
-#include "engine/Texts.h"
-
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
 #include "shell/HomeScene.h"
@@ -80,11 +79,11 @@ void SettingsPopup::OnResetProgressButtonPressed() {
 }
 
 void SettingsPopup::OnHelpButtonPressed() {
-    OpenAlert("Help", "Do you need help?");
+    OpenAlert(engine::Texts::Get("help.title"), engine::Texts::Get("help.text"));
 }
 
 void SettingsPopup::OnInfoButtonPressed() {
-    OpenAlert("About", credits);
+    OpenAlert(engine::Texts::Get("about.title"), credits + "\n" + HomeScene::VersionText());
 }
 
 void SettingsPopup::OnLanguageButtonPressed() {

@@ -35,13 +35,13 @@ const Vec2 kCloseSize{80, 80};
 // The coin shop: marked packs on a warmer row, discounts in green.
 const engine::Color kMarkedRowTint(1, 0.86f, 0.7f, 1);
 const engine::Color kDiscountColor(0.55f, 1, 0.5f, 1);
-constexpr const char* kCredits =
-    "Tapstack\nGame design and code: the Tapstack team\nThanks for playing!";
 
 // The round close button at the top right of a popup of `size`.
 void CloseButton(GameObject* root, Popup* popup, Vec2 size) {
-    UiFactory::Button(root, "Close", "X", kCloseSize, {size.x / 2 - 50, size.y / 2 - 50},
-                      [popup] { popup->Close(); });
+    UiFactory::Button(root, "Close", "", kCloseSize, {size.x / 2 - 50, size.y / 2 - 50},
+                      [popup] { popup->Close(); })
+        ->gameObject->GetComponent<engine::Image>()
+        ->sprite = "CloseCross";
 }
 
 std::unique_ptr<GameObject> BuildAlert() {
@@ -118,7 +118,7 @@ std::unique_ptr<GameObject> BuildSettings() {
     const Vec2 size{620, 1000};
     auto obj = UiFactory::PopupRoot("SettingsPopup", size, engine::Texts::Get("settings.title"));
     auto* popup = obj->AddComponent<SettingsPopup>();
-    popup->credits = kCredits;
+    popup->credits = engine::Texts::Get("about.credits");
     GameObject* root = obj.get();
     for (int avatar = 0; avatar < 2; ++avatar) {
         const std::string name = "Avatar" + std::to_string(avatar);
@@ -154,20 +154,21 @@ std::unique_ptr<GameObject> BuildSettings() {
 }
 
 std::unique_ptr<GameObject> BuildStartGame() {
-    const Vec2 size{600, 760};
-    auto obj = UiFactory::PopupRoot("StartGamePopup", size, "Level");
+    const Vec2 size{600, 640};
+    auto obj =
+        UiFactory::PopupRoot("StartGamePopup", size, engine::Texts::Format("level.title", {""}));
     obj->AddComponent<SceneTransition>("GameScene", kFade, kBlack);
     auto* popup = obj->AddComponent<StartGamePopup>();
     popup->levelText = obj->Find("Title")->GetComponent<engine::Text>();
     for (int i = 0; i < 3; ++i)
         popup->stars[i] = UiFactory::Picture(obj.get(), "Star" + std::to_string(i + 1), "StarOff",
-                                             {110, 110}, {-140 + 140.f * i, 200});
-    UiFactory::Label(obj.get(), "GoalsTitle", engine::Texts::Get("goals.title"), {500, 60}, {0, 90},
+                                             {110, 110}, {-140 + 140.f * i, 150});
+    UiFactory::Label(obj.get(), "GoalsTitle", engine::Texts::Get("goals.title"), {500, 60}, {0, 50},
                      34);
-    popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, 30});
+    popup->goalGroup = UiFactory::Box(obj.get(), "Goals", {500, 200}, {0, -50});
     popup->playButton =
         UiFactory::Button(obj.get(), "Play", engine::Texts::Get("start.play"), {280, 110},
-                          {0, -270}, [popup] { popup->OnPlayButtonPressed(); });
+                          {0, -225}, [popup] { popup->OnPlayButtonPressed(); });
     CloseButton(obj.get(), popup, size);
     return obj;
 }
@@ -226,7 +227,8 @@ std::unique_ptr<GameObject> BuildBuyLives() {
                                                   "HeartOff", {90, 90}, {-200 + 100.f * i, 150});
     UiFactory::Label(obj.get(), "NextLife", engine::Texts::Get("lives.next"), {400, 50}, {0, 50},
                      30);
-    popup->timeText = UiFactory::Label(obj.get(), "Time", "FULL", {300, 60}, {0, 0}, 40);
+    popup->timeText = UiFactory::Label(obj.get(), "Time", engine::Texts::Get("lives.full"),
+                                       {300, 60}, {0, 0}, 40);
     popup->refillButton = UiFactory::Button(
         obj.get(), "Refill", engine::Texts::Get("lives.refill"), {300, 110}, {0, -150},
         [popup] { popup->OnRefillButtonPressed(); }, false);

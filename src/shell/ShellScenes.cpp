@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyLivesBar.h"
+#include "shell/DropDownMenu.h"
 #include "shell/HomeScene.h"
 #include "shell/LevelButton.h"
 #include "shell/LevelMapLayout.h"
@@ -39,17 +40,19 @@ const engine::Color kBlack(0, 0, 0, 1);
 constexpr double kFade = 1.0;
 constexpr float kCanvasWidth = 720;
 constexpr float kCanvasHeight = 1280;
+// The home screen's sound and music switches, side by side under the play button; their
+// captions move left of the icon.
+const Vec2 kHomeSwitchSize{220, 100};
+constexpr float kHomeSwitchX = 120;
+constexpr float kHomeSwitchY = -160;
+constexpr float kHomeSwitchCaptionShift = -30;
 // The level map: bars at the top and the bottom, the levels on a winding path between them.
 constexpr float kTopBarHeight = 120;
 constexpr float kBottomBarHeight = 110;
 const Vec2 kLevelButtonSize{120, 120};
-const Vec2 kPathDotSize{22, 22};
-// The tints of the map's sections of ten levels: meadow, sand, lagoon, blossom, dusk.
-const engine::Color kSectionTints[] = {{0.62f, 0.86f, 0.52f, 1},
-                                       {0.96f, 0.84f, 0.56f, 1},
-                                       {0.55f, 0.82f, 0.88f, 1},
-                                       {0.96f, 0.70f, 0.78f, 1},
-                                       {0.74f, 0.66f, 0.92f, 1}};
+const Vec2 kPathDotSize{26, 26};
+// The map's grounds: a theme of its own for each ten levels, "MapGround1" … "MapGround5" in turn.
+constexpr int kGroundThemes = 5;
 const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
 // The outline of the home scene's title letters: a deep berry under the pink banner.
 const engine::Color kTitleOutline(0.45f, 0.06f, 0.2f, 1);
@@ -88,6 +91,9 @@ void BuildHomeDress(GameObject* canvas) {
     subtitle->outlineColor = kTitleOutline;
 }
 
+// The home screen from the top: the fold-out settings menu in the corner (the one way into
+// the settings), the title, the play button, and the sound and music switches narrow enough to
+// leave both sides free for the cash layer's buttons.
 void BuildHome() {
     GameObject* canvas = SceneCanvas();
     auto* scene = SceneObject<HomeScene>("HomeScene", canvas);
@@ -95,27 +101,38 @@ void BuildHome() {
     scene->text0 = UiFactory::Label(canvas, "Title", "Tapstack", {600, 140}, {0, 395}, 104);
     scene->text0->display = true;
     scene->text0->outlineColor = kTitleOutline;
-    scene->text1 = UiFactory::Label(canvas, "Version", "", {600, 100}, {0, -560}, 26);
-    scene->text1->display = true;
     AnimatedButton* play = UiFactory::Button(canvas, "Play", engine::Texts::Get("home.play"),
                                              {360, 130}, {0, 60}, nullptr);
     auto* toMap = play->gameObject->AddComponent<SceneTransition>("LevelScene", kFade, kBlack);
     play->onClick.push_back([toMap] { toMap->PerformTransition(); });
     scene->soundButton = UiFactory::IconButton(
-        canvas, "Sound", engine::Texts::Get("settings.sound"), "SoundOn", "SoundOff", {300, 100},
-        {-170, -160}, [scene] { scene->OnSoundButtonPressed(); });
+        canvas, "Sound", engine::Texts::Get("settings.sound"), "SoundOn", "SoundOff",
+        kHomeSwitchSize, {-kHomeSwitchX, kHomeSwitchY}, [scene] { scene->OnSoundButtonPressed(); });
     scene->musicButton = UiFactory::IconButton(
-        canvas, "Music", engine::Texts::Get("settings.music"), "MusicOn", "MusicOff", {300, 100},
-        {170, -160}, [scene] { scene->OnMusicButtonPressed(); });
-    UiFactory::Button(canvas, "Settings", engine::Texts::Get("home.settings"), {360, 110},
-                      {0, -300}, [scene] { scene->OnSettingsButtonPressed(); });
-    if (engine::Templates::Exists(HomeScene::kSettingsMenuTemplate))
-        engine::Templates::Instantiate(HomeScene::kSettingsMenuTemplate, canvas);
+        canvas, "Music", engine::Texts::Get("settings.music"), "MusicOn", "MusicOff",
+        kHomeSwitchSize, {kHomeSwitchX, kHomeSwitchY}, [scene] { scene->OnMusicButtonPressed(); });
+    for (SpriteSwapper* icon : {scene->soundButton, scene->musicButton})
+        if (GameObject* caption = icon->gameObject->Parent()->Find("Caption"))
+            caption->localPosition.x += kHomeSwitchCaptionShift;
+    if (!engine::Templates::Exists(HomeScene::kSettingsMenuTemplate)) {
+        UiFactory::Button(canvas, "Settings", engine::Texts::Get("home.settings"), {360, 110},
+                          {0, -300}, [scene] { scene->OnSettingsButtonPressed(); });
+        return;
+    }
+    GameObject* menu = engine::Templates::Instantiate(HomeScene::kSettingsMenuTemplate, canvas);
+    if (GameObject* row = menu ? menu->Find(HomeScene::kSettingsMenuRow) : nullptr)
+        if (auto* button = row->GetComponent<AnimatedButton>()) {
+            auto* dropDown = menu->GetComponent<DropDownMenu>();
+            button->onClick.push_back([scene, dropDown] {
+                dropDown->collapseMenu();
+                scene->OnSettingsButtonPressed();
+            });
+        }
 }
 
 std::unique_ptr<GameObject> BuildAvatar() {
     auto avatar = std::make_unique<GameObject>("Avatar");
-    avatar->AddComponent<engine::RectTransform>(Vec2{100, 100});
+    avatar->AddComponent<engine::RectTransform>(Vec2{90, 90});
     const int chosen = engine::Prefs::GetInt("avatar_selected");
     avatar->AddComponent<engine::Image>()->sprite = chosen == 0 ? "Avatar0" : "Avatar1";
     avatar->AddComponent<engine::Animator>();
@@ -150,10 +167,9 @@ void BuildMapGround(GameObject* content, int levels) {
     for (int first = 1, section = 0; first <= levels;
          first += LevelMapLayout::kLevelsPerSection, ++section) {
         const Vec2 span = LevelMapLayout::SectionSpan(first, levels);
-        engine::Image* ground =
-            UiFactory::Picture(content, "Ground" + std::to_string(section + 1), "MapGround",
-                               {kCanvasWidth, span.y - span.x}, {0, (span.x + span.y) / 2});
-        ground->color = kSectionTints[static_cast<size_t>(section) % std::size(kSectionTints)];
+        UiFactory::Picture(content, "Ground" + std::to_string(section + 1),
+                           "MapGround" + std::to_string(section % kGroundThemes + 1),
+                           {kCanvasWidth, span.y - span.x}, {0, (span.x + span.y) / 2});
     }
     for (int level = 1; level < levels; ++level)
         for (int dot = 1; dot <= LevelMapLayout::kDotsBetweenLevels; ++dot) {

@@ -37,7 +37,7 @@ TEST(CashScreensDriver, TheWithdrawalScreenShowsTheBalanceAndEachOptionWithItsUs
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{kWithdrawal}));
     const Json screen = cash.State()["withdrawalScreen"];
     EXPECT_EQ(screen["count"], "123456");
-    EXPECT_EQ(screen["cash"], "≈12.35元");
+    EXPECT_EQ(screen["cash"], "≈12.34元") << "cut, never rounded up";
     ASSERT_EQ(screen["options"].size(), 3u);
     const std::vector<std::pair<std::string, std::string>> shown = {
         {"0.3元", "今日2次"}, {"1元", "今日0次"}, {"1元", "今日3次"}};
@@ -78,7 +78,7 @@ TEST(CashScreensDriver, AWholeWithdrawalBindsOrdersAndShowsTheOrderInTheHistory)
     const Json screen = cash.State()["withdrawalScreen"];
     EXPECT_EQ(screen["options"][0]["uses"], "今日1次");
     EXPECT_EQ(screen["count"], "120456");
-    EXPECT_EQ(screen["cash"], "≈12.05元");
+    EXPECT_EQ(screen["cash"], "≈12.04元");
 
     cash.server.Queue("/game/orders", Ok({{"page", 1},
                                           {"has_more", 0},
@@ -279,7 +279,8 @@ TEST(CashScreensDriver, TheCashProgressFillsTowardTwoHundredYuan) {
          {{"percent", 100.0}, {"current", "200.00"}, {"missing", "仅差0.00元可提现"}},
          2000000},
         {"0", {{"percent", 0.0}, {"current", "0.00"}, {"missing", "仅差200.00元可提现"}}, 0},
-        {"lots", {{"percent", 0.0}, {"current", ""}, {"missing", ""}}, 0},
+        // A malformed progress is dropped: the last known balance stays on the screen.
+        {"lots", {{"percent", 0.0}, {"current", "0.00"}, {"missing", "仅差200.00元可提现"}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
@@ -320,7 +321,7 @@ TEST(CashScreensDriver, TheCashEnvelopeShowsWhatItAddedAfterTheVideo) {
     EXPECT_EQ(cash.server.RequestsTo("/envelopes/update").size(), 1u);
     EXPECT_EQ(cash.Popups(), (std::vector<std::string>{"Hongbao/CashWithdrawalPopup"}));
     const Json screen = cash.State()["cashHongbao"]["screen"];
-    EXPECT_EQ(screen["added"], "+0.35");
+    EXPECT_EQ(screen["added"], "+0.35元");
     EXPECT_EQ(screen["current"], "60.00");
     EXPECT_EQ(cash.State()["balances"]["cash"], 600000);
 }

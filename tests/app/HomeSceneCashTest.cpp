@@ -5,6 +5,7 @@
 
 #include "app/CashFlowRun.h"
 #include "app/LevelDriverRun.h"
+#include "engine/Texts.h"
 #include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;
@@ -94,4 +95,37 @@ TEST(HomeSceneCash, WithTheSwitchOffTheHomeScreenHasNoCashButtons) {
     EXPECT_TRUE(run.Run("press Hongbao").contains("error"));
     EXPECT_TRUE(run.Run("press Request").contains("error"));
     EXPECT_EQ(run.Run("press Gear")["taken"], true) << "the settings menu is no cash button";
+}
+
+// Opened from the home screen before any reply, the withdrawal screens show the last known
+// balance and no empty option cards, and the withdraw button says why it cannot act yet.
+TEST(HomeSceneCash, TheWithdrawalScreensShowTheLastKnownBalanceAndSayWhyTheyWait) {
+    CashFlowRun cash;
+    GoHome(cash);
+    cash.Settle();
+    const Json balances = cash.State()["balances"];
+    for (const char* button : {"WithdrawalHongbao", "PiggyBank"}) {
+        SCOPED_TRACE(button);
+        cash.Run(std::string("press ") + button);
+        cash.Run("advance 0.3");
+        const Json screen = cash.State()["withdrawalScreen"];
+        const int held = std::string(button) == "PiggyBank" ? balances.value("ingot", 0)
+                                                            : balances.value("hongbao", 0);
+        EXPECT_EQ(screen["count"], std::to_string(held)) << screen.dump();
+        EXPECT_EQ(screen["options"].size(), 0u) << "no empty option cards";
+        cash.Run("advance 1");
+        cash.Events();
+        // The piggy bank on the day of the first login offers only its "tomorrow" button.
+        const bool tomorrow = screen.value("withdrawButton", "") == "Tomorrow";
+        cash.Run(tomorrow ? "press Tomorrow" : "press Withdraw");
+        cash.Run("advance 0.3");
+        const std::string why =
+            engine::Texts::Get(tomorrow ? "cash.piggyOpensTomorrow" : "cash.optionsLoading");
+        bool told = false;
+        for (const auto& e : cash.Events())
+            told = told || e.value("toast", "") == why;
+        EXPECT_TRUE(told) << "the withdraw button says why it waits";
+        cash.Run("press Close");
+        cash.Run("advance 1");
+    }
 }

@@ -35,22 +35,16 @@ TEST(Balances, AreKeptEncipheredAndACorruptEntryReadsAsZero) {
     EXPECT_EQ(CoinManager::CurrentHongbaoCount(), 0);
 }
 
-TEST(Balances, TextsShowTwoDecimalsOfYuanRoundedHalfAwayFromZero) {
+TEST(Balances, TextsShowTwoDecimalsOfYuanNeverRoundedUp) {
     struct Case {
         long long amount;
         const char* text;
     };
-    const Case tenThousandths[] = {{5000, "0.50"},
-                                   {0, "0.00"},
-                                   {49, "0.00"},
-                                   {50, "0.01"},
-                                   {12345, "1.23"},
-                                   {12350, "1.24"},
-                                   {2000000, "200.00"},
-                                   {-50, "-0.01"},
-                                   {-49, "0.00"},
-                                   {9999, "1.00"},
-                                   {2147483647, "214748.36"}};
+    const Case tenThousandths[] = {
+        {5000, "0.50"},           {0, "0.00"},     {49, "0.00"},    {50, "0.00"},
+        {12345, "1.23"},          {12350, "1.23"}, {2978, "0.29"},  {3000, "0.30"},
+        {2000000, "200.00"},      {-50, "0.00"},   {-150, "-0.01"}, {9999, "0.99"},
+        {2147483647, "214748.36"}};
     for (const Case& c : tenThousandths)
         EXPECT_EQ(YuanText::FromTenThousandths(c.amount), c.text) << c.amount;
     const Case hundredths[] = {{123456, "1234.56"}, {5, "0.05"}, {0, "0.00"}, {-120, "-1.20"}};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Texts.h"
+
 TEST(CashTexts, OptionAmountsShowWholeYuanFromOneYuanOnAndOneDecimalBelow) {
     const struct {
         int coin;
@@ -14,7 +16,10 @@ TEST(CashTexts, OptionAmountsShowWholeYuanFromOneYuanOnAndOneDecimalBelow) {
 }
 
 TEST(CashTexts, AmountsInYuanHaveTwoDecimals) {
-    EXPECT_EQ(CashTexts::BalanceYuan(123456), "≈12.35元");
+    // Cut, never rounded up: 0.2978元 would read as the 0.30元 an option needs.
+    EXPECT_EQ(CashTexts::BalanceYuan(123456), "≈12.34元");
+    EXPECT_EQ(CashTexts::BalanceYuan(2978), "≈0.29元");
+    EXPECT_EQ(CashTexts::RewardYuan(1500), "+0.15元");
     EXPECT_EQ(CashTexts::BalanceYuan(0), "≈0.00元");
     EXPECT_EQ(CashTexts::WithdrawnAmount(3000), "0.30");
     EXPECT_EQ(CashTexts::WithdrawnAmount(300000), "30.00");
@@ -34,4 +39,14 @@ TEST(CashTexts, OrderStatusesHaveTheirTextsAndOthersNone) {
                  {9, "打款成功"}, {5, ""},       {0, ""},       {-1, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(CashTexts::OrderStatus(c.status), c.text) << c.status;
+}
+
+// The English set says the same in English; the amounts stay in 元.
+TEST(CashTexts, TheEnglishSetSpeaksEnglishWithAmountsInYuan) {
+    engine::Texts::SetRunLanguage("en");
+    EXPECT_EQ(CashTexts::UsesLeft(2), "2 left today");
+    EXPECT_EQ(CashTexts::MissingYuan(150), "150.00元 more to withdraw");
+    EXPECT_EQ(CashTexts::OptionAmount(3000), "0.3元");
+    EXPECT_EQ(CashTexts::OrderStatus(3), "Under review");
+    engine::Texts::SetRunLanguage("");
 }

@@ -68,8 +68,8 @@ TEST_F(TextsTest, AMalformedTableGivesTheKeys) {
     EXPECT_EQ(Texts::Get("hello"), "hello");
 }
 
-// Both shipped sets have the same keys, and the texts given letter for letter stay so in the
-// Chinese set.
+// Both shipped sets have the same keys, and the texts given letter for letter stay so in their
+// set (the English wordings in the English one).
 TEST(ShippedTexts, BothSetsHaveEveryKeyAndTheGivenTextsStayAsGiven) {
     const nlohmann::json sets = Shipped();
     ASSERT_TRUE(sets.contains("zh") && sets.contains("en"));
@@ -77,14 +77,24 @@ TEST(ShippedTexts, BothSetsHaveEveryKeyAndTheGivenTextsStayAsGiven) {
         EXPECT_TRUE(sets["en"].contains(key)) << key;
     for (const auto& [key, text] : sets["en"].items())
         EXPECT_TRUE(sets["zh"].contains(key)) << key;
-    const std::pair<const char*, const char*> given[] = {
-        {"hud.moves", "步数"},
-        {"hud.time", "Time"},
-        {"level.title", "Level {0}"},
-        {"nomoves.title", "你没有步数了！"},
-        {"notime.title", "Out of time!"},
-        {"nomoves.subtitle", "Add +{0} extra moves to continue."},
-        {"notime.subtitle", "Add +{0} extra seconds to continue."}};
-    for (const auto& [key, text] : given)
-        EXPECT_EQ(sets["zh"].value(key, ""), text) << key;
+    struct Given {
+        const char* set;
+        const char* key;
+        const char* text;
+    };
+    const Given given[] = {{"zh", "hud.moves", "步数"},
+                           {"zh", "nomoves.title", "你没有步数了！"},
+                           {"zh", "cash.tooLittle", "金额不足"},
+                           {"zh", "cash.noUsesLeft", "今日次数已用完"},
+                           {"zh", "cash.status3", "审核中"},
+                           {"en", "hud.time", "Time"},
+                           {"en", "level.title", "Level {0}"},
+                           {"en", "notime.title", "Out of time!"},
+                           {"en", "nomoves.subtitle", "Add +{0} extra moves to continue."},
+                           {"en", "notime.subtitle", "Add +{0} extra seconds to continue."},
+                           {"en", "lives.full", "FULL"},
+                           {"en", "help.title", "Help"},
+                           {"en", "about.title", "About"}};
+    for (const Given& g : given)
+        EXPECT_EQ(sets[g.set].value(g.key, ""), g.text) << g.set << " " << g.key;
 }

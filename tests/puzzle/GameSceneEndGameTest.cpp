@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/hud/GameUi.h"
 #include "puzzle/hud/GoalUiElement.h"
@@ -58,7 +59,7 @@ TEST(GameSceneEndGame, LastMoveThatCompletesTheGoalsWinsAndStoresProgress) {
     EXPECT_EQ(Prefs::GetInt("vantro_successNumber"), 1);
     auto* win = s.TopPopup()->GetComponent<puzzle::WinPopup>();
     EXPECT_EQ(win->shownStars, 2);
-    EXPECT_EQ(win->levelText->text, "Level 7");
+    EXPECT_EQ(win->levelText->text, engine::Texts::Format("level.title", {"7"}));
     EXPECT_EQ(win->scoreText->text, "20");
     EXPECT_NE(engine::World::Get().FindByName("Panel_white"), nullptr);
     h.Tap(2, 0);
@@ -126,7 +127,7 @@ TEST(GameSceneEndGame, OutOfMovesOffersAContinueThatNeedsAWatchedVideo) {
         EXPECT_TRUE(Logged(h.Events(), "过关结果打点：失败"));
         auto* popup = s.TopPopup()->GetComponent<puzzle::NoMovesOrTimePopup>();
         EXPECT_EQ(popup->titleText->text, "你没有步数了！");
-        EXPECT_EQ(popup->subtitleText->text, "Add +5 extra moves to continue.");
+        EXPECT_EQ(popup->subtitleText->text, engine::Texts::Format("nomoves.subtitle", {"5"}));
         EXPECT_EQ(popup->extraMovesText->text, "+5");
         EXPECT_EQ(popup->costText->text, "100");
         EXPECT_FALSE(popup->timeGroup->ActiveSelf());
@@ -170,8 +171,8 @@ TEST(GameSceneEndGame, TimeLevelShowsTheClockAndEndsAfterItsSeconds) {
     h.Run(0.8);
     ASSERT_EQ(s.OpenPopupPaths(), std::vector<std::string>{"Popups/NoMovesOrTimePopup"});
     auto* popup = s.TopPopup()->GetComponent<puzzle::NoMovesOrTimePopup>();
-    EXPECT_EQ(popup->titleText->text, "Out of time!");
-    EXPECT_EQ(popup->subtitleText->text, "Add +15 extra seconds to continue.");
+    EXPECT_EQ(popup->titleText->text, engine::Texts::Get("notime.title"));
+    EXPECT_EQ(popup->subtitleText->text, engine::Texts::Format("notime.subtitle", {"15"}));
     EXPECT_EQ(popup->costText->text, "80");
     EXPECT_FALSE(popup->movesGroup->ActiveSelf());
     const int coins = Prefs::GetInt("num_coins");
@@ -318,7 +319,7 @@ TEST(GameSceneEndGame, TheLosePopupTakesALifeAndShowsLevelScoreAndCrossedGoals) 
     EXPECT_EQ(Prefs::GetInt("num_lives"), lives - 1);
     ASSERT_EQ(s.OpenPopupPaths().back(), "Popups/LosePopup");
     auto* lose = s.TopPopup()->GetComponent<puzzle::EndGamePopup>();
-    EXPECT_EQ(lose->levelText->text, "Level 3");
+    EXPECT_EQ(lose->levelText->text, engine::Texts::Format("level.title", {"3"}));
     EXPECT_EQ(lose->scoreText->text, "20");
     auto* goal = lose->goalGroup->Child(0)->GetComponent<puzzle::GoalUiElement>();
     EXPECT_FALSE(goal->isCompleted);

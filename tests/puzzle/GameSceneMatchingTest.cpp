@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "puzzle/GamePools.h"
 #include "puzzle/tiles/Block.h"
 
@@ -251,11 +252,12 @@ TEST(GameSceneMatching, RegenPopupCyclesItsThreeTexts) {
     ASSERT_FALSE(s.currentPopups.empty());
     engine::GameObject* popup = s.TopPopup();
     auto text = [&] { return popup->Find("Text")->GetComponent<engine::Text>()->text; };
-    EXPECT_EQ(text(), "Regenerating level.");
+    const std::string base = engine::Texts::Get("regen.text");
+    EXPECT_EQ(text(), base + ".");
     h.Run(0.4);
-    EXPECT_EQ(text(), "Regenerating level..");
+    EXPECT_EQ(text(), base + "..");
     h.Run(0.4);
-    EXPECT_EQ(text(), "Regenerating level...");
+    EXPECT_EQ(text(), base + "...");
     h.Run(0.4);
-    EXPECT_EQ(text(), "Regenerating level.");
+    EXPECT_EQ(text(), base + ".");
 }

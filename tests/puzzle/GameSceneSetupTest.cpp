@@ -172,8 +172,9 @@ TEST(GameSceneSetup, StartGameShowsTheLimitAndItsTitle) {
         const char* title;
         const char* shown;
     };
-    for (const Case& c : {Case{"Moves", 25, "步数", "25"}, Case{"Time", 60, "Time", "00:59"},
-                          Case{"Time", 3725, "Time", "02:04"}}) {
+    // The Chinese set's titles; the English set says "Moves" and "Time".
+    for (const Case& c : {Case{"Moves", 25, "步数", "25"}, Case{"Time", 60, "时间", "00:59"},
+                          Case{"Time", 3725, "时间", "02:04"}}) {
         BoardHarness h;
         TestLevel layout;
         layout.rows = {"1 2", "3 4"};

@@ -60,15 +60,15 @@ class CoinShopStoreTest : public ::testing::Test {
 
 }  // namespace
 
-// Each row shows its discount when it has one, and the marked packs their mark.
-TEST_F(CoinShopStoreTest, RowsShowTheirDiscountAndTheirMark) {
+// Each row shows its extra coins when it has some, and the marked packs their mark.
+TEST_F(CoinShopStoreTest, RowsShowTheirExtraCoinsAndTheirMark) {
     struct Case {
         int row;
         const char* discount;
         const char* mark;
     };
     const Case cases[] = {
-        {1, "", ""}, {2, "省10%", ""}, {3, "省20%", "最受欢迎"}, {6, "省40%", "最超值"}};
+        {1, "", ""}, {2, "多送10%", ""}, {3, "多送20%", "最受欢迎"}, {6, "多送40%", "最超值"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         GameObject* row = shop->gameObject->Find("Row" + std::to_string(c.row));
@@ -79,6 +79,21 @@ TEST_F(CoinShopStoreTest, RowsShowTheirDiscountAndTheirMark) {
         };
         EXPECT_EQ(textOf("Discount"), c.discount);
         EXPECT_EQ(textOf("Mark/Text"), c.mark);
+    }
+}
+
+// The percentage on a row is what it says: the coins a yuan buys in that pack over what it buys
+// in the smallest one (¥5 for 550 is 10 % more coins than ¥1 for 100; it saves only 9 %).
+TEST_F(CoinShopStoreTest, TheExtraCoinsOfEachRowAreTrueToItsPrice) {
+    ASSERT_FALSE(shop->items.empty());
+    auto coinsPerYuan = [this](const puzzle::IapItem& item) {
+        const std::string price = Store().PriceOf(item.storeId);  // "¥5.00"
+        return item.numCoins / std::stod(price.substr(price.find_first_of("0123456789")));
+    };
+    const double base = coinsPerYuan(shop->items.front());
+    for (const puzzle::IapItem& item : shop->items) {
+        SCOPED_TRACE(item.storeId);
+        EXPECT_NEAR(item.discount, (coinsPerYuan(item) / base - 1) * 100, 0.5);
     }
 }
 

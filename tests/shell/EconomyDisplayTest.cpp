@@ -7,6 +7,7 @@
 #include "engine/App.h"
 #include "engine/EventLog.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/BuyCoinsBar.h"
 #include "shell/BuyCoinsPopup.h"
@@ -79,7 +80,7 @@ TEST(EconomyTexts, CountdownAndCoinFormats) {
 TEST_F(EconomyDisplayTest, TheLivesBarShowsFullOrTheCountdownAndOpensThePopupOnlyWhenShort) {
     auto* bar = Bar("Lives")->GetComponent<BuyLivesBar>();
     EXPECT_EQ(bar->livesText->text, "5");
-    EXPECT_EQ(bar->timeText->text, "FULL");
+    EXPECT_EQ(bar->timeText->text, engine::Texts::Get("lives.full"));
     EXPECT_EQ(bar->lifeIcon->sprite, "Heart");
     Click(Bar("Lives"));
     EXPECT_FALSE(map->HasOpenPopups()) << "at full lives there is nothing to buy";
@@ -118,7 +119,7 @@ TEST_F(EconomyDisplayTest, TheLivesPopupLightsTheLivesAndRefillsForCoins) {
     Click(popup->refillButton->gameObject);
     EXPECT_EQ(LivesSystem::Lives(), Env::kMaxLives);
     EXPECT_EQ(CoinsSystem::Balance(), Env::kInitialCoins - Env::kRefillCost);
-    EXPECT_EQ(popup->timeText->text, "FULL");
+    EXPECT_EQ(popup->timeText->text, engine::Texts::Get("lives.full"));
     EXPECT_FALSE(popup->refillButton->interactable);
     EXPECT_TRUE(popup->coinParticles->playing);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"BuyPopButton"});

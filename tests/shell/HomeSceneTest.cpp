@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "shell/AlertPopup.h"
 #include "shell/BackgroundMusic.h"
@@ -34,7 +35,10 @@ class HomeSceneTest : public ::testing::Test {
         ASSERT_TRUE(obj->GetComponent<AnimatedButton>()->Click()) << name;
         app.RunFor(0.2);
     }
+    // Through the fold-out menu, the one settings entry: the gear, then its settings row.
     SettingsPopup* OpenSettings(HomeScene* home) {
+        if (home->canvas->Find("Gear"))
+            Click(home->canvas, "Gear");
         Click(home->canvas, "Settings");
         return home->TopPopup()->GetComponent<SettingsPopup>();
     }
@@ -45,7 +49,8 @@ class HomeSceneTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(HomeSceneTest, ShowsAndLogsTheVersions) {
+// The versions go to the debug log and to the settings' about box, not over the home screen.
+TEST_F(HomeSceneTest, LogsTheVersionsAndTheAboutBoxShowsThem) {
     const DeviceInfo original = Device::Get();
     DeviceInfo info = original;
     info.versionName = "2.3.1";
@@ -55,10 +60,16 @@ TEST_F(HomeSceneTest, ShowsAndLogsTheVersions) {
     Log::SetSink([&](Log::Level, const std::string& line) { lines.push_back(line); });
     HomeScene* home = LoadHome();
     Log::SetSink(nullptr);
-    Device::Set(original);
-    EXPECT_EQ(home->text1->text, "Application.version:2.3.1\nVersionCode:231");
+    EXPECT_EQ(home->canvas->Find("Version"), nullptr);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Application.version:2.3.1"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "VersionCode:231"), lines.end());
+    SettingsPopup* settings = OpenSettings(home);
+    Click(settings->gameObject, "Info");
+    auto* about = home->TopPopup()->GetComponent<AlertPopup>();
+    Device::Set(original);
+    EXPECT_NE(about->text->text.find(Texts::Format("about.version", {"2.3.1", "231"})),
+              std::string::npos)
+        << about->text->text;
 }
 
 TEST_F(HomeSceneTest, SoundAndMusicButtonsShowAndFlipTheSwitches) {
@@ -133,13 +144,14 @@ TEST_F(HomeSceneTest, ResetProgressClearsTheCounterAndTheStars) {
 TEST_F(HomeSceneTest, HelpAndInfoOpenAlertsOverTheSettings) {
     struct Case {
         const char* button;
-        const char* title;
+        std::string title;
         std::string text;
     };
     HomeScene* home = LoadHome();
     SettingsPopup* settings = OpenSettings(home);
-    for (const Case& c :
-         {Case{"Help", "Help", "Do you need help?"}, Case{"Info", "About", settings->credits}}) {
+    for (const Case& c : {Case{"Help", Texts::Get("help.title"), Texts::Get("help.text")},
+                          Case{"Info", Texts::Get("about.title"),
+                               settings->credits + "\n" + HomeScene::VersionText()}}) {
         Click(settings->gameObject, c.button);
         ASSERT_EQ(home->OpenPopupPaths(),
                   (std::vector<std::string>{"Popups/SettingsPopup", "Popups/AlertPopup"}));

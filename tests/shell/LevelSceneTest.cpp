@@ -12,6 +12,7 @@
 #include "engine/RectMask.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 #include "puzzle/hud/GoalUiElement.h"
 #include "shell/AlertPopup.h"
@@ -131,7 +132,8 @@ TEST_F(LevelSceneTest, TheMapShowsEveryShippedLevel) {
         << "the current level is in the middle of the view";
     Press(map, 88);
     ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/StartGamePopup"});
-    EXPECT_EQ(map->TopPopup()->GetComponent<StartGamePopup>()->levelText->text, "Level 88");
+    EXPECT_EQ(map->TopPopup()->GetComponent<StartGamePopup>()->levelText->text,
+              engine::Texts::Format("level.title", {"88"}));
 }
 
 // Scrolled to either end, no level lies under the bars: the view between them shows the first
@@ -159,7 +161,7 @@ TEST_F(LevelSceneTest, AnExistingLevelOpensItsPreviewAndPlayStartsIt) {
     Press(map, 2);
     ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/StartGamePopup"});
     auto* preview = map->TopPopup()->GetComponent<StartGamePopup>();
-    EXPECT_EQ(preview->levelText->text, "Level 2");
+    EXPECT_EQ(preview->levelText->text, engine::Texts::Format("level.title", {"2"}));
     EXPECT_EQ(preview->stars[0]->sprite, "Star");
     EXPECT_EQ(preview->stars[1]->sprite, "StarOff");
     EXPECT_FALSE(preview->goalGroup->Children().empty());
@@ -177,7 +179,7 @@ TEST_F(LevelSceneTest, ALevelWithoutAResourceOpensAnAlert) {
     Press(map, 29);
     ASSERT_EQ(map->OpenPopupPaths(), std::vector<std::string>{"Popups/AlertPopup"});
     auto* alert = map->TopPopup()->GetComponent<AlertPopup>();
-    EXPECT_EQ(alert->title->text, "Level 29");
+    EXPECT_EQ(alert->title->text, engine::Texts::Format("level.title", {"29"}));
     alert->gameObject->Find("Ok")->GetComponent<AnimatedButton>()->Click();
     app.RunFor(0.2);
     EXPECT_FALSE(map->HasOpenPopups());

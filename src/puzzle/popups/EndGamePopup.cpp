@@ -20,9 +20,9 @@ namespace puzzle {
 
 namespace {
 
-// On the end popups the tick or cross sits on the icon's corner, so that the count keeps its
-// place under the icon.
-const engine::Vec3 kMarkOnIcon{32, -18, 0};
+// On the end popups the tick or cross sits on the icon's top corner, clear of the count under
+// the icon.
+const engine::Vec3 kMarkOnIcon{32, 40, 0};
 
 // How many of the goal's blocks or blockers the level collected.
 int32_t Collected(const Goal& goal, const GameState& state) {

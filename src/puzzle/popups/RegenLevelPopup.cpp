@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 
 namespace puzzle {
 
@@ -12,11 +13,10 @@ void RegenLevelPopup::Start() {
 }
 
 engine::Task RegenLevelPopup::Animate(RegenLevelPopup* self) {
-    static const char* const kTexts[] = {"Regenerating level.", "Regenerating level..",
-                                         "Regenerating level..."};
-    for (int i = 0;; i = (i + 1) % 3) {
+    const std::string base = engine::Texts::Get("regen.text");
+    for (int dots = 1;; dots = dots % 3 + 1) {
         if (self->text)
-            self->text->text = kTexts[i];
+            self->text->text = base + std::string(static_cast<size_t>(dots), '.');
         co_await engine::Wait(kDotInterval);
     }
 }

@@ -1,8 +1,10 @@
 #include "Vantro/Scripts/Ad/TermTranslations.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/Texts.h"
 
 namespace {
 
@@ -24,12 +26,13 @@ const Table kEnglish = {
     {"AD/INTERTIP", "An advert is about to play"},
 };
 
-thread_local TermTranslations::Language language = TermTranslations::Language::Chinese;
+// Unset: the interface's language.
+thread_local std::optional<TermTranslations::Language> chosen;
 
 }  // namespace
 
 std::string TermTranslations::Get(const std::string& term) {
-    const Table& table = language == Language::English ? kEnglish : kChinese;
+    const Table& table = CurrentLanguage() == Language::English ? kEnglish : kChinese;
     auto it = table.find(term);
     if (it != table.end())
         return it->second;
@@ -37,10 +40,12 @@ std::string TermTranslations::Get(const std::string& term) {
     return term;
 }
 
-void TermTranslations::SetLanguage(Language l) {
-    language = l;
+void TermTranslations::SetLanguage(std::optional<Language> l) {
+    chosen = l;
 }
 
 TermTranslations::Language TermTranslations::CurrentLanguage() {
-    return language;
+    if (chosen)
+        return *chosen;
+    return engine::Texts::Language() == "en" ? Language::English : Language::Chinese;
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include <optional>
 #include <string>
 
-// The translated texts of the SDK layer's terms ("AD/NONET" …), in Chinese (the default) and
-// English. An unknown term reads as itself.
+// The translated texts of the SDK layer's terms ("AD/NONET" …), in Chinese or English: the
+// interface's language unless one is chosen. An unknown term reads as itself.
 class TermTranslations {
   public:
     enum class Language { Chinese, English };
     static std::string Get(const std::string& term);
-    static void SetLanguage(Language language);
+    // A language of its own (nullopt: follow the interface's language again).
+    static void SetLanguage(std::optional<Language> language);
     static Language CurrentLanguage();
 };

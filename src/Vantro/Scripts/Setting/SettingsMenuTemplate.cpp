@@ -64,8 +64,8 @@ std::unique_ptr<GameObject> BuildMenu() {
     root->localPosition = {kMenuPosition.x, kMenuPosition.y, 0};
     auto* menu = root->AddComponent<DropDownMenu>();
 
-    // The review button hides itself: four rows show.
-    constexpr int kRows = 4;
+    // The review button hides itself: five rows show.
+    constexpr int kRows = 5;
     const Vec2 panelSize{kRowSize.x + 2 * kPanelPadding,
                          kRowStep * (kRows - 1) + kRowSize.y + 2 * kPanelPadding};
     GameObject* panel = UiFactory::Picture(root.get(), "MenuPanel", "Panel", panelSize,
@@ -77,7 +77,7 @@ std::unique_ptr<GameObject> BuildMenu() {
 
     SpriteSwapper* vibration =
         UiFactory::IconButton(panel, "Vibration", Texts::Get("settings.vibration"), "VibrationOn",
-                              "VibrationOff", kRowSize, RowPosition(panel, 0), nullptr);
+                              "VibrationOff", kRowSize, RowPosition(panel, 1), nullptr);
     GameObject* vibrationRow = vibration->gameObject->Parent();
     vibrationRow->tag = DropDownMenu::kTag;
     vibration->SetEnabled(VibrationController::supportsVibrations &&
@@ -85,10 +85,13 @@ std::unique_ptr<GameObject> BuildMenu() {
     vibrationRow->GetComponent<AnimatedButton>()->onClick.push_back(
         [vibration] { ToggleVibrations(vibration); });
 
-    Row(panel, "Privacy", Texts::Get("menu.privacy"), 1)->AddComponent<PrivacyPolicyButton>();
-    Row(panel, "Feedback", Texts::Get("menu.feedback"), 2)->AddComponent<FeedbackButton>();
-    Row(panel, "FollowUs", Texts::Get("menu.followUs"), 2)->AddComponent<FollowUsButton>();
-    Row(panel, "Agreement", Texts::Get("menu.agreement"), 3)->AddComponent<SettingPopViewButton>();
+    // The screen's own settings come first; the screen that places the menu gives the row
+    // its action.
+    Row(panel, SettingsMenuTemplate::kSettingsRow, Texts::Get("home.settings"), 0);
+    Row(panel, "Privacy", Texts::Get("menu.privacy"), 2)->AddComponent<PrivacyPolicyButton>();
+    Row(panel, "Feedback", Texts::Get("menu.feedback"), 3)->AddComponent<FeedbackButton>();
+    Row(panel, "FollowUs", Texts::Get("menu.followUs"), 3)->AddComponent<FollowUsButton>();
+    Row(panel, "Agreement", Texts::Get("menu.agreement"), 4)->AddComponent<SettingPopViewButton>();
 
     AnimatedButton* gear = UiFactory::Button(root.get(), "Gear", "", kGearSize, {0, 0},
                                              [menu] { menu->openCollapseMenu(); });

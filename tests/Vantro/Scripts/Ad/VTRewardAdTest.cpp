@@ -7,6 +7,7 @@
 #include "Vantro/Scripts/Ad/TermTranslations.h"
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
+#include "engine/Texts.h"
 #include "engine/World.h"
 
 namespace {
@@ -84,6 +85,13 @@ TEST(VTRewardAd, TheTermsHaveChineseAndEnglishTexts) {
         EXPECT_NE(english, term);
         EXPECT_NE(chinese, english);
         EXPECT_GT(chinese.size(), std::string(term).size());
+        // Unchosen, the terms speak the interface's language.
+        TermTranslations::SetLanguage(std::nullopt);
+        engine::Texts::SetRunLanguage("en");
+        EXPECT_EQ(TermTranslations::Get(term), english);
+        engine::Texts::SetRunLanguage("zh");
+        EXPECT_EQ(TermTranslations::Get(term), chinese);
+        engine::Texts::SetRunLanguage("");
     }
     EXPECT_EQ(TermTranslations::Get("AD/UNKNOWN"), "AD/UNKNOWN");
     EXPECT_TRUE(run.HasError("AD/UNKNOWN"));
