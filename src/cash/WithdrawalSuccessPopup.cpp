@@ -9,7 +9,8 @@
 
 namespace {
 const engine::Vec2 kSize{600, 640};
-}
+constexpr float kBelowMarquee = -90;
+}  // namespace
 
 void WithdrawalSuccessPopup::OnCloseButtonPressed() {
     Close();
@@ -19,6 +20,8 @@ void WithdrawalSuccessPopup::Register() {
     engine::Templates::Register(kTemplate, [] {
         auto obj = CashUi::PopupRoot("WithdrawalSuccessPopup", kSize,
                                      engine::Texts::Get("cash.successTitle"));
+        // Below the marquee, which announces this very withdrawal over the top of the screen.
+        obj->localPosition = {0, kBelowMarquee, 0};
         auto* popup = obj->AddComponent<WithdrawalSuccessPopup>();
         UiFactory::Picture(obj.get(), "Wallet", "HongbaoClosed", {150, 180}, {0, 110});
         popup->withdrawalCountText =
