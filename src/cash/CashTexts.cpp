@@ -16,6 +16,22 @@ std::string Fixed(double value, int decimals) {
 
 }  // namespace
 
+std::string CashTexts::OrderFailed() {
+    return engine::Texts::Get("cash.orderFailed");
+}
+
+std::string CashTexts::OrderUnknown() {
+    return engine::Texts::Get("cash.orderUnknown");
+}
+
+std::string CashTexts::BindingFailed() {
+    return engine::Texts::Get("cash.bindingFailed");
+}
+
+std::string CashTexts::NoAnswer() {
+    return engine::Texts::Get("cash.noAnswer");
+}
+
 std::string CashTexts::Yuan(const std::string& amount) {
     return engine::Texts::Format("cash.amountYuan", {amount});
 }

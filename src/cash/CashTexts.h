@@ -34,17 +34,14 @@ class CashTexts {
     // A number in its shortest general form ("0.35", "1", "12.5").
     static std::string General(double value);
 
-    // Toasts of the withdrawal buttons.
-    static constexpr const char* kTooLittle = "金额不足";
-    static constexpr const char* kNoUsesLeft = "今日次数已用完";
     // An order the server refused without a message of its own, or answered with status 8.
-    static constexpr const char* kOrderFailed = "打款失败";
+    static std::string OrderFailed();
     // An order whose outcome the server could not be asked about yet.
-    static constexpr const char* kOrderUnknown = "提现结果请稍后在记录中查看";
+    static std::string OrderUnknown();
     // A wallet binding that did not go through.
-    static constexpr const char* kBindingFailed = "绑定微信失败，请重试";
-    // A screen that could not be opened because the server did not answer.
-    static constexpr const char* kNoAnswer = "网络不稳定，请稍后再试";
+    static std::string BindingFailed();
+    // A screen or order that could not go on because the server did not answer.
+    static std::string NoAnswer();
     // The status of an order whose payout failed.
     static constexpr int kPayoutFailedStatus = 8;
 

@@ -148,7 +148,7 @@ void GameSceneCashButtons::OnWithdrawalHongbaoPressed() {
 
 void GameSceneCashButtons::enableWithdrawalHongbao(const GameGoodsData& data) {
     if (!CashReply::Usable(data)) {
-        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
     scene->OpenPopup<WithdrawalHongbaoPopup>(
@@ -165,7 +165,7 @@ void GameSceneCashButtons::OnCashWithdrawalButtonPressed() {
 
 void GameSceneCashButtons::enableCashHongbao(const EnvelopesInfoData& data) {
     if (!CashReply::Usable(data)) {
-        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
     scene->OpenPopup<CashWithdrawalPopup>(
@@ -182,7 +182,7 @@ void GameSceneCashButtons::OnPiggyBankButtonPressed() {
 
 void GameSceneCashButtons::enablePiggyBank(const IngotGoodsData& data) {
     if (!CashReply::Usable(data)) {
-        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
     scene->OpenPopup<PiggyBankPopup>(

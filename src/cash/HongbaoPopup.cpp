@@ -195,7 +195,7 @@ void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
         return;
     // A refused list opens no empty screen: the refusal is said here.
     if (!CashReply::Usable(data)) {
-        CashReply::SayRefusal(data, CashTexts::kNoAnswer);
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
     const uint64_t id = gameObject->Id();

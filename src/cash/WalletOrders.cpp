@@ -43,8 +43,8 @@ std::string RefusalOf(const Reply& reply) {
     if (reply.common && reply.common->af_switch == 0 && !reply.message.empty())
         return "";
     if (reply.data && reply.data->status == CashTexts::kPayoutFailedStatus)
-        return CashTexts::kOrderFailed;
-    return reply.message.empty() ? CashTexts::kOrderFailed : reply.message;
+        return CashTexts::OrderFailed();
+    return reply.message.empty() ? CashTexts::OrderFailed() : reply.message;
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void WalletOrders::SendOrder(Action kind) {
     else if (kind == Action::HongbaoWithdrawal && GameCreatePost::instance)
         GameCreatePost::instance->PostWWW(answered, book.goodsId);
     else {
-        End(kind, {false, CashTexts::kNoAnswer});
+        End(kind, {false, CashTexts::NoAnswer()});
         return;
     }
     *id = WalletModel::SentRequestId();
@@ -129,7 +129,7 @@ void WalletOrders::Answered(Action kind, const std::string& id, const Reply& rep
         if (!fresh)
             engine::Log::Warn("order " + reply.data->order_id + " was confirmed before");
         if (awaited)
-            End(kind, {fresh, fresh ? "" : CashTexts::kOrderFailed});
+            End(kind, {fresh, fresh ? "" : CashTexts::OrderFailed()});
         return;
     }
     engine::Log::Warn("withdrawal order refused (code " + std::to_string(reply.code) +
@@ -146,12 +146,12 @@ void WalletOrders::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
         Book& book = BookOf(kind);
         if (!book.listRequest.empty() && book.listRequest == gaveUp.id) {
             // The list did not come: nothing was ordered yet, or the outcome stays open.
-            End(kind, {false, book.settling ? CashTexts::kOrderUnknown : CashTexts::kNoAnswer});
+            End(kind, {false, book.settling ? CashTexts::OrderUnknown() : CashTexts::NoAnswer()});
         } else if (book.listRequest.empty() && model.RequestId(kind) == gaveUp.id) {
             if (gaveUp.mayHaveReached)
                 Settle(kind);
             else
-                End(kind, {false, CashTexts::kNoAnswer});
+                End(kind, {false, CashTexts::NoAnswer()});
         }
     }
 }
@@ -161,7 +161,7 @@ void WalletOrders::Settle(Action kind) {
     BookOf(kind).settling = true;
     AskOrders(kind, [kind](const GameOrdersData& list) { Settled(kind, list); });
     if (BookOf(kind).listRequest.empty())
-        End(kind, {false, CashTexts::kOrderUnknown});
+        End(kind, {false, CashTexts::OrderUnknown()});
 }
 
 void WalletOrders::Settled(Action kind, const GameOrdersData& list) {
@@ -170,7 +170,7 @@ void WalletOrders::Settled(Action kind, const GameOrdersData& list) {
     if (!model.Pending(kind) || !book.settling)
         return;
     if (list.code != 0 || !list.data || !list.data->items) {
-        End(kind, {false, CashTexts::kOrderUnknown});
+        End(kind, {false, CashTexts::OrderUnknown()});
         return;
     }
     const bool couldTell = book.baselineRead;
@@ -181,20 +181,20 @@ void WalletOrders::Settled(Action kind, const GameOrdersData& list) {
         Saw(kind, list);
         if (!couldTell) {
             // Without an earlier list a new order cannot be told from an old one.
-            End(kind, {false, CashTexts::kOrderUnknown});
+            End(kind, {false, CashTexts::OrderUnknown()});
             return;
         }
         if (item.status == CashTexts::kPayoutFailedStatus) {
-            End(kind, {false, CashTexts::kOrderFailed});
+            End(kind, {false, CashTexts::OrderFailed()});
             return;
         }
         const bool fresh = model.ConfirmOrder(kind, item.order_id, book.coin);
-        End(kind, {fresh, fresh ? "" : CashTexts::kOrderFailed});
+        End(kind, {fresh, fresh ? "" : CashTexts::OrderFailed()});
         return;
     }
     Saw(kind, list);
     engine::Log::Warn("the order is not in the orders list: nothing was debited");
-    End(kind, {false, CashTexts::kNoAnswer});
+    End(kind, {false, CashTexts::NoAnswer()});
 }
 
 void WalletOrders::End(Action kind, const Outcome& outcome) {

@@ -168,7 +168,7 @@ void WithdrawalScreen::BindWallet(std::function<void()> bound) {
         [bound = std::move(bound)](const VisitorBindWeChatData& data) {
             WalletModel::Get().Finish(WalletModel::Action::Binding);
             if (!StoreBinding(data))
-                CashReply::SayRefusal(data, CashTexts::kBindingFailed);
+                CashReply::SayRefusal(data, CashTexts::BindingFailed());
             else if (bound)
                 bound();
         },
@@ -186,7 +186,7 @@ void WithdrawalScreen::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
         !wallet.Pending(WalletModel::Action::Binding))
         return;
     wallet.Finish(WalletModel::Action::Binding);
-    ToastPopup::Show(CashTexts::kBindingFailed);
+    ToastPopup::Show(CashTexts::BindingFailed());
 }
 
 void WithdrawalScreen::BindVX(const VisitorBindWeChatData& data) {
