@@ -151,6 +151,9 @@ TEST(WalletRewards, ARewardReplyOutOfRangeChangesNoBalance) {
     EXPECT_FALSE(cash.server.RequestsTo("/game/user/info").empty());
 }
 
+// An HTTP time-out that lets a reply come 14 s late, after the 10-s wait budget.
+constexpr double kBeyondTheBudget = 20;
+
 // A request the won level waits on holds it for the wait budget only: the lucky envelope's, the
 // cash envelope's after its video and the guide's. Then the locks are released and the level
 // ends in its win popup; the reply that still comes opens nothing, and the cash progress it
@@ -161,7 +164,7 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
         std::function<void(CashFlowRun&)> hold;
         double cash;  // the cash balance once the late reply is in
     };
-    const LocalServer::Script slowCornucopia = LocalServer::Slow(6000, Cornucopia(1, 0));
+    const LocalServer::Script slowCornucopia = LocalServer::Slow(14000, Cornucopia(1, 0));
     const Case cases[] = {
         {"lucky envelope",
          [&](CashFlowRun& cash) {
@@ -181,15 +184,15 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
              cash.Run("press Open");
              cash.Run("advance 0.3");
              cash.server.Queue("/envelopes/update",
-                               LocalServer::Slow(6000, Ok(R"({"luck_coin":3500,)"
-                                                          R"("current_progress":"0.3"})")));
+                               LocalServer::Slow(14000, Ok(R"({"luck_coin":3500,)"
+                                                           R"("current_progress":"0.3"})")));
              cash.Run("ad finish");
          },
          600000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CashFlowRun cash;
+        CashFlowRun cash(kBeyondTheBudget);
         cash.Run("set-pref isLoginedWhenisVisitor int 1");
         cash.Run("set-pref isHongbaoGuideFinish int 1");
         cash.StartLevel(3);
@@ -198,6 +201,9 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
         EXPECT_EQ(cash.State()["locks"], Locks(0, 1));
         EXPECT_EQ(cash.State()["gameFinished"], false);
         cash.Run("advance 3");
+        EXPECT_EQ(cash.State()["locks"], Locks(0, 1)) << "the budget's real time has not passed";
+        cash.Run("net 10.5");
+        cash.Run("advance 0.1");
         EXPECT_EQ(cash.State()["locks"], Locks(1, 0));
         cash.Run("advance 1.5");
         EXPECT_EQ(cash.State()["gameFinished"], true);
@@ -211,14 +217,17 @@ TEST(WalletRewards, ASlowRequestHoldsTheLevelForTheBudgetOnly) {
 // The guide's state asked after the first win: a server that answers late lets the win popup
 // open after the budget; the late reply opens no guide over it.
 TEST(WalletRewards, TheGuidesSlowReplyHoldsTheWinForTheBudgetOnly) {
-    CashFlowRun cash;
+    CashFlowRun cash(kBeyondTheBudget);
     cash.server.Queue("/account/loginWechat", LocalServer::Json(Ok(R"({"token":"t-1"})")));
     cash.StartLevel(1);
-    cash.server.Queue("/user/cornucopia", LocalServer::Slow(6000, Cornucopia(1, 0)));
+    cash.server.Queue("/user/cornucopia", LocalServer::Slow(14000, Cornucopia(1, 0)));
     cash.Run("tap 0 0");
     cash.Run("advance 8");
     EXPECT_EQ(cash.State()["popups"], Json::array());
     cash.Run("advance 4");
+    EXPECT_EQ(cash.State()["popups"], Json::array()) << "the budget's real time has not passed";
+    cash.Run("net 10.5");
+    cash.Run("advance 1");
     EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));
     cash.Settle();
     EXPECT_EQ(cash.State()["popups"], (Json{"Popups/WinPopup"}));

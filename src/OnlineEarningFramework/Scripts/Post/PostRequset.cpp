@@ -1,5 +1,7 @@
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 
+#include <chrono>
+
 #include <openssl/rand.h>
 
 #include "OnlineEarningFramework/Scripts/Post/PostServices.h"
@@ -205,7 +207,14 @@ void PostRequset::StartBudget(const std::shared_ptr<Request>& request) {
 }
 
 engine::Task PostRequset::Budget(std::shared_ptr<const Request> request, double seconds) {
+    // The budget is spent when both its game time and its real time have passed: a game paused
+    // in the background spends none of it, and a headless run that passes game time in a moment
+    // does not give up a request before the network has had the time to answer it.
+    const auto sent = std::chrono::steady_clock::now();
     co_await engine::Wait(seconds);
+    co_await engine::WaitUntil([sent, seconds] {
+        return std::chrono::steady_clock::now() - sent >= std::chrono::duration<double>(seconds);
+    });
     if (request->progress->finished)
         co_return;
     Log::Warn("request " + request->path + " took longer than " + std::to_string(seconds) +

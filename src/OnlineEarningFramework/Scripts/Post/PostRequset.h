@@ -33,7 +33,8 @@
 // check again, and a pending envelope offer ("CanIPopupSomeHOngbao" 1) is cleared.
 //
 // A request sent while the level waits on it (PostServices::HoldsLevel) has a budget of game
-// time (RewardServerSettings::LevelWaitSeconds): once it is spent the request counts as given up
+// time and real time alike (RewardServerSettings::LevelWaitSeconds): once both have passed the
+// request counts as given up
 // for the level, and it goes on in the background; a reply that comes later is still handled,
 // with ReplyIsLate() true while its handlers run.
 class PostRequset : public engine::Behaviour {

@@ -14,7 +14,8 @@ class RewardServerSettings {
     static constexpr const char* kResource = "Settings/reward_server";
 
     static int AppId();
-    // Game seconds a level waits at most for a request it depends on ("level_wait_seconds").
+    // Seconds (of game time and of real time alike) a level waits at most for a request it
+    // depends on ("level_wait_seconds").
     static constexpr double kLevelWaitDefault = 10;
     static double LevelWaitSeconds();
     static const std::string& ProductionBase();
