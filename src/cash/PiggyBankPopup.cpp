@@ -33,6 +33,7 @@ void PiggyBankPopup::refresh(const IngotGoodsData& data) {
             coins.push_back(item.coin);
     ShowOptionAmounts(coins);
     ShowButtons(LoginDays::BankOpenToday());
+    ShowUsesLeftState();
 }
 
 void PiggyBankPopup::OnTomorrowWithdrawalButtonPressed() {
@@ -50,9 +51,8 @@ size_t PiggyBankPopup::OptionCount() const {
     return std::min(ingotGoodsData->data->list->size(), ToggleList.size());
 }
 
-std::optional<WithdrawalScreen::Option> PiggyBankPopup::SelectedOption() const {
-    const auto index = static_cast<size_t>(currentToggleNum);
-    if (currentToggleNum < 0 || index >= OptionCount())
+std::optional<WithdrawalScreen::Option> PiggyBankPopup::OptionAt(size_t index) const {
+    if (index >= OptionCount())
         return std::nullopt;
     const auto& item = (*ingotGoodsData->data->list)[index];
     return Option{item.id, item.coin, item.enable,
@@ -61,6 +61,7 @@ std::optional<WithdrawalScreen::Option> PiggyBankPopup::SelectedOption() const {
 
 void PiggyBankPopup::nowGetPiggyBankReward() {
     ShowButtons(false);
+    ShowUsesLeftState();
 }
 
 void PiggyBankPopup::RequestOrders() {

@@ -30,7 +30,7 @@ class PiggyBankPopup : public WithdrawalScreen {
     static void Register();
 
   protected:
-    std::optional<Option> SelectedOption() const override;
+    std::optional<Option> OptionAt(size_t index) const override;
     WalletModel::Action Kind() const override { return WalletModel::Action::IngotWithdrawal; }
     void OrderConfirmed(size_t) override { nowGetPiggyBankReward(); }
     void RequestOrders() override;

@@ -30,17 +30,18 @@ void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
     ShowOptionAmounts(coins);
     for (size_t i = 0; i < std::min(listItemsData.size(), ToggleList.size()); ++i)
         ShowUsesLeft(i);
+    SelectUsableOption();
 }
 
 void WithdrawalHongbaoPopup::ShowUsesLeft(size_t index) {
+    ShowUsesLeftState();
     if (engine::GameObject* count = ToggleList[index]->gameObject->Find("CountImage/Text"))
         count->GetComponent<engine::Text>()->text =
             CashTexts::UsesLeft(listItemsData[index].remain_times);
 }
 
-std::optional<WithdrawalScreen::Option> WithdrawalHongbaoPopup::SelectedOption() const {
-    const auto index = static_cast<size_t>(currentToggleNum);
-    if (currentToggleNum < 0 || index >= std::min(listItemsData.size(), ToggleList.size()))
+std::optional<WithdrawalScreen::Option> WithdrawalHongbaoPopup::OptionAt(size_t index) const {
+    if (index >= std::min(listItemsData.size(), ToggleList.size()))
         return std::nullopt;
     const auto& item = listItemsData[index];
     return Option{item.id, item.coin, item.enable, item.remain_times > 0};

@@ -26,7 +26,7 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     static void Register();
 
   protected:
-    std::optional<Option> SelectedOption() const override;
+    std::optional<Option> OptionAt(size_t index) const override;
     WalletModel::Action Kind() const override { return WalletModel::Action::HongbaoWithdrawal; }
     void OrderConfirmed(size_t index) override { nowGetHongbaoReward(index); }
     void RequestOrders() override;

@@ -12,6 +12,7 @@
 #include "cash/WithdrawalSuccessPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
@@ -28,6 +29,8 @@ namespace {
 // The amounts on the cream option cards in the envelope's red; the balance in 元 in gold.
 const engine::Color kOptionAmountColour{0.77f, 0.09f, 0.11f, 1};
 const engine::Color kBalanceYuanColour{1.0f, 0.88f, 0.54f, 1};
+// An option card with no uses left today, greyed.
+const engine::Color kUsedUpCardTint{0.55f, 0.55f, 0.55f, 1};
 const engine::Vec2 kSideButtonSize{120, 56};
 constexpr float kSideButtonX = 250;
 
@@ -64,10 +67,10 @@ void WithdrawalScreen::ShowWaiting() {
 }
 
 WithdrawalScreen::Step WithdrawalScreen::Check(int balance, const Option& option, bool bound) {
-    if (balance < option.coin)
-        return Step::TooLittle;
     if (!option.usesLeft)
         return Step::NoUsesLeft;
+    if (balance < option.coin)
+        return Step::TooLittle;
     if (option.enable != 1)
         return Step::Disabled;
     return bound ? Step::Order : Step::Bind;
@@ -79,6 +82,32 @@ bool WithdrawalScreen::TakeTouch() {
     if (TouchManager::instance)
         TouchManager::instance->resetIsTouchNow();
     return true;
+}
+
+std::optional<WithdrawalScreen::Option> WithdrawalScreen::SelectedOption() const {
+    if (currentToggleNum < 0)
+        return std::nullopt;
+    return OptionAt(static_cast<size_t>(currentToggleNum));
+}
+
+void WithdrawalScreen::ShowUsesLeftState() {
+    for (size_t i = 0; i < ToggleList.size(); ++i) {
+        const std::optional<Option> option = OptionAt(i);
+        const bool usable = !option || option->usesLeft;
+        ToggleList[i]->gameObject->GetComponent<engine::Image>()->color =
+            usable ? engine::Color{1, 1, 1, 1} : kUsedUpCardTint;
+    }
+}
+
+void WithdrawalScreen::SelectUsableOption() {
+    const std::optional<Option> selected = SelectedOption();
+    if (!selected || selected->usesLeft)
+        return;
+    for (size_t i = 0; i < ToggleList.size(); ++i)
+        if (const std::optional<Option> option = OptionAt(i); option && option->usesLeft) {
+            ToggleList[i]->SetIsOn(true);
+            return;
+        }
 }
 
 void WithdrawalScreen::SwitchToogles() {
@@ -270,6 +299,13 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
         if (i == 0)
             toggle->SetIsOn(true);
         toggle->onValueChanged.push_back([this](bool) { SwitchToogles(); });
+        toggle->mayTurnOn = [this, i] {
+            const std::optional<Option> option = OptionAt(static_cast<size_t>(i));
+            if (!option || option->usesLeft)
+                return true;
+            ToastPopup::Show(engine::Texts::Get("cash.noUsesLeft"));
+            return false;
+        };
         ToggleList.push_back(toggle);
     }
     UiFactory::Button(root, "Withdraw", engine::Texts::Get("cash.withdrawNow"), {320, 100},

@@ -36,7 +36,8 @@ class WithdrawalScreen : public CashRewardPopup {
     std::vector<Toggle*> ToggleList;
     int currentToggleNum = 0;
 
-    // What the withdraw button does for the selected option, first match wins.
+    // What the withdraw button does for the selected option, first match wins. No uses left
+    // comes first: no balance makes such an option work.
     enum class Step { TooLittle, NoUsesLeft, Disabled, Order, Bind };
     struct Option {
         int id = 0;
@@ -77,8 +78,16 @@ class WithdrawalScreen : public CashRewardPopup {
     static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
 
   protected:
+    // The option shown by toggle `index`, nothing when that toggle has no option.
+    virtual std::optional<Option> OptionAt(size_t index) const = 0;
     // The selected option, nothing when the selection has no option.
-    virtual std::optional<Option> SelectedOption() const = 0;
+    std::optional<Option> SelectedOption() const;
+    // Options with no uses left are dimmed; pressing one says so and leaves the selection.
+    void ShowUsesLeftState();
+    // When new options arrive and the selection sits on one with no uses left, it moves to the
+    // first one that has uses left (if there is one). After an order it stays where the player
+    // put it: the next order is always of an amount the player chose.
+    void SelectUsableOption();
     // The wallet model's kind of this screen's orders.
     virtual WalletModel::Action Kind() const = 0;
     // The balance of this screen as the wallet model shows it.

@@ -127,6 +127,9 @@ class GameScene : public BaseScene, public TileBoard {
     // Scales and centres the board in its band: `span` is the distance between the centres of
     // its outer cells; returns the world height of the board's centre.
     float FrameBoard(engine::Vec2 span);
+    // The HUD shows the level's limit and goals from the moment the board is laid out, while
+    // the goals popup still covers it.
+    void ShowLevelInHud();
     void StartGame();
     void PerformMove(bool updateLimits);
     engine::GameObject* CreateBlock(engine::GameObject* obj);

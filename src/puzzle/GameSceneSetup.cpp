@@ -108,9 +108,8 @@ void GameScene::ResetLevelData() {
     HideInGameBoosterOverlay();
     // The model draws the level's random blocks, resets the goals' counts and the score.
     model_.Reset(level, gameConfig, gameState);
+    ShowLevelInHud();
     if (gameUi) {
-        if (gameUi->limitText)
-            gameUi->limitText->text.clear();
         if (gameUi->scoreText)
             gameUi->scoreText->text = std::to_string(gameState.score);
         if (gameUi->progressBar)
@@ -212,16 +211,24 @@ void GameScene::CreateBackgroundTiles() {
                             blockWidth * kBoardFrameMargin);
 }
 
+void GameScene::ShowLevelInHud() {
+    currentLimit = level.limit;
+    UpdateLimitText();
+    if (!gameUi)
+        return;
+    if (gameUi->limitTitleText)
+        gameUi->limitTitleText->text =
+            engine::Texts::Get(level.limitType == LimitType::Moves ? "hud.moves" : "hud.time");
+    gameUi->SetGoals(level.goals, goalUiElementTemplate);
+    if (gameUi->goalUi)
+        gameUi->goalUi->UpdateGoals(gameState);
+}
+
 void GameScene::StartGame() {
     currentLimit = level.limit;
     UpdateLimitText();
-    if (gameUi && gameUi->limitTitleText)
-        gameUi->limitTitleText->text =
-            engine::Texts::Get(level.limitType == LimitType::Moves ? "hud.moves" : "hud.time");
     if (level.limitType == LimitType::Time)
         StartCountdownTask();
-    if (gameUi)
-        gameUi->SetGoals(level.goals, goalUiElementTemplate);
     gameStarted = true;
 }
 

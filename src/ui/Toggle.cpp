@@ -37,6 +37,9 @@ Toggle* Toggle::Create(GameObject* parent, const std::string& name, engine::Vec2
                            {size.x / 2 - size.y * 0.2f, size.y / 2 - size.y * 0.2f})
             ->gameObject;
     toggle->checkmark->SetActive(false);
-    button->onClick.push_back([toggle] { toggle->SetIsOn(true); });
+    button->onClick.push_back([toggle] {
+        if (!toggle->mayTurnOn || toggle->mayTurnOn())
+            toggle->SetIsOn(true);
+    });
     return toggle;
 }

@@ -18,6 +18,8 @@ class Toggle : public engine::Behaviour {
     bool isOn = false;
     engine::GameObject* checkmark = nullptr;
     std::vector<std::function<void(bool)>> onValueChanged;
+    // Asked when the toggle is pressed; false leaves it as it is (the owner says why).
+    std::function<bool()> mayTurnOn;
 
     // Sets the state; turning it on turns the other toggles of the group off. Listeners hear of
     // every change (the ones turned off first).

@@ -123,18 +123,24 @@ TEST(CashScreensDriver, ARefusedOrderChangesNothing) {
     }
 }
 
-// The checks in their order; only the first failing one is reported.
-TEST(CashScreensDriver, TheWithdrawButtonChecksBalanceThenUsesThenTheOptionsState) {
+// The checks in their order; only the first failing one is reported. A spent option (Option2)
+// cannot be selected: pressing it says that no uses are left, whatever the balance, and the
+// selection stays on the first option, which the withdraw button then acts on.
+TEST(CashScreensDriver, TheWithdrawButtonChecksUsesThenBalanceThenTheOptionsState) {
     struct Case {
         int balance;
         const char* option;
-        const char* toast;
+        const char* optionToast;
+        int selected;
+        const char* withdrawToast;
         bool binds;
     };
     const Case cases[] = {
-        {2999, "Option1", "金额不足", false}, {100000, "Option2", "今日次数已用完", false},
-        {5000, "Option2", "金额不足", false}, {100000, "Option3", nullptr, false},
-        {100000, "Option1", nullptr, true},
+        {2999, "Option1", nullptr, 0, "金额不足", false},
+        {100000, "Option2", "今日次数已用完", 0, nullptr, true},
+        {2999, "Option2", "今日次数已用完", 0, "金额不足", false},
+        {100000, "Option3", nullptr, 2, nullptr, false},
+        {100000, "Option1", nullptr, 0, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balance) + " " + c.option);
@@ -142,10 +148,14 @@ TEST(CashScreensDriver, TheWithdrawButtonChecksBalanceThenUsesThenTheOptionsStat
         cash.Start();
         cash.OpenWithdrawal();
         cash.Press(c.option);
+        if (c.optionToast) {
+            EXPECT_TRUE(cash.Toasted(c.optionToast));
+        }
         cash.run.Events();
+        EXPECT_EQ(cash.State()["withdrawalScreen"]["selected"], c.selected);
         cash.Press("Withdraw");
-        if (c.toast) {
-            EXPECT_TRUE(cash.Toasted(c.toast));
+        if (c.withdrawToast) {
+            EXPECT_TRUE(cash.Toasted(c.withdrawToast));
         }
         EXPECT_EQ(cash.State()["wechatLoginPending"], c.binds);
         EXPECT_TRUE(cash.server.RequestsTo("/game/create").empty());

@@ -96,6 +96,38 @@ TEST(WithdrawalEndToEnd, AWholeWithdrawalAgainstTheDevelopmentServer) {
     EXPECT_EQ(cash.State()["balances"]["hongbao"], before - 3000);
 }
 
+// A spent option cannot be chosen: the screen opens on the first option with uses left, and
+// pressing the spent one says that no uses are left and keeps the selection.
+TEST(WithdrawalEndToEnd, ASpentOptionCannotBeSelected) {
+    NewPlayerRun cash("2026-12-24T10:00:00");
+    cash.StartLevel(1);
+    cash.Earn();
+    cash.StartLevel(1);
+    cash.Press("Withdrawal");
+    cash.Do("advance 1");
+    cash.Bind();
+    cash.Press("Withdraw");
+    ASSERT_EQ(cash.Server()["orders"].size(), 1u);
+    cash.Press("Close");
+    EXPECT_EQ(cash.Screen()["selected"], 0) << "the player's choice stays after the order";
+    cash.Press("Close");
+    ASSERT_EQ(cash.Popups(), std::vector<std::string>{});
+
+    cash.Press("Withdrawal");
+    cash.Do("advance 1");
+    ASSERT_EQ(cash.Popups(), (std::vector<std::string>{kWithdrawal}));
+    const Json options = cash.Screen()["options"];
+    ASSERT_GE(options.size(), 2u);
+    EXPECT_EQ(options[0], (Json{{"label", "0.3元"}, {"on", false}, {"uses", "今日0次"}}));
+    EXPECT_EQ(options[1]["on"], true);
+    EXPECT_EQ(cash.Screen()["selected"], 1);
+    cash.Press("Option1");
+    EXPECT_TRUE(cash.Toasted("今日次数已用完"));
+    EXPECT_EQ(cash.Screen()["selected"], 1);
+    EXPECT_EQ(cash.Screen()["options"][0]["on"], false);
+    EXPECT_EQ(cash.Server()["orders"].size(), 1u);
+}
+
 // The game holds the wallet for bound, the server does not: its refusal shows no success,
 // lowers no balance, spends no use and places no marquee line.
 TEST(WithdrawalEndToEnd, ARefusedOrderChangesNothing) {

@@ -8,7 +8,8 @@
 
 using Step = WithdrawalScreen::Step;
 
-// First match wins: balance, then today's uses, then the option's state, then the binding.
+// First match wins: today's uses, then the balance, then the option's state, then the binding.
+// An option with no uses left says so whatever the balance.
 TEST(WithdrawalScreen, TheWithdrawButtonsChecksComeInTheirOrder) {
     const struct {
         int balance;
@@ -16,7 +17,8 @@ TEST(WithdrawalScreen, TheWithdrawButtonsChecksComeInTheirOrder) {
         bool bound;
         Step step;
     } cases[] = {
-        {2999, {1, 3000, 0, false}, true, Step::TooLittle},
+        {2999, {1, 3000, 0, false}, true, Step::NoUsesLeft},
+        {2999, {1, 3000, 1, true}, true, Step::TooLittle},
         {3000, {1, 3000, 0, false}, true, Step::NoUsesLeft},
         {3000, {1, 3000, 0, true}, true, Step::Disabled},
         {3000, {1, 3000, 2, true}, false, Step::Disabled},

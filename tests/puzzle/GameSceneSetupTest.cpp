@@ -186,6 +186,21 @@ TEST(GameSceneSetup, StartGameShowsTheLimitAndItsTitle) {
     }
 }
 
+// While the goals popup still covers the board, the HUD already says the level's limit and goal.
+TEST(GameSceneSetup, TheHudShowsTheLimitAndGoalWhileTheGoalsPopupIsOpen) {
+    BoardHarness h;
+    TestLevel layout;
+    layout.rows = {"1 2", "3 4"};
+    layout.limit = 25;
+    GameScene& s = h.Load(layout);
+    h.Run(0.5);
+    ASSERT_FALSE(s.gameStarted);
+    ASSERT_FALSE(s.OpenPopupPaths().empty());
+    EXPECT_EQ(s.gameUi->limitTitleText->text, "步数");
+    EXPECT_EQ(s.gameUi->limitText->text, "25");
+    EXPECT_EQ(s.gameUi->scoreGoalAmountText->text, "100000");
+}
+
 TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     BoardHarness h;
     int runs = 0;
