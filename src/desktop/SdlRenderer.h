@@ -57,10 +57,6 @@ class SdlRenderer {
     DrawList list_;
     std::vector<desktop::DrawItem> lastDrawn_;
     SDL_Rect lastView_{0, 0, 0, 0};
-    // The background picture, remade when the view size or the camera colour changes.
-    SDL_Texture* background_ = nullptr;
-    int backgroundW_ = 0, backgroundH_ = 0;
-    engine::Color backgroundColor_;
     // The backdrop, and the backdrop with everything up to a popup's dark panel.
     LayerCache backdrop_;
     LayerCache covered_;
