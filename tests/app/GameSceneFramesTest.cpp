@@ -84,15 +84,24 @@ class GameSceneFramesTest : public ::testing::TestWithParam<SDL_Point> {
 };
 
 // Level 1 opens on its goals popup: the board and the HUD (the settings gear among it) go dim
-// under the popup's dark panel while it fades in, then stand still under it.
+// under the popup's dark panel while it fades in, stand still under it, and come back as the
+// popup closes by itself and shrinks away; then the board plays.
 TEST_P(GameSceneFramesTest, TheGoalsPopupOverTheGameSceneShowsWhatAWholeFrameShows) {
     ASSERT_FALSE(driver_->Execute("level 1").contains("error"));
-    for (int frame = 0; frame < 40; ++frame) {
-        driver_->Execute("advance 0.02");
+    bool opened = false;
+    for (int frame = 0; frame < 75; ++frame) {
+        driver_->Execute("advance 0.04");
+        opened |= driver_->Execute("state").dump().find("LevelGoalsPopup") != std::string::npos;
         ASSERT_LE(PaintedAgainstWhole(), 2) << "frame " << frame;
     }
-    const auto state = driver_->Execute("state");
-    EXPECT_NE(state.dump().find("LevelGoalsPopup"), std::string::npos) << state.dump();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(driver_->Execute("state").dump().find("LevelGoalsPopup"), std::string::npos);
+    // Then a group is blasted and the tiles above it fall into its place.
+    ASSERT_FALSE(driver_->Execute("tap 0 6").contains("error"));
+    for (int frame = 0; frame < 25; ++frame) {
+        driver_->Execute("advance 0.04");
+        ASSERT_LE(PaintedAgainstWhole(), 2) << "frame " << frame << " after the tap";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewSizes, GameSceneFramesTest,
