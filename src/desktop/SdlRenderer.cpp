@@ -174,6 +174,8 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
         if (!full)
             dirty_.Add(bounds_[i], view.w, view.h);
     }
+    if (!full)
+        TakeScaledItemsWhole(drawn, view);
     if (full)
         dirty_.Add({0, 0, static_cast<float>(view.w), static_cast<float>(view.h)}, view.w, view.h);
     for (const SDL_Rect& r : dirty_.Rects()) {
@@ -195,6 +197,55 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
     SDL_SetRenderTarget(renderer_, nullptr);
     lastBounds_.swap(bounds_);
     return true;
+}
+
+namespace {
+// Whether an item's picture is drawn at another size than its texture's (a particle, a sprite
+// in the middle of an animation, one partly filled).
+bool DrawnScaled(const desktop::DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Particle)
+        return true;
+    if (item.kind != DrawItem::Kind::Sprite)
+        return false;
+    float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
+    float restW = std::fabs(item.restSize.x), restH = std::fabs(item.restSize.y);
+    if (item.ui && !SpriteArt::Stretches(item.sprite)) {
+        w = h = std::min(w, h);
+        restW = restH = std::min(restW, restH);
+    }
+    return std::fabs(w - restW) >= 0.5f || std::fabs(h - restH) >= 0.5f || item.fill < 1;
+}
+}  // namespace
+
+void SdlRenderer::TakeScaledItemsWhole(std::span<const desktop::DrawItem> drawn,
+                                       const SDL_Rect& view) {
+    // SDL maps a scaled copy cut by a clip rectangle back to its source with rounding of its
+    // own, so the part of a scaled picture painted again in a rectangle would not meet the
+    // part kept from before. A rectangle that reaches into one takes it whole (rectangles
+    // joined on the way may reach further ones); failing that, the whole view is painted.
+    const ClipRect whole{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
+    for (int pass = 0; pass < 4; ++pass) {
+        bool grown = false;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const ClipRect b = bounds_[i].Intersect(whole);
+            if (b.Empty() || !DrawnScaled(drawn[i]))
+                continue;
+            for (const SDL_Rect& r : dirty_.Rects()) {
+                const ClipRect area{static_cast<float>(r.x), static_cast<float>(r.y),
+                                    static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)};
+                if (!area.Intersect(b).Empty() &&
+                    (b.left < area.left || b.top < area.top || b.right > area.right ||
+                     b.bottom > area.bottom)) {
+                    dirty_.Add(b, view.w, view.h);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+        if (!grown)
+            return;
+    }
+    dirty_.Add(whole, view.w, view.h);
 }
 
 void SdlRenderer::ForgetKeptLayers() {

@@ -46,6 +46,8 @@ class SdlRenderer {
     // (no render targets).
     bool PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
                     const SDL_Rect& view, bool full);
+    // Grows the dirty region until no rectangle of it cuts a picture drawn scaled.
+    void TakeScaledItemsWhole(std::span<const desktop::DrawItem> drawn, const SDL_Rect& view);
     void DrawBackground(const SDL_Rect& view);
     // Draws the items in order, with alpha blending, each clipped as it says.
     void DrawItems(std::span<const desktop::DrawItem> items);
