@@ -66,18 +66,31 @@ class HttpListener {
 
   private:
     struct Connection;
+    // What a worker shares with the connection whose request it answers: the worker sends the
+    // reply itself, at once, rather than waiting for the epoll thread to take it; the lock keeps
+    // the descriptor from being closed (and its number reused) while the worker sends.
+    struct Link {
+        std::atomic<bool> gone{false};  // the client has gone
+        std::mutex mutex;
+        int fd = -1;  // -1 once closed
+    };
     struct Job {
         uint64_t connection = 0;
         Request request;
-        std::shared_ptr<std::atomic<bool>> gone;
+        bool keepAlive = true;
+        std::shared_ptr<Link> link;
     };
     struct Done {
         uint64_t connection = 0;
-        Response response;
-        bool keepAlive = true;
+        std::string out;  // the whole reply
+        size_t sent = 0;  // of it, already sent by the worker
+        bool closeAfterWrite = false;
+        bool failed = false;  // the worker's send failed: the connection is lost
     };
 
     void Work();
+    // Sends what it can of `out` from `sent` on without blocking; false when the connection failed.
+    static bool SendNow(Link& link, const std::string& out, size_t& sent);
     void Accept();
     void Read(Connection& c);
     // Takes the complete requests out of the connection's buffer; false when it must close.
@@ -85,7 +98,8 @@ class HttpListener {
     void Write(Connection& c);
     void Finish(Done done);
     void Refuse(Connection& c, int status);
-    void Send(Connection& c, const Response& r, bool keepAlive);
+    // Starts writing `done.out` (of which `done.sent` bytes have left) on the connection.
+    void StartWriting(Connection& c, Done done);
     void Close(uint64_t id);
     void Sweep();
     void Watch(Connection& c);
