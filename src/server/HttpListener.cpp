@@ -186,79 +186,104 @@ void HttpListener::Serve() {
     epoll_ctl(epoll_, EPOLL_CTL_ADD, listener_, &e);
     e.data.u64 = kWakeTag;
     epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &e);
+    nextSweep_ = Clock::now();
     for (int i = 0; i < std::max(1, limits_.threads); ++i)
-        workers_.emplace_back([this] { Work(); });
-
-    auto nextSweep = Clock::now();
-    epoll_event events[256];
-    while (!stopping_) {
-        const int n = epoll_wait(epoll_, events, 256, kSweepMs);
-        for (int i = 0; i < n && !stopping_; ++i) {
-            const uint64_t tag = events[i].data.u64;
-            if (tag == kListenerTag) {
-                Accept();
-            } else if (tag == kWakeTag) {
-                uint64_t count = 0;
-                [[maybe_unused]] ssize_t ignored = read(wake_, &count, sizeof count);
-                std::vector<Done> done;
-                {
-                    std::lock_guard lock(mutex_);
-                    done.swap(done_);
-                }
-                for (Done& d : done)
-                    Finish(std::move(d));
-            } else if (auto it = connections_.find(tag); it != connections_.end()) {
-                Connection& c = *it->second;
-                const uint32_t ev = events[i].events;
-                if ((ev & EPOLLHUP) && c.state == Connection::State::Working) {
-                    Close(c.id);  // reset while its request runs: the client has gone
-                    continue;
-                }
-                if (ev & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR))
-                    Read(c);
-                if ((ev & EPOLLOUT) && connections_.count(tag))
-                    Write(c);
-            }
-        }
-        if (Clock::now() >= nextSweep) {
-            Sweep();
-            nextSweep = Clock::now() + std::chrono::milliseconds(kSweepMs);
-        }
-    }
-    jobsReady_.notify_all();
+        workers_.emplace_back([this] { Run(); });
+    Run();
     for (auto& w : workers_)
         w.join();
     workers_.clear();
 }
 
-void HttpListener::Work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+void HttpListener::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!leading_) {
+            // Nobody runs the loop: this thread does, until it has found work and another
+            // thread is free to take the loop over. Then it runs the work itself, at once,
+            // while the thread it wakes goes back to epoll: the request meets no hand-off.
+            leading_ = true;
+            do {
+                lock.unlock();
+                Lead();
+                lock.lock();
+            } while (!stopping_ && (jobs_.empty() || idle_ == 0));
+            leading_ = false;
             if (stopping_)
-                return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+                break;
+            jobsReady_.notify_one();
         }
-        Response response;
-        try {
-            response = handler_(job.request, [link = job.link] { return link->gone.load(); });
-        } catch (const std::exception&) {
-            response = {500, "text/plain", "server error"};
+        if (jobs_.empty()) {
+            ++idle_;
+            jobsReady_.wait(lock);
+            --idle_;
+            continue;
         }
-        Done done;
-        done.connection = job.connection;
-        done.out = Serialized(response, job.keepAlive, done.closeAfterWrite);
-        done.failed = !SendNow(*job.link, done.out, done.sent);
-        {
-            std::lock_guard lock(mutex_);
-            done_.push_back(std::move(done));
-        }
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t ignored = write(wake_, &one, sizeof one);
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        if (!jobs_.empty())
+            jobsReady_.notify_one();
+        lock.unlock();
+        Answer(job);
+        lock.lock();
     }
+    jobsReady_.notify_all();
+}
+
+void HttpListener::Lead() {
+    epoll_event events[256];
+    const int n = epoll_wait(epoll_, events, 256, kSweepMs);
+    for (int i = 0; i < n && !stopping_; ++i) {
+        const uint64_t tag = events[i].data.u64;
+        if (tag == kListenerTag) {
+            Accept();
+        } else if (tag == kWakeTag) {
+            uint64_t count = 0;
+            [[maybe_unused]] ssize_t ignored = read(wake_, &count, sizeof count);
+            std::vector<Done> done;
+            {
+                std::lock_guard lock(mutex_);
+                done.swap(done_);
+            }
+            for (Done& d : done)
+                Finish(std::move(d));
+        } else if (auto it = connections_.find(tag); it != connections_.end()) {
+            Connection& c = *it->second;
+            const uint32_t ev = events[i].events;
+            if ((ev & EPOLLHUP) && c.state == Connection::State::Working) {
+                Close(c.id);  // reset while its request runs: the client has gone
+                continue;
+            }
+            if (ev & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR))
+                Read(c);
+            if ((ev & EPOLLOUT) && connections_.count(tag))
+                Write(c);
+        }
+    }
+    if (Clock::now() >= nextSweep_) {
+        Sweep();
+        nextSweep_ = Clock::now() + std::chrono::milliseconds(kSweepMs);
+    }
+}
+
+void HttpListener::Answer(const Job& job) {
+    Response response;
+    try {
+        response = handler_(job.request, [link = job.link] { return link->gone.load(); });
+    } catch (const std::exception&) {
+        response = {500, "text/plain", "server error"};
+    }
+    Done done;
+    done.connection = job.connection;
+    done.out = Serialized(response, job.keepAlive, done.closeAfterWrite);
+    done.failed = !SendNow(*job.link, done.out, done.sent);
+    {
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(done));
+    }
+    // The loop's thread takes the connection back (to read its next request).
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t ignored = write(wake_, &one, sizeof one);
 }
 
 bool HttpListener::SendNow(Link& link, const std::string& out, size_t& sent) {
@@ -347,6 +372,8 @@ void HttpListener::Read(Connection& c) {
                 Close(c.id);  // more pipelined than any request may hold
                 return;
             }
+            if (static_cast<size_t>(n) < sizeof buffer)
+                break;  // all there was: epoll tells when more comes
             continue;
         }
         if (n == 0) {
@@ -452,11 +479,9 @@ bool HttpListener::Parse(Connection& c) {
     c.state = Connection::State::Working;
     c.started = false;
     c.continueSent = false;
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back({c.id, std::move(request), c.keepAlive, c.link});
-    }
-    jobsReady_.notify_one();
+    // Queued; the loop hands it to a free thread, or runs it, once this round of events is done.
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({c.id, std::move(request), c.keepAlive, c.link});
     return true;
 }
 

@@ -35,7 +35,7 @@ class ServerFixture : public ::testing::Test {
             std::lock_guard lock(logMutex);
             logLines.push_back(line);
         };
-        o.threads = 48;
+        o.threads = threads;
         o.http = http;
         server = std::make_unique<RewardServer>(o);
     }
@@ -94,6 +94,7 @@ class ServerFixture : public ::testing::Test {
 
     ScratchDir scratch;
     HttpListener::Limits http;  // of the next Open
+    int threads = 48;           // of the next Open
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     std::mutex logMutex;
     std::vector<std::string> logLines;     // the server's request log
