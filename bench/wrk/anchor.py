@@ -22,7 +22,7 @@ class Handler(BaseHTTPRequestHandler):
         body = json.loads(self.rfile.read(int(self.headers["Content-Length"])))
         db = getattr(self.local, "db", None) or setattr(self.local, "db", connect(DB)) or self.local.db
         coin = db.execute("UPDATE m SET coin = coin + ? WHERE id = 1 RETURNING coin",
-                          (body.get("ad_value", 1),)).fetchone()[0]
+                          (body.get("ad_value", 1),)).fetchall()[0][0]  # to the end: committed
         reply = json.dumps({"code": 0, "data": {"coin": coin}}).encode()
         self.send_response(200)
         self.send_header("Content-Type", "application/json")
