@@ -16,9 +16,9 @@
 // without blocking (epoll), and only complete requests are run, so that a client that trickles
 // its request, sends nothing, or sends too much never holds a thread. The threads of one pool
 // take turns: the one running the loop runs a request it has read itself and hands the loop to
-// a free thread, so a request waits for no other thread to wake; a worker sends its reply. Each request
-// must arrive whole within the read time-out and each reply leave within the write time-out;
-// the request head is capped in size and in header lines, the body in size, and the
+// a free thread, so a request waits for no other thread to wake; a worker sends its reply. Each
+// request must arrive whole within the read time-out and each reply leave within the write
+// time-out; the request head is capped in size and in header lines, the body in size, and the
 // connections of one client address in number. Keep-alive, pipelining and
 // "Expect: 100-continue" are understood; chunked request bodies are not (HTTP 411).
 class HttpListener {
