@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace server {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -590,3 +592,5 @@ void HttpListener::Sweep() {
     for (uint64_t id : late)
         Close(id);
 }
+
+}  // namespace server

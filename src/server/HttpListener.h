@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace server {
+
 // The reward server's HTTP/1.1 side on 127.0.0.1: one thread at a time reads every connection
 // without blocking (epoll), and only complete requests are run, so that a client that trickles
 // its request, sends nothing, or sends too much never holds a thread. The threads of one pool
@@ -134,3 +136,5 @@ class HttpListener {
     std::vector<Done> done_;
     std::vector<std::thread> workers_;
 };
+
+}  // namespace server
