@@ -12,6 +12,16 @@
 #include "cash/wallet/WalletOrders.h"
 #include "engine/GameObject.h"
 
+using cash::CashRewardPopup;
+using cash::CheatUser;
+using cash::CoinManager;
+using cash::GameSceneCash;
+using cash::HongbaoLocks;
+using cash::ToastPopup;
+using cash::WalletModel;
+using cash::WalletOrders;
+using cash::WLMSManager;
+
 void InstallPostServices() {
     PostServices::showToast = [](const std::string& message) { ToastPopup::Show(message); };
     // An open cash popup holds its locks until the player closes it, whatever a request does.
