@@ -5,6 +5,7 @@
 #include "cash/CashReply.h"
 #include "cash/CashTexts.h"
 #include "cash/CashUi.h"
+#include "cash/EnvelopeProgress.h"
 #include "cash/SliderBar.h"
 #include "cash/WalletModel.h"
 #include "engine/GameObject.h"
@@ -77,12 +78,11 @@ void HongbaoGuidePopup::stepThree() {
 void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
-    const auto& wallet = *data.data->wallet;
+    progress_ = *data.data->wallet;
     if (slider)
-        slider->Set(wallet.next_goods_coin, WalletModel::Get().Hongbao());
+        slider->Set(progress_->next_goods_coin, WalletModel::Get().Hongbao());
     if (sliderText)
-        sliderText->text = CashTexts::WalletProgress(
-            CashTexts::AsText(wallet.btn_text), wallet.next_goods_diff, wallet.next_goods_coin);
+        sliderText->text = EnvelopeProgress::Line(*progress_);
 }
 
 void HongbaoGuidePopup::OnOpenButtonPressed() {
@@ -205,5 +205,9 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     // The bar shows the balance toward the next step: it grows with the reward.
     if (slider)
         slider->Set(slider->maxValue, reward.coin);
+    // Its line says what is still missing after the reward, which the model has applied.
+    if (sliderText && progress_)
+        sliderText->text = EnvelopeProgress::Line(
+            EnvelopeProgress::AtBalance(*progress_, WalletModel::Get().Hongbao()));
     stepTwo();
 }

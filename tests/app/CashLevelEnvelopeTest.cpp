@@ -5,6 +5,10 @@
 #include "app/CashFlowRun.h"
 #include "cash/GameSceneCash.h"
 #include "cash/HongbaoPopup.h"
+#include "cash/SliderBar.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 
 using Json = ScriptDriver::Json;
 
@@ -164,5 +168,43 @@ TEST(CashLevelEnvelope, EachModeHasItsLabels) {
         EXPECT_STREQ(labels.video, c.labels.video);
         EXPECT_STREQ(labels.native, c.labels.native);
         EXPECT_STREQ(labels.eventId, c.labels.eventId);
+    }
+}
+
+// The opened envelope's progress line and bar say what is still missing after the reward it
+// shows, in both sets: the cornucopia reply it was opened with (0.30元 missing for a 0.30元
+// option) is the state before the reward.
+TEST(CashLevelEnvelope, TheOpenedEnvelopeShowsTheProgressAfterItsReward) {
+    struct Case {
+        const char* language;
+        int balanceAfter;
+        const char* line;
+        float bar;
+        bool withdrawalTip;
+    };
+    const Case cases[] = {
+        {"zh", 1800, "再得0.12元可提现0.3元", 0.6f, false},
+        {"zh", 3000, "可提现0.3元", 1, true},
+        {"en", 1800, "0.12元 more to withdraw 0.3元", 0.6f, false},
+        {"en", 7500, "0.3元 ready to withdraw", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.balanceAfter));
+        CashFlowRun cash(10, "", {"--lang", c.language});
+        StartReturning(cash, 1, 0);
+        cash.Run("advance 2");
+        cash.Win();
+        cash.Run("press Open");
+        cash.Run("advance 0.3");
+        cash.WatchVideoFor("12.9", Reward(c.balanceAfter, c.balanceAfter, 3, 40));
+        cash.Run("advance 0.6");
+        const engine::GameObject* obj = engine::World::Get().FindByName("HongbaoPopup");
+        ASSERT_NE(obj, nullptr);
+        const auto* popup = obj->GetComponent<HongbaoPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->RewardPop->ActiveSelf());
+        EXPECT_EQ(popup->ProgressText->text, c.line);
+        EXPECT_FLOAT_EQ(popup->ProgressSlider->Fraction(), c.bar);
+        EXPECT_EQ(popup->WithdrawalTip->ActiveSelf(), c.withdrawalTip);
     }
 }
