@@ -105,11 +105,13 @@ void MarqueeBigPopup::Start() {
 }
 
 void MarqueeBigPopup::Update() {
-    if (canvas_) {
-        const BaseScene* scene = scene_.Get();
-        canvas_->sortingOrder =
-            scene && scene->HasOpenPopups() ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
-    }
+    const BaseScene* scene = scene_.Get();
+    const bool underPopups = scene && scene->HasOpenPopups();
+    if (canvas_)
+        canvas_->sortingOrder = underPopups ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
+    // Under a popup the line keeps its see-through strip alone.
+    if (GameObject* backing = AllPlace ? AllPlace->Find("Backing") : nullptr)
+        backing->SetActive(!underPopups);
     if (!canIPlay || !AllPlace)
         return;
     GameObject* target = isDown ? FinishPlace : StartPlace;
