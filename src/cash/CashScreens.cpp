@@ -1,11 +1,8 @@
 #include "cash/CashScreens.h"
 
-#include "cash/CashHongbaoManager.h"
 #include "cash/CashHongbaoPopup.h"
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/ExplainPopup.h"
-#include "cash/FloatHongbaoManager.h"
-#include "cash/GameSceneCash.h"
 #include "cash/GameSceneCashButtons.h"
 #include "cash/PiggyBankPopup.h"
 #include "cash/WithdrawalHongbaoPopup.h"
@@ -23,18 +20,6 @@ void CashScreens::Register() {
     CashWithdrawalPopup::Register();
     CashHongbaoPopup::Register();
     PiggyBankPopup::Register();
-}
-
-void CashScreens::InstallHooks() {
-    GameSceneCash::showCashHongbaoPopup = [](GameSceneCash&) {
-        return CashHongbaoManager::instance && CashHongbaoManager::instance->showCashHongbaoPopup();
-    };
-    GameSceneCash::OpenLuckyHongbao = [](GameSceneCash&) {
-        if (!FloatHongbaoManager::instance)
-            return false;
-        FloatHongbaoManager::instance->OpenLuckyHongbao();
-        return true;
-    };
 }
 
 void CashScreens::StartIn(puzzle::GameScene& scene) {
