@@ -1,14 +1,14 @@
 #include "cash/CashScreens.h"
 
-#include "cash/CashHongbaoPopup.h"
-#include "cash/CashWithdrawalPopup.h"
-#include "cash/ExplainPopup.h"
-#include "cash/GameSceneCashButtons.h"
-#include "cash/PiggyBankPopup.h"
-#include "cash/WithdrawalHongbaoPopup.h"
-#include "cash/WithdrawalRecordItem.h"
-#include "cash/WithdrawalRecordPopup.h"
-#include "cash/WithdrawalSuccessPopup.h"
+#include "cash/envelopes/CashHongbaoPopup.h"
+#include "cash/envelopes/CashWithdrawalPopup.h"
+#include "cash/scene/GameSceneCashButtons.h"
+#include "cash/withdrawals/ExplainPopup.h"
+#include "cash/withdrawals/PiggyBankPopup.h"
+#include "cash/withdrawals/WithdrawalHongbaoPopup.h"
+#include "cash/withdrawals/WithdrawalRecordItem.h"
+#include "cash/withdrawals/WithdrawalRecordPopup.h"
+#include "cash/withdrawals/WithdrawalSuccessPopup.h"
 #include "engine/Prefs.h"
 
 void CashScreens::Register() {

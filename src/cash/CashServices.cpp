@@ -1,6 +1,0 @@
-#include "cash/CashServices.h"
-
-CashServices& CashServices::Get() {
-    thread_local CashServices services;
-    return services;
-}
