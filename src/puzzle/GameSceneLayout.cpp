@@ -22,7 +22,8 @@ engine::Vec2 CanvasSize(engine::GameObject* canvas) {
 }  // namespace
 
 void GameScene::PlaceHudAndBars() {
-    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::CashRewardsOn(), OffersBoosters());
+    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::Get().cashRewardsOn(),
+                             OffersBoosters());
     if (gameUi)
         gameUi->gameObject->localPosition.y = layout.hudCentreY;
     if (settingsButton)

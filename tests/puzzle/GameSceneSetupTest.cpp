@@ -79,15 +79,14 @@ TEST(GameSceneSetup, BoardsAreCentredInTheirBandAndTheCameraFramesThem) {
 // the band's height is shared equally above and below it, so no band stays empty.
 TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
     const engine::DeviceInfo saved = engine::Device::Get();
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
     for (auto [sw, sh] : {std::pair{720, 1280}, std::pair{1080, 2340}})
         for (bool cashOn : {true, false})
             for (bool boosters : {true, false}) {
                 const std::string at = std::to_string(sh) + (cashOn ? " cash" : " plain") +
                                        (boosters ? " boosters" : " no boosters");
                 engine::Device::SetScreenSize(sw, sh);
-                puzzle::PuzzleServices::cashRewardsOn = [cashOn] { return cashOn; };
                 BoardHarness h;
+                puzzle::PuzzleServices::Get().cashRewardsOn = [cashOn] { return cashOn; };
                 TestLevel layout;
                 layout.rows = Rows(9, 9, "R");
                 layout.boostersAvailable = boosters;
@@ -119,7 +118,6 @@ TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
                 EXPECT_GE(above, 6 - 1e-2f) << at;
                 EXPECT_GE(below, 6 - 1e-2f) << at;
             }
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
     engine::Device::Set(saved);
 }
 
@@ -223,7 +221,7 @@ TEST(GameSceneSetup, TheHudShowsTheLimitAndGoalWhileTheGoalsPopupIsOpen) {
 TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     BoardHarness h;
     int runs = 0;
-    GameScene::dailyCheckHook = [&runs](GameScene&) { ++runs; };
+    puzzle::PuzzleServices::Get().goalsPopupClosed = [&runs](GameScene&) { ++runs; };
     TestLevel layout;
     layout.rows = {"1 2", "3 4"};
     h.Load(layout);
@@ -231,7 +229,6 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     EXPECT_EQ(runs, 0);
     h.Run(0.2);
     EXPECT_EQ(runs, 1);
-    GameScene::dailyCheckHook = nullptr;
 }
 
 // The game scene writes no key of the cash layer itself: with the switch on and a later level
@@ -239,14 +236,9 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
 // it).
 TEST(GameSceneSetup, TheSceneWritesNoCashKeyOfItsOwn) {
     BoardHarness h;
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
-    const auto savedHook = GameScene::cashSceneStartHook;
-    puzzle::PuzzleServices::cashRewardsOn = [] { return true; };
-    GameScene::cashSceneStartHook = nullptr;
+    puzzle::PuzzleServices::Get().cashRewardsOn = [] { return true; };
     TestLevel layout;
     layout.rows = Rows(3, 3, "R");
     h.Load(layout, 2);
     EXPECT_FALSE(engine::Prefs::HasKey("isHongbaoGuideFinish"));
-    GameScene::cashSceneStartHook = savedHook;
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
 }

@@ -5,6 +5,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/envelopes/EnvelopeProgress.h"
 #include "cash/shared/CashRewardPopup.h"
@@ -76,7 +77,7 @@ class HongbaoGuidePopup : public CashRewardPopup {
 
     // Told of each request the request machinery gave up: a reward request of the guide that
     // waits for one has failed (the free reward is spent when it may have reached the server).
-    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+    static void RequestGaveUp(const GaveUpRequest& gaveUp);
 
   protected:
     // The open and next buttons wait while the reward is in flight.

@@ -105,7 +105,7 @@ void GameSceneCashButtons::PlaceButtons() {
                                                       [this] { OnCashButtonPressed(); })
                                         ->gameObject);
 
-    OnlineHongbao* online = OnlineHongbao::instance;
+    OnlineHongbao* online = gameObject->GetComponent<OnlineHongbao>();
     AnimatedButton* onlineButton = CashUi::HudButton(
         canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"), at,
         [online] { online->OnOnlineHongbaoButtonPressed(); });
@@ -156,9 +156,9 @@ void GameSceneCashButtons::ArrangeRow() {
 
 void GameSceneCashButtons::StartTimedEnvelopes(bool guideFinished) {
     if (guideFinished) {
-        auto start = [] {
-            if (OnlineHongbao::instance)
-                OnlineHongbao::instance->OnlineHongbaoManager();
+        auto start = [online = engine::ComponentRef(gameObject->GetComponent<OnlineHongbao>())] {
+            if (OnlineHongbao* envelope = online.Get())
+                envelope->OnlineHongbaoManager();
             if (CashHongbaoManager::instance)
                 CashHongbaoManager::instance->OpenCashHongbao();
         };
