@@ -5,7 +5,7 @@
 #include "cash/shared/CashTexts.h"
 #include "engine/Texts.h"
 
-namespace EnvelopeProgress {
+namespace cash::EnvelopeProgress {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string Line(const Wallet& wallet) {
                                      wallet.next_goods_coin);
 }
 
-}  // namespace EnvelopeProgress
+}  // namespace cash::EnvelopeProgress
