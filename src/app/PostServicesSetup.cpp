@@ -2,6 +2,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "cash/CashRewardPopup.h"
+#include "cash/CashTexts.h"
 #include "cash/CheatUser.h"
 #include "cash/CoinManager.h"
 #include "cash/GameSceneCash.h"
@@ -13,7 +14,10 @@
 #include "engine/GameObject.h"
 
 void InstallPostServices() {
-    PostServices::showToast = [](const std::string& message) { ToastPopup::Show(message); };
+    // The server's message in the interface's language, else the game's own words for it.
+    PostServices::showToast = [](const std::string& message) {
+        ToastPopup::Show(CashTexts::ServerWords(message, CashTexts::ServerRefused()));
+    };
     // An open cash popup holds its locks until the player closes it, whatever a request does.
     PostServices::releaseHeldLocks = [] {
         if (!CashRewardPopup::AnyOpen())

@@ -20,9 +20,10 @@ void WithdrawalRecordItem::refresh(const WithdrawalRecordData& data) {
     CashText->text = data.CashText;
 }
 
-WithdrawalRecordData WithdrawalRecordItem::RecordOf(const GameOrdersRecord::Data::ItemsItem& o) {
-    return {o.goods_name, o.created_at, CashTexts::OrderStatus(o.status),
-            CashTexts::OrderAmount(o.coin)};
+WithdrawalRecordData WithdrawalRecordItem::RecordOf(const GameOrdersRecord::Data::ItemsItem& o,
+                                                    bool piggyBank) {
+    return {CashTexts::ServerWords(o.goods_name, CashTexts::OrderName(o.coin, piggyBank)),
+            o.created_at, CashTexts::OrderStatus(o.status), CashTexts::OrderAmount(o.coin)};
 }
 
 void WithdrawalRecordItem::Register() {
@@ -32,7 +33,7 @@ void WithdrawalRecordItem::Register() {
         obj->AddComponent<engine::Image>()->sprite = "RecordRow";
         auto* item = obj->AddComponent<WithdrawalRecordItem>();
         item->TypeText = CashUi::LeftLabel(obj.get(), "TypeText", {300, 40}, {-130, 20}, 28);
-        item->TimeText = CashUi::LeftLabel(obj.get(), "TimeText", {300, 34}, {-130, -22}, 20);
+        item->TimeText = CashUi::LeftLabel(obj.get(), "TimeText", {300, 34}, {-130, -22}, 24);
         item->ResultText = UiFactory::Label(obj.get(), "ResultText", "", {140, 40}, {120, 0}, 24);
         item->CashText = UiFactory::Label(obj.get(), "CashText", "", {130, 40}, {225, 0}, 28);
         return obj;

@@ -7,19 +7,23 @@
 #include "cash/WithdrawalRecordItem.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/Text.h"
 #include "engine/Texts.h"
 #include "ui/ScrollRect.h"
 #include "ui/UiFactory.h"
 
 namespace {
-const engine::Vec2 kSize{660, 900};
-const engine::Vec2 kView{600, 680};
-constexpr float kViewY = -20;
+const engine::Vec2 kSize{660, 800};
+const engine::Vec2 kView{600, 580};
+constexpr float kViewY = -30;
 }  // namespace
 
-void WithdrawalRecordPopup::refresh(const GameOrdersData& data) {
+void WithdrawalRecordPopup::refresh(const GameOrdersData& data, bool piggyBank) {
     gameOrdersData = data;
-    if (!data.data || !data.data->items)
+    const bool none = !data.data || !data.data->items || data.data->items->empty();
+    if (emptyText)
+        emptyText->gameObject->SetActive(none);
+    if (none)
         return;
     const auto& orders = *data.data->items;
     // The list is centred on the content object; it starts scrolled to its top row.
@@ -37,7 +41,7 @@ void WithdrawalRecordPopup::refresh(const GameOrdersData& data) {
         const float fromTop = WithdrawalRecordItem::kHeight * (static_cast<float>(i) + 0.5f);
         row->localPosition = {0, listHeight / 2 - fromTop, 0};
         row->GetComponent<WithdrawalRecordItem>()->refresh(
-            WithdrawalRecordItem::RecordOf(orders[i]));
+            WithdrawalRecordItem::RecordOf(orders[i], piggyBank));
     }
     ShowRowsInView();
 }
@@ -65,6 +69,9 @@ void WithdrawalRecordPopup::Register() {
         popup->scrollRect->content = popup->mContentTransform;
         popup->scrollRect->viewHeight = kView.y;
         popup->scrollRect->contentHeight = kView.y;
+        popup->emptyText =
+            UiFactory::Label(obj.get(), "EmptyText", engine::Texts::Get("cash.recordsEmpty"),
+                             {560, 50}, {0, kViewY}, 30);
         CashUi::CloseButton(obj.get(), kSize, [popup] { popup->Close(); });
         return obj;
     });

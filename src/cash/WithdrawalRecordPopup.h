@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 class ScrollRect;
 
 // The order history (template "Hongbao/WithdrawalRecordPopup"): one row per order of the reply,
@@ -19,8 +20,11 @@ class WithdrawalRecordPopup : public CashRewardPopup {
     engine::GameObject* mContentTransform = nullptr;
     std::optional<GameOrdersData> gameOrdersData;
     ScrollRect* scrollRect = nullptr;
+    // Says that there are no orders yet; hidden while the list has any.
+    engine::Text* emptyText = nullptr;
 
-    void refresh(const GameOrdersData& data);
+    // One row per order, of the piggy bank's history or of the red envelopes'.
+    void refresh(const GameOrdersData& data, bool piggyBank);
     void Update() override;
 
     static void Register();

@@ -268,7 +268,8 @@ void WithdrawalScreen::enableWithdrawalReward(const GameOrdersData& data) {
         return;
     parentScene->OpenPopup<WithdrawalRecordPopup>(
         WithdrawalRecordPopup::kTemplate,
-        [data](WithdrawalRecordPopup* popup) { popup->refresh(data); });
+        [data, piggyBank = Kind() == WalletModel::Action::IngotWithdrawal](
+            WithdrawalRecordPopup* popup) { popup->refresh(data, piggyBank); });
 }
 
 void WithdrawalScreen::OnCloseButtonPressed() {
@@ -283,7 +284,7 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
         UiFactory::Label(root, "CurrentCountText", "", {300, 60}, {0, top - 150}, 48);
     CurrentCashText = UiFactory::Label(root, "CurrentCashText", "", {300, 40}, {0, top - 200}, 30);
     CurrentCashText->color = kBalanceYuanColour;
-    const engine::Vec2 optionSize{180, 110};
+    const engine::Vec2 optionSize{190, 110};
     for (int i = 0; i < kOptionCount; ++i) {
         const float x = (static_cast<float>(i % 3) - 1) * 200;
         const float y = top - 330 - static_cast<float>(i / 3) * 140;
@@ -292,9 +293,9 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
             kOptionAmountColour;
         if (withCounts) {
             engine::GameObject* count = UiFactory::Picture(toggle->gameObject, "CountImage",
-                                                           "CountTag", {120, 34}, {0, -36})
+                                                           "CountTag", {170, 34}, {0, -36})
                                             ->gameObject;
-            UiFactory::Label(count, "Text", "", {120, 30}, {0, 0}, 20);
+            UiFactory::Label(count, "Text", "", {164, 32}, {0, 0}, 24);
         }
         if (i == 0)
             toggle->SetIsOn(true);
