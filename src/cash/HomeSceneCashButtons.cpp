@@ -5,11 +5,14 @@
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 #include "cash/CashHongbaoPopup.h"
+#include "cash/CashReply.h"
+#include "cash/CashTexts.h"
 #include "cash/CashUi.h"
 #include "cash/CashWithdrawalPopup.h"
 #include "cash/HongbaoGuidePopup.h"
 #include "cash/HongbaoPopup.h"
 #include "cash/PiggyBankPopup.h"
+#include "cash/ToastPopup.h"
 #include "cash/WithdrawalHongbaoPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -51,7 +54,7 @@ constexpr size_t kRowsPerColumn = 4;
 
 // The columns inside the screen's sides, captions included, below the title plate and clear of
 // the play button and the sound and music switches.
-constexpr float kColumnX = 300;
+constexpr float kColumnX = 288;
 constexpr float kTopY = 150;
 constexpr float kStep = 120;
 // The two request buttons under the sound and music switches.
@@ -103,11 +106,25 @@ void HomeSceneCashButtons::OnRequestButtonPressed() {
 
 void HomeSceneCashButtons::OnUserInfoButtonPressed() {
     if (GameUserInfoPost::instance)
-        GameUserInfoPost::instance->PostWWW([](const GameUserInfoData&) {});
+        GameUserInfoPost::instance->PostWWW(sayUserInfo);
 }
 
 void HomeSceneCashButtons::recordLogin(const WechatLoginData& data) {
     if (data.data && !data.data->token.empty())
         Prefs::SetString("localToken", data.data->token);
-    Prefs::SetInt("isLogined", Prefs::GetString("localToken", "0") != "0" ? 1 : 0);
+    const bool logined = Prefs::GetString("localToken", "0") != "0";
+    Prefs::SetInt("isLogined", logined ? 1 : 0);
+    if (CashReply::Usable(data))
+        ToastPopup::Show(Texts::Get(logined ? "cash.loggedIn" : "cash.loginFailed"));
+    else
+        CashReply::SayRefusal(data, Texts::Get("cash.loginFailed"));
+}
+
+void HomeSceneCashButtons::sayUserInfo(const GameUserInfoData& data) {
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
+        return;
+    }
+    ToastPopup::Show(Texts::Format(
+        "cash.userInfoShown", {std::to_string(data.data->coin), std::to_string(data.data->ingot)}));
 }

@@ -197,13 +197,13 @@ std::unique_ptr<GameObject> BuildBuyCoins() {
         if (item.discount > 0)
             UiFactory::Label(
                 row, "Discount",
-                engine::Texts::Format("shop.discount", {std::to_string(item.discount)}), {200, 36},
-                {-90, -32}, 24)
+                engine::Texts::Format("shop.discount", {std::to_string(item.discount)}), {220, 36},
+                {-90, -34}, 26)
                 ->color = kDiscountColor;
         if (!mark.empty()) {
             GameObject* ribbon =
-                UiFactory::Picture(row, "Mark", "Ribbon", {190, 44}, {-180, 58})->gameObject;
-            UiFactory::Label(ribbon, "Text", mark, {180, 40}, {0, 2}, 22);
+                UiFactory::Picture(row, "Mark", "Ribbon", {200, 44}, {-175, 58})->gameObject;
+            UiFactory::Label(ribbon, "Text", mark, {184, 40}, {0, 2}, 24);
         }
         const std::string price = store ? store->PriceOf(item.storeId) : "";
         AnimatedButton* buy = UiFactory::Button(

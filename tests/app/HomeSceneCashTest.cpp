@@ -21,6 +21,13 @@ void GoHome(Run& run) {
     ASSERT_EQ(run.Run("state")["scene"], "HomeScene");
 }
 
+bool Toasted(CashFlowRun& run, const std::string& text) {
+    for (const auto& e : run.Events())
+        if (e.value("toast", "") == text)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // Each cash button opens its popup directly, without a request first; the envelope buttons
@@ -58,14 +65,15 @@ TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
 }
 
 // The request button sends the visitor login and keeps its token; "isLogined" says whether the
-// stored token is a real one. The user-info button only asks.
+// stored token is a real one. The user-info button asks. A toast says what each got.
 TEST(HomeSceneCash, TheRequestButtonLogsInAndTheUserInfoButtonAsks) {
     struct Case {
         const char* data;
         int logined;
+        const char* toast;
     };
-    const Case cases[] = {{R"({"token":"tok-9","member_id":7})", 1},
-                          {R"({"token":"0","member_id":7})", 0}};
+    const Case cases[] = {{R"({"token":"tok-9","member_id":7})", 1, "登录成功"},
+                          {R"({"token":"0","member_id":7})", 0, "登录失败，请稍后再试"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         CashFlowRun cash;
@@ -77,10 +85,14 @@ TEST(HomeSceneCash, TheRequestButtonLogsInAndTheUserInfoButtonAsks) {
         cash.Settle();
         ASSERT_EQ(cash.server.RequestsTo("/account/loginWechat").size(), logins + 1);
         EXPECT_EQ(cash.Prefs()["isLogined"], c.logined);
+        EXPECT_TRUE(Toasted(cash, c.toast));
         const size_t infos = cash.server.RequestsTo("/game/user/info").size();
+        cash.server.Queue("/game/user/info",
+                          LocalServer::Json(Ok(R"({"coin":4863,"ingot":2431,"luck_coin":0})")));
         cash.Run("press UserInfo");
         cash.Settle();
         EXPECT_EQ(cash.server.RequestsTo("/game/user/info").size(), infos + 1);
+        EXPECT_TRUE(Toasted(cash, "红包币 4863 · 元宝 2431"));
         EXPECT_EQ(cash.State()["scene"], "HomeScene");
     }
 }
