@@ -141,3 +141,28 @@ TEST(HomeSceneCash, TheWithdrawalScreensShowTheLastKnownBalanceAndSayWhyTheyWait
         cash.Run("advance 1");
     }
 }
+
+// A withdrawal screen opened from the home screen has no options yet: it says how to get them,
+// and the withdraw button asks for them (once while the request is on its way) and shows them
+// when they come.
+TEST(HomeSceneCash, TheWithdrawButtonAsksForTheOptionsAScreenOpenedWithoutThem) {
+    CashFlowRun cash;
+    GoHome(cash);
+    cash.Settle();
+    cash.Run("press WithdrawalHongbao");
+    cash.Run("advance 1.3");
+    EXPECT_TRUE(cash.State()["withdrawalScreen"]["options"].empty());
+    const size_t asked = cash.server.RequestsTo("/game/goods").size();
+    cash.server.Queue(
+        "/game/goods",
+        LocalServer::Json(Ok(R"({"coin":0,"list":[)"
+                             R"({"id":1,"coin":3000,"enable":1,"remain_times":1},)"
+                             R"({"id":2,"coin":10000,"enable":0,"remain_times":1}]})")));
+    cash.Run("press Withdraw");
+    cash.Run("press Withdraw");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + 1);
+    const Json options = cash.State()["withdrawalScreen"]["options"];
+    ASSERT_EQ(options.size(), 2u) << options.dump();
+    EXPECT_EQ(options[0]["label"], "0.3元");
+}
