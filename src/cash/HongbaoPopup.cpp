@@ -70,7 +70,16 @@ void HongbaoPopup::WalletChanged() {
 void HongbaoPopup::Start() {
     SetShown(OpenPop, true);
     SetShown(RewardPop, false);
+    ShowProgress(walletShown_);
     CashRewardPopup::Start();
+}
+
+void HongbaoPopup::ShowProgress(bool shown) {
+    // Opened without the wallet (from the home screen) the bar would stand empty and mute.
+    if (ProgressSlider)
+        SetShown(ProgressSlider->gameObject, shown);
+    if (ProgressText)
+        SetShown(ProgressText->gameObject, shown);
 }
 
 void HongbaoPopup::LevelOrLuckyBackground(bool isLevel) {
@@ -86,6 +95,8 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
     const auto& wallet = *data.data->wallet;
+    walletShown_ = true;
+    ShowProgress(true);
     SetShown(WithdrawalTip, WalletModel::Get().Hongbao() >= wallet.next_goods_coin);
     // A progress outside 0 to 1 (a full bar is sent as 100) is no fraction to show: the bar
     // stays as it was.

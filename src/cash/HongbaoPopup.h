@@ -82,4 +82,7 @@ class HongbaoPopup : public CashRewardPopup {
     // The reward request was sent: a reply lost on its way back does not open the envelope for
     // a second reward.
     bool rewardRequested_ = false;
+    // A wallet reply filled the progress bar and its words; until then both are hidden.
+    bool walletShown_ = false;
+    void ShowProgress(bool shown);
 };

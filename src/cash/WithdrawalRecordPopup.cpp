@@ -13,9 +13,9 @@
 #include "ui/UiFactory.h"
 
 namespace {
-const engine::Vec2 kSize{660, 800};
-const engine::Vec2 kView{600, 580};
-constexpr float kViewY = -30;
+const engine::Vec2 kSize{660, 700};
+const engine::Vec2 kView{600, 480};
+constexpr float kViewY = -36;
 }  // namespace
 
 void WithdrawalRecordPopup::refresh(const GameOrdersData& data, bool piggyBank) {

@@ -45,12 +45,12 @@ void CloseButton(GameObject* root, Popup* popup, Vec2 size) {
 }
 
 std::unique_ptr<GameObject> BuildAlert() {
-    const Vec2 size{560, 440};
+    const Vec2 size{640, 600};
     auto obj = UiFactory::PopupRoot("AlertPopup", size, "");
     auto* popup = obj->AddComponent<AlertPopup>();
     popup->title = obj->Find("Title")->GetComponent<engine::Text>();
-    popup->text = UiFactory::Label(obj.get(), "Text", "", {480, 200}, {0, 20}, 32);
-    UiFactory::Button(obj.get(), "Ok", engine::Texts::Get("alert.ok"), {240, 100}, {0, -150},
+    popup->text = UiFactory::Label(obj.get(), "Text", "", {580, 340}, {0, 20}, 32);
+    UiFactory::Button(obj.get(), "Ok", engine::Texts::Get("alert.ok"), {240, 100}, {0, -220},
                       [popup] { popup->Close(); });
     CloseButton(obj.get(), popup, size);
     return obj;
