@@ -71,7 +71,7 @@ const std::map<std::string, Json>& Expected() {
         {"homewithdrawal",
          {{"scene", "HomeScene"},
           {"popups", {"Hongbao/WithdrawalHongbaoPopup"}},
-          {"balances", CashBalances(12000)}}},
+          {"balances", CashBalances(3000)}}},
         {"lose", {{"level", 51}, {"popups", {"Popups/LosePopup"}}}},
         {"luckyenvelope",
          {{"scene", "GameScene"}, {"popups", Json::array()}, {"floatHongbao", true}}},

@@ -32,4 +32,7 @@ class WithdrawalRecordPopup : public CashRewardPopup {
   private:
     // Shows the rows that lie inside the view.
     void ShowRowsInView();
+    // The list's height, and the popup's around it, for `rows` orders.
+    void FitToRows(size_t rows);
+    float viewHeight_ = 0;
 };
