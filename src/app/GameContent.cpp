@@ -10,6 +10,9 @@
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
+using cash::InstallCashHooks;
+using cash::RegisterCashContent;
+
 void RegisterAllContent() {
     RegisterShellContent();
     RegisterPuzzleContent();

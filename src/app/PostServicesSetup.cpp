@@ -13,6 +13,17 @@
 #include "cash/wallet/WalletOrders.h"
 #include "engine/GameObject.h"
 
+using cash::CashRewardPopup;
+using cash::CashTexts;
+using cash::CheatUser;
+using cash::CoinManager;
+using cash::GameSceneCash;
+using cash::HongbaoLocks;
+using cash::ToastPopup;
+using cash::WalletModel;
+using cash::WalletOrders;
+using cash::WLMSManager;
+
 void InstallPostServices() {
     // The server's message in the interface's language, else the game's own words for it.
     PostServices::showToast = [](const std::string& message) {

@@ -16,6 +16,8 @@
 #include "shell/HomeScene.h"
 #include "shell/LevelScene.h"
 
+namespace cash {
+
 namespace {
 // The map's balance strip: just under its top bar (120 high at the top of the 1280 canvas).
 constexpr float kMapBalancesY = 492;
@@ -61,3 +63,5 @@ void InstallCashHooks() {
             GameSceneCash::instance->RequestGaveUp(gaveUp.path);
     };
 }
+
+}  // namespace cash

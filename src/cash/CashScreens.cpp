@@ -14,6 +14,8 @@
 #include "cash/withdrawals/WithdrawalSuccessPopup.h"
 #include "engine/Prefs.h"
 
+namespace cash {
+
 void CashScreens::Register() {
     WithdrawalHongbaoPopup::Register();
     WithdrawalSuccessPopup::Register();
@@ -46,3 +48,5 @@ void CashScreens::GoalsPopupClosed() {
     if (GameSceneCashButtons::instance)
         GameSceneCashButtons::instance->OpenPiggyBankOfTheDay();
 }
+
+}  // namespace cash

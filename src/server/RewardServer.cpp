@@ -14,6 +14,8 @@
 #include "server/EndpointTable.h"
 #include "server/EnvelopeEndpoints.h"
 
+namespace server {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -385,3 +387,5 @@ void RewardServer::Stop() {
     if (thread_.joinable())
         thread_.join();
 }
+
+}  // namespace server

@@ -10,6 +10,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
 
+namespace server {
+
 namespace {
 
 constexpr const char* kGame = "game";
@@ -263,3 +265,5 @@ EndpointReply WithdrawalEndpoints::LargeMountShow(EndpointCall& call) {
     d.list = std::move(items);
     return EndpointReply::Ok(RecordWriter::Write(d));
 }
+
+}  // namespace server

@@ -7,6 +7,9 @@
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
 
+using cash::GameSceneCash;
+using cash::HongbaoLocks;
+
 using Json = ScriptDriver::Json;
 
 namespace {

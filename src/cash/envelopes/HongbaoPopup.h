@@ -12,6 +12,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace cash {
+
 class SliderBar;
 
 // The red-envelope popup that every in-game envelope shares (template "Hongbao/HongbaoPopup"):
@@ -86,3 +89,5 @@ class HongbaoPopup : public CashRewardPopup {
     bool walletShown_ = false;
     void ShowProgress(bool shown);
 };
+
+}  // namespace cash

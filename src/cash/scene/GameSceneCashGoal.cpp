@@ -3,6 +3,8 @@
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -60,3 +62,5 @@ bool GameSceneCash::CashLevelQualifies(int level) {
         return level % interval == 0;
     return level % interval == 2;
 }
+
+}  // namespace cash

@@ -20,6 +20,8 @@
 #include "shell/HomeScene.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 using engine::Texts;
 using engine::Vec2;
@@ -128,3 +130,5 @@ void HomeSceneCashButtons::sayUserInfo(const GameUserInfoData& data) {
     ToastPopup::Show(Texts::Format(
         "cash.userInfoShown", {std::to_string(data.data->coin), std::to_string(data.data->ingot)}));
 }
+
+}  // namespace cash

@@ -5,6 +5,8 @@
 
 class HomeScene;
 
+namespace cash {
+
 // The cash layer's buttons on the home screen: each envelope, guide, withdrawal and piggy-bank
 // button opens its cash popup directly, without asking the server first; the request button
 // sends the visitor login and keeps its token, the user-info button sends the user-information
@@ -31,3 +33,5 @@ class HomeSceneCashButtons : public engine::Behaviour {
   private:
     void PlaceButtons();
 };
+
+}  // namespace cash

@@ -7,6 +7,8 @@
 #include "engine/Texts.h"
 #include "engine/Utf16.h"
 
+namespace cash {
+
 namespace {
 
 // Whether `text` holds a character of the Chinese script or a full-width sign, the unit 元
@@ -134,3 +136,5 @@ std::string CashTexts::AsText(const std::string& serverText) {
         text += ch == '<' ? std::string("\uFF1C") : std::string(1, ch);
     return text;
 }
+
+}  // namespace cash

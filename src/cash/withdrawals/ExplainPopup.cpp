@@ -9,6 +9,8 @@
 #include "ui/TextWrap.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 
 const engine::Vec2 kSize{660, 860};
@@ -47,3 +49,5 @@ void ExplainPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

@@ -16,6 +16,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -105,3 +107,5 @@ void PiggyBankPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

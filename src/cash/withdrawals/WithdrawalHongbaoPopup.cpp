@@ -17,6 +17,8 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{680, 1000};
 }
@@ -104,3 +106,5 @@ void WithdrawalHongbaoPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

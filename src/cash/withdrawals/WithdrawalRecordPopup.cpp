@@ -13,6 +13,8 @@
 #include "ui/ScrollRect.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{660, 700};
 const engine::Vec2 kView{600, 480};
@@ -105,3 +107,5 @@ void WithdrawalRecordPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

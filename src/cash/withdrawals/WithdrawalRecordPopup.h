@@ -10,6 +10,8 @@ class Text;
 }  // namespace engine
 class ScrollRect;
 
+namespace cash {
+
 // The order history (template "Hongbao/WithdrawalRecordPopup"): one row per order of the reply,
 // in reply order, in a list that scrolls when it is longer than the view; rows outside the view
 // are hidden.
@@ -36,3 +38,5 @@ class WithdrawalRecordPopup : public CashRewardPopup {
     void FitToRows(size_t rows);
     float viewHeight_ = 0;
 };
+
+}  // namespace cash

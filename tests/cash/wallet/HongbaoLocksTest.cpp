@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Prefs.h"
 
+using cash::HongbaoLocks;
 using engine::Prefs;
 
 namespace {

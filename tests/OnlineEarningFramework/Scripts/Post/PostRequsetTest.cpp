@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "support/LocalServer.h"
 
+using cash::ToastPopup;
 using engine::Prefs;
 
 namespace {
