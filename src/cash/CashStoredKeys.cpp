@@ -1,12 +1,12 @@
 #include "cash/CashStoredKeys.h"
 
-#include "cash/CashHongbaoManager.h"
-#include "cash/CountDownTextManager.h"
-#include "cash/FloatHongbaoManager.h"
-#include "cash/HongbaoLocks.h"
-#include "cash/LoginDays.h"
-#include "cash/OnlineHongbao.h"
-#include "cash/WithdrawalScreen.h"
+#include "cash/envelopes/CashHongbaoManager.h"
+#include "cash/envelopes/CountDownTextManager.h"
+#include "cash/envelopes/FloatHongbaoManager.h"
+#include "cash/envelopes/OnlineHongbao.h"
+#include "cash/wallet/HongbaoLocks.h"
+#include "cash/wallet/LoginDays.h"
+#include "cash/withdrawals/WithdrawalScreen.h"
 
 using engine::StoredKey;
 using engine::StoredType;

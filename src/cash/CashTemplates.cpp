@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "cash/HongbaoGuidePopup.h"
-#include "cash/HongbaoPopup.h"
-#include "cash/MarqueeBigPopup.h"
-#include "cash/SliderBar.h"
-#include "cash/ToastPopup.h"
-#include "cash/UserCoinInfoManager.h"
+#include "cash/envelopes/HongbaoGuidePopup.h"
+#include "cash/envelopes/HongbaoPopup.h"
+#include "cash/marquee/MarqueeBigPopup.h"
+#include "cash/shared/SliderBar.h"
+#include "cash/shared/ToastPopup.h"
+#include "cash/wallet/UserCoinInfoManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

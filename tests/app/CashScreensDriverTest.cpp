@@ -8,8 +8,8 @@
 #include "app/CashScreensRun.h"
 #include "app/LevelDriverRun.h"
 #include "app/MarqueeLines.h"
-#include "cash/MarqueeBigPopup.h"
-#include "cash/PiggyBankPopup.h"
+#include "cash/marquee/MarqueeBigPopup.h"
+#include "cash/withdrawals/PiggyBankPopup.h"
 #include "engine/World.h"
 #include "support/LocalServer.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cash/MarqueeBigPopup.h"
+#include "cash/marquee/MarqueeBigPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"

@@ -9,7 +9,7 @@
 #include "app/EmbeddedRun.h"
 #include "app/LevelDriverRun.h"
 #include "app/MarqueeLines.h"
-#include "cash/MarqueeBigPopup.h"
+#include "cash/marquee/MarqueeBigPopup.h"
 #include "support/ScratchDir.h"
 
 using Json = ScriptDriver::Json;

@@ -6,7 +6,7 @@
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
 #include "app/PostServicesSetup.h"
-#include "cash/ToastPopup.h"
+#include "cash/shared/ToastPopup.h"
 #include "engine/Device.h"
 #include "engine/EventLog.h"
 #include "engine/Http.h"

@@ -14,7 +14,7 @@
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "PostFixture.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
-#include "cash/ToastPopup.h"
+#include "cash/shared/ToastPopup.h"
 #include "engine/Http.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"

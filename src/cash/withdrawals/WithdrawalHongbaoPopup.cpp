@@ -1,0 +1,95 @@
+#include "cash/withdrawals/WithdrawalHongbaoPopup.h"
+
+#include <algorithm>
+
+#include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
+#include "cash/shared/CashTexts.h"
+#include "cash/shared/CashUi.h"
+#include "cash/withdrawals/ExplainPopup.h"
+#include "engine/Browser.h"
+#include "engine/ComponentRef.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+#include "engine/Texts.h"
+#include "shell/DynamicStringsKey.h"
+#include "ui/Toggle.h"
+#include "ui/UiFactory.h"
+
+namespace {
+const engine::Vec2 kSize{680, 1000};
+}
+
+void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
+    ShowBalance();
+    listItemsData = data.data && data.data->list ? *data.data->list
+                                                 : std::vector<GameGoodsRecord::Data::ListItem>{};
+    std::vector<int> coins;
+    for (const auto& item : listItemsData)
+        coins.push_back(item.coin);
+    ShowOptionAmounts(coins);
+    for (size_t i = 0; i < std::min(listItemsData.size(), ToggleList.size()); ++i)
+        ShowUsesLeft(i);
+    SelectUsableOption();
+}
+
+void WithdrawalHongbaoPopup::ShowUsesLeft(size_t index) {
+    ShowUsesLeftState();
+    if (engine::GameObject* count = ToggleList[index]->gameObject->Find("CountImage/Text"))
+        count->GetComponent<engine::Text>()->text =
+            CashTexts::UsesLeft(listItemsData[index].remain_times);
+}
+
+std::optional<WithdrawalScreen::Option> WithdrawalHongbaoPopup::OptionAt(size_t index) const {
+    if (index >= std::min(listItemsData.size(), ToggleList.size()))
+        return std::nullopt;
+    const auto& item = listItemsData[index];
+    return Option{item.id, item.coin, item.enable, item.remain_times > 0};
+}
+
+void WithdrawalHongbaoPopup::nowGetHongbaoReward(size_t index) {
+    if (index >= listItemsData.size())
+        return;
+    --listItemsData[index].remain_times;
+    if (index < ToggleList.size())
+        ShowUsesLeft(index);
+}
+
+void WithdrawalHongbaoPopup::RequestOrders() {
+    if (GameOrdersPost::instance)
+        GameOrdersPost::instance->PostWWW(
+            [self = engine::ComponentRef<WithdrawalScreen>(this)](const GameOrdersData& data) {
+                WalletOrders::Saw(WalletModel::Action::HongbaoWithdrawal, data);
+                if (WithdrawalScreen* screen = self.Get())
+                    screen->enableWithdrawalReward(data);
+            });
+}
+
+int WithdrawalHongbaoPopup::RulesNumber() const {
+    return ExplainPopup::kWithdrawalRules;
+}
+
+void WithdrawalHongbaoPopup::ProtocolURL() {
+    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
+        engine::Browser::Open(keys->ProtocolURL);
+}
+
+void WithdrawalHongbaoPopup::PrivacyURL() {
+    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
+        engine::Browser::Open(keys->PrivacyURL);
+}
+
+void WithdrawalHongbaoPopup::Register() {
+    engine::Templates::Register(kTemplate, [] {
+        auto obj = CashUi::PopupRoot("WithdrawalHongbaoPopup", kSize,
+                                     engine::Texts::Get("cash.hongbaoWithdrawal"));
+        auto* popup = obj->AddComponent<WithdrawalHongbaoPopup>();
+        popup->BuildCommon(obj.get(), kSize, true, "HongbaoCoin");
+        const float bottom = -kSize.y / 2;
+        UiFactory::Button(obj.get(), "Protocol", engine::Texts::Get("menu.agreement"), {200, 56},
+                          {-110, bottom + 90}, [popup] { popup->ProtocolURL(); });
+        UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), {200, 56},
+                          {110, bottom + 90}, [popup] { popup->PrivacyURL(); });
+        return obj;
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "OnlineEarningFramework/Scripts/Post/GameOrdersData.h"
+#include "cash/withdrawals/WithdrawalRecordData.h"
+#include "engine/Component.h"
+
+namespace engine {
+class Text;
+}
+
+// One row of the order history (template "Hongbao/WithdrawalRecordItem"): the option's name,
+// the order's time, its status and its amount.
+class WithdrawalRecordItem : public engine::Behaviour {
+  public:
+    static constexpr const char* kTemplate = "Hongbao/WithdrawalRecordItem";
+    // The row's height in the history's list.
+    static constexpr float kHeight = 96;
+
+    engine::Text* TypeText = nullptr;
+    engine::Text* TimeText = nullptr;
+    engine::Text* ResultText = nullptr;
+    engine::Text* CashText = nullptr;
+
+    void refresh(const WithdrawalRecordData& data);
+    // The texts of an order: name, time, status text and "+{0:F2}元".
+    static WithdrawalRecordData RecordOf(const GameOrdersRecord::Data::ItemsItem& order);
+
+    static void Register();
+};
