@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AppSetup.h"
+#include "app/InstallServices.h"
 #include "app/ScriptedPointer.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@ bool IsBooster(const std::string& type) {
 BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed,
                        const std::string& goals) {
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     previousRoot_ = engine::Resources::Root();
     engine::Log::SetDebugEnabled(false);
     // The process id keeps benchmarks run side by side out of each other's folders.

@@ -1,10 +1,7 @@
 #include "cash/CashScreens.h"
 
-#include "cash/envelopes/CashHongbaoManager.h"
 #include "cash/envelopes/CashHongbaoPopup.h"
 #include "cash/envelopes/CashWithdrawalPopup.h"
-#include "cash/envelopes/FloatHongbaoManager.h"
-#include "cash/scene/GameSceneCash.h"
 #include "cash/scene/GameSceneCashButtons.h"
 #include "cash/withdrawals/ExplainPopup.h"
 #include "cash/withdrawals/PiggyBankPopup.h"
@@ -23,18 +20,6 @@ void CashScreens::Register() {
     CashWithdrawalPopup::Register();
     CashHongbaoPopup::Register();
     PiggyBankPopup::Register();
-}
-
-void CashScreens::InstallHooks() {
-    GameSceneCash::showCashHongbaoPopup = [](GameSceneCash&) {
-        return CashHongbaoManager::instance && CashHongbaoManager::instance->showCashHongbaoPopup();
-    };
-    GameSceneCash::OpenLuckyHongbao = [](GameSceneCash&) {
-        if (!FloatHongbaoManager::instance)
-            return false;
-        FloatHongbaoManager::instance->OpenLuckyHongbao();
-        return true;
-    };
 }
 
 void CashScreens::StartIn(puzzle::GameScene& scene) {

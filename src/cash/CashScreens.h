@@ -9,9 +9,6 @@ class GameScene;
 class CashScreens {
   public:
     static void Register();
-    // Hands the envelope offers of a goal's completion to the cash and lucky envelopes'
-    // managers of the running scene.
-    static void InstallHooks();
     // Places the buttons and managers on a starting game scene and runs the timed envelopes'
     // start steps.
     static void StartIn(puzzle::GameScene& scene);

@@ -46,15 +46,6 @@ class GameScene : public BaseScene, public TileBoard {
     // of a block beyond the cell on each side.
     static constexpr float kBoardFrameMargin = 0.1f;
 
-    // The cash layer's end-of-level flow after a win, run while the cash-reward switch is on;
-    // true when it took over (it opens the win popup in the end).
-    static thread_local std::function<bool(GameScene&)> cashLevelWonHook;
-    // The cash layer's start in this scene (login, envelopes, balances, marquee …), run at the
-    // end of the scene's start while the cash-reward switch is on.
-    static thread_local std::function<void(GameScene&)> cashSceneStartHook;
-    // The daily piggy-bank check, run when the goals popup closes.
-    static thread_local std::function<void(GameScene&)> dailyCheckHook;
-
     static constexpr float timeBetweenMatchSuggestions = 5.0f;
     static constexpr float endGamePopupDelay = 0.75f;
 

@@ -126,7 +126,7 @@ BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n
 
 void GameSceneBuilder::Build() {
     auto& world = engine::World::Get();
-    PuzzleServices::Run(PuzzleServices::addManagerLoader);
+    PuzzleServices::Get().addManagerLoader();
     GameObject* cameraObj = world.Create("Main Camera");
     cameraObj->localPosition = {0, 0, -10};
     cameraObj->AddComponent<engine::Camera>()->orthographicSize = kCameraHalfHeight;

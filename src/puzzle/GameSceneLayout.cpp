@@ -22,7 +22,7 @@ engine::Vec2 CanvasSize(engine::GameObject* canvas) {
 }  // namespace
 
 void GameScene::PlaceHudAndBars() {
-    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::CashRewardsOn());
+    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::Get().cashRewardsOn());
     if (gameUi)
         gameUi->gameObject->localPosition.y = layout.hudCentreY;
     if (settingsButton)

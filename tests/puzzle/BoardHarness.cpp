@@ -6,6 +6,7 @@
 
 #include "app/AppSetup.h"
 #include "app/DriverSetup.h"
+#include "app/InstallServices.h"
 #include "app/ScriptedPointer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -104,6 +105,7 @@ std::string BoardHarness::LevelJson(const TestLevel& layout, int id) {
 
 BoardHarness::BoardHarness(uint64_t seed) {
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     resources_.Write("game_configuration", kConfiguration);
     engine::AppOptions options;
     options.seeded = true;

@@ -78,13 +78,12 @@ TEST(GameSceneSetup, BoardsAreCentredInTheirBandAndTheCameraFramesThem) {
 // between them.
 TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
     const engine::DeviceInfo saved = engine::Device::Get();
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
     for (auto [sw, sh] : {std::pair{720, 1280}, std::pair{1080, 2340}})
         for (bool cashOn : {true, false}) {
             const std::string at = std::to_string(sh) + (cashOn ? " cash" : " plain");
             engine::Device::SetScreenSize(sw, sh);
-            puzzle::PuzzleServices::cashRewardsOn = [cashOn] { return cashOn; };
             BoardHarness h;
+            puzzle::PuzzleServices::Get().cashRewardsOn = [cashOn] { return cashOn; };
             TestLevel layout;
             layout.rows = Rows(9, 9, "R");
             GameScene& s = h.Load(layout);
@@ -100,7 +99,6 @@ TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
             EXPECT_GE((s.tilePositions.back().y - half) * k, l.board.Bottom() - 1e-2f) << at;
             EXPECT_LE((s.tilePositions.back().x + half) * k, l.width / 2) << at;
         }
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
     engine::Device::Set(saved);
 }
 
@@ -204,7 +202,7 @@ TEST(GameSceneSetup, TheHudShowsTheLimitAndGoalWhileTheGoalsPopupIsOpen) {
 TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     BoardHarness h;
     int runs = 0;
-    GameScene::dailyCheckHook = [&runs](GameScene&) { ++runs; };
+    puzzle::PuzzleServices::Get().goalsPopupClosed = [&runs](GameScene&) { ++runs; };
     TestLevel layout;
     layout.rows = {"1 2", "3 4"};
     h.Load(layout);
@@ -212,7 +210,6 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     EXPECT_EQ(runs, 0);
     h.Run(0.2);
     EXPECT_EQ(runs, 1);
-    GameScene::dailyCheckHook = nullptr;
 }
 
 // The game scene writes no key of the cash layer itself: with the switch on and a later level
@@ -220,14 +217,9 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
 // it).
 TEST(GameSceneSetup, TheSceneWritesNoCashKeyOfItsOwn) {
     BoardHarness h;
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
-    const auto savedHook = GameScene::cashSceneStartHook;
-    puzzle::PuzzleServices::cashRewardsOn = [] { return true; };
-    GameScene::cashSceneStartHook = nullptr;
+    puzzle::PuzzleServices::Get().cashRewardsOn = [] { return true; };
     TestLevel layout;
     layout.rows = Rows(3, 3, "R");
     h.Load(layout, 2);
     EXPECT_FALSE(engine::Prefs::HasKey("isHongbaoGuideFinish"));
-    GameScene::cashSceneStartHook = savedHook;
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppSetup.h"
+#include "app/InstallServices.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -29,6 +30,7 @@ ShellTestEnvironment::ShellTestEnvironment() {
                                                            {"initialCoins", kInitialCoins}}
                                                 .dump());
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     // Until the board's game scene is part of the content, a scene of that name stands in.
     if (!engine::World::HasScene("GameScene"))
         engine::World::RegisterScene("GameScene", [] { engine::World::Get().Create("GameScene"); });

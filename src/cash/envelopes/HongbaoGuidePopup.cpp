@@ -175,7 +175,7 @@ void HongbaoGuidePopup::RequestReward(int adValue) {
         freeRewardSpent_ = true;
 }
 
-void HongbaoGuidePopup::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+void HongbaoGuidePopup::RequestGaveUp(const GaveUpRequest& gaveUp) {
     if (gaveUp.path != CoinRewardPost::kPath || awaitingReward_ == 0)
         return;
     const uint64_t id = awaitingReward_;

@@ -4,6 +4,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/shared/CashRewardPopup.h"
 #include "engine/Task.h"
@@ -71,7 +72,7 @@ class HongbaoGuidePopup : public CashRewardPopup {
 
     // Told of each request the request machinery gave up: a reward request of the guide that
     // waits for one has failed (the free reward is spent when it may have reached the server).
-    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+    static void RequestGaveUp(const GaveUpRequest& gaveUp);
 
   protected:
     // The open and next buttons wait while the reward is in flight.

@@ -23,9 +23,6 @@
 
 using engine::Prefs;
 
-thread_local std::function<bool(GameSceneCash&)> GameSceneCash::showCashHongbaoPopup;
-thread_local std::function<bool(GameSceneCash&)> GameSceneCash::OpenLuckyHongbao;
-
 namespace {
 
 constexpr const char* kVisitorLoginKind = "2";

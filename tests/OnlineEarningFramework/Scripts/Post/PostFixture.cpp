@@ -1,11 +1,12 @@
 #include "PostFixture.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/WWWManager.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
-#include "app/PostServicesSetup.h"
+#include "app/InstallServices.h"
 #include "cash/shared/ToastPopup.h"
 #include "engine/Device.h"
 #include "engine/EventLog.h"
@@ -33,7 +34,7 @@ void PostFixture::SetUp() {
     VantroAdManager::showProductionEnvironment = true;
     Http::SetTimeouts(Http::kDefaultConnectTimeout, 10.0);
     ToastPopup::Register();
-    InstallPostServices();
+    InstallServices(GameParts::Board);
     EventLog::SetRecording(true);
     Log::SetSink([this](Log::Level, const std::string& line) { logLines_.push_back(line); });
     World::Get().Create("Canvas");
@@ -45,7 +46,7 @@ void PostFixture::SetUp() {
 void PostFixture::TearDown() {
     Http::CancelAll();
     Http::SetTimeouts(Http::kDefaultConnectTimeout, Http::kDefaultTotalTimeout);
-    PostRequset::reCheckEndGame = nullptr;
+    PostServices::Get().reCheckEndGame = nullptr;
     VantroAdManager::showProductionEnvironment = true;
     app.reset();
     NativeSdk::Use(nullptr);
@@ -62,7 +63,7 @@ void PostFixture::RunUntilIdle() {
 void PostFixture::HoldLocks() {
     Prefs::SetInt("CanICheckEndGame", 0);
     Prefs::SetInt("CanIPopupSomeHOngbao", 1);
-    PostRequset::reCheckEndGame = [this] { ++rechecks; };
+    PostServices::Get().reCheckEndGame = [this] { ++rechecks; };
 }
 
 void PostFixture::ExpectLocksReleased() {

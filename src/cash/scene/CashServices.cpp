@@ -1,0 +1,6 @@
+#include "cash/scene/CashServices.h"
+
+CashServices& CashServices::Get() {
+    thread_local CashServices services;
+    return services;
+}
