@@ -15,6 +15,8 @@
 #include "server/RewardServer.h"
 #include "server/UnlimitedRules.h"
 
+using server::RewardServer;
+
 namespace {
 
 using Json = nlohmann::json;

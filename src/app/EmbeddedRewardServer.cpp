@@ -10,6 +10,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 
+using server::RewardServer;
+
 namespace {
 
 std::unique_ptr<RewardServer>& Server() {

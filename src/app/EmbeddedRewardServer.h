@@ -31,7 +31,7 @@ class EmbeddedRewardServer {
     // Stops the running server, if any.
     static void Stop();
     // The running server, or nullptr.
-    static RewardServer* Running();
+    static server::RewardServer* Running();
 
   private:
     static std::string Start(const CommandLine& cl, const std::string& dataDir, int port);

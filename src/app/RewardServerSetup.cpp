@@ -6,6 +6,10 @@
 
 #include "app/AppSetup.h"
 
+using server::RewardRules;
+using server::RewardServer;
+using server::ServerClock;
+
 std::string DefaultRewardRulesFile() {
     return std::string(TAPSTACK_CONFIG_DIR) + "/reward_rules.json";
 }

@@ -10,7 +10,7 @@
 // --now YYYY-MM-DDTHH:MM:SS or --clock FILE, --read-timeout and --write-timeout SECONDS (5),
 // --connections-per-address N (256). Returns a clear error or empty text.
 std::string ReadRewardServerOptions(const CommandLine& cl, const std::string& dataDir,
-                                    RewardServer::Options& out);
+                                    server::RewardServer::Options& out);
 
 // The committed rules file.
 std::string DefaultRewardRulesFile();

@@ -7,6 +7,9 @@
 #include "app/AppSetup.h"
 #include "app/RewardServerSetup.h"
 
+using server::RewardServer;
+using server::ServerClock;
+
 namespace {
 
 constexpr int kDefaultPort = 8600;

@@ -10,6 +10,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 
+namespace server {
+
 namespace {
 
 constexpr const char* kUseWeChat = "该账号已绑定微信，请使用微信登录";
@@ -128,3 +130,5 @@ EndpointReply AccountEndpoints::AppStart(EndpointCall& call) {
     d.extend = call.rules.start;
     return EndpointReply::Ok(RecordWriter::Write(d));
 }
+
+}  // namespace server

@@ -3,6 +3,8 @@
 
 #include "server/EndpointCall.h"
 
+namespace server {
+
 // Accounts and settings: the visitor login, the WeChat binding, the member's balances and the
 // app-start settings.
 class AccountEndpoints {
@@ -27,3 +29,5 @@ class AccountEndpoints {
     // 32 random bytes as hex text.
     static std::string NewToken();
 };
+
+}  // namespace server

@@ -4,6 +4,8 @@
 
 #include "engine/PictureCodec.h"
 
+namespace server {
+
 namespace {
 
 std::string Face(const std::array<uint8_t, 3>& c) {
@@ -44,3 +46,5 @@ const std::string& AvatarArt::Png(int n) {
     }();
     return pictures[static_cast<size_t>((n % kColours + kColours) % kColours)];
 }
+
+}  // namespace server

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace server {
+
 // The avatars the reward server hands out: small PNG faces in eight colours.
 class AvatarArt {
   public:
@@ -10,3 +12,5 @@ class AvatarArt {
     // Thread-safe.
     static const std::string& Png(int n);
 };
+
+}  // namespace server

@@ -8,6 +8,8 @@
 #include "server/RewardRules.h"
 #include "server/RewardStore.h"
 
+namespace server {
+
 // What an endpoint's handler works with while its request's transaction is open: the store,
 // the rules, the time, the checked body and the member of its token.
 struct EndpointCall {
@@ -68,3 +70,5 @@ constexpr int kNotBound = 3004;
 constexpr int kUnknownGoods = 3005;
 constexpr int kFirstDay = 3006;
 }  // namespace ReplyCode
+
+}  // namespace server

@@ -8,6 +8,8 @@
 #include "server/EnvelopeEndpoints.h"
 #include "server/WithdrawalEndpoints.h"
 
+namespace server {
+
 namespace {
 
 using Key = EndpointTable::Key;
@@ -120,3 +122,5 @@ std::string EndpointTable::Problem(const Endpoint& e, const nlohmann::json& body
             return p;
     return "";
 }
+
+}  // namespace server

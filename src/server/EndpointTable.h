@@ -5,6 +5,8 @@
 
 #include "server/EndpointCall.h"
 
+namespace server {
+
 // The 18 paths of the reward server: the keys each request body must carry and the handler
 // that answers it.
 class EndpointTable {
@@ -36,3 +38,5 @@ class EndpointTable {
     // empty.
     static std::string Problem(const Endpoint& e, const nlohmann::json& body);
 };
+
+}  // namespace server

@@ -11,6 +11,8 @@
 #include "server/RewardFormulas.h"
 #include "server/WithdrawalEndpoints.h"
 
+namespace server {
+
 namespace {
 
 constexpr const char* kCoinToday = "coin";
@@ -195,3 +197,5 @@ EndpointReply EnvelopeEndpoints::Incentive(EndpointCall& call) {
     call.store.AddCredit(m.id, call.requestId, "incentive", 0, ingot, 0, call.now, call.day);
     return EndpointReply::Ok(nlohmann::ordered_json::object());
 }
+
+}  // namespace server

@@ -1,6 +1,8 @@
 #pragma once
 #include "server/EndpointCall.h"
 
+namespace server {
+
 // The red-envelope economy: the level envelope's state and wallet, the advert-gated rewards,
 // the online envelope, the cash envelope toward its goal and the ingot incentive.
 class EnvelopeEndpoints {
@@ -23,3 +25,5 @@ class EnvelopeEndpoints {
     // Whether the member is flagged by the anti-fraud rule at this moment.
     static bool Flagged(const EndpointCall& call);
 };
+
+}  // namespace server

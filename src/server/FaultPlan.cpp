@@ -8,6 +8,8 @@
 
 #include "server/FileStamp.h"
 
+namespace server {
+
 namespace {
 
 FaultPlan::Fault::Kind KindOf(const std::string& name, const std::string& at) {
@@ -101,3 +103,5 @@ FaultPlan::Fault FaultPlan::Pick(const std::string& path) {
         return {};
     return fault;
 }
+
+}  // namespace server

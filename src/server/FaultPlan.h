@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+namespace server {
+
 // Faults the server plays on purpose, per path, from a JSON file that is read again whenever
 // it changes:
 //   {"/coin/reward": {"fault": "drop", "rate": 0.5},
@@ -40,3 +42,5 @@ class FaultPlan {
     int64_t stamp_ = -2;
     std::map<std::string, std::pair<double, Fault>> faults_;
 };
+
+}  // namespace server

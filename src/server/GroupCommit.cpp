@@ -1,5 +1,7 @@
 #include "server/GroupCommit.h"
 
+namespace server {
+
 bool GroupCommit::Run(const std::function<bool()>& work) {
     Unit unit;
     unit.work = &work;
@@ -67,3 +69,5 @@ void GroupCommit::RunBatch(const std::vector<Unit*>& batch) {
     for (Unit* u : batch)
         u->committed = committed;
 }
+
+}  // namespace server

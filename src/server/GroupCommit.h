@@ -6,6 +6,8 @@
 
 #include "server/SqlDatabase.h"
 
+namespace server {
+
 // Runs units of work on one SQLite connection from many threads. Each unit runs alone in a
 // savepoint of its own, so that it is kept or undone as a whole, while the units that arrive
 // while a commit is being flushed to disk share the next transaction and so one flush: with
@@ -39,3 +41,5 @@ class GroupCommit {
     std::vector<Unit*> waiting_;  // each on its caller's stack; the caller waits until it is done
     bool running_ = false;        // a thread is running a batch
 };
+
+}  // namespace server

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace server {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -523,3 +525,5 @@ void HttpListener::Sweep() {
     for (uint64_t id : late)
         Close(id);
 }
+
+}  // namespace server

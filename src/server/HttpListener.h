@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace server {
+
 // The reward server's HTTP/1.1 side on 127.0.0.1: one thread reads every connection without
 // blocking (epoll) and hands only complete requests to a pool of workers, so that a client that
 // trickles its request, sends nothing, or sends too much never holds a worker. Each request
@@ -108,3 +110,5 @@ class HttpListener {
     std::vector<Done> done_;
     std::vector<std::thread> workers_;
 };
+
+}  // namespace server

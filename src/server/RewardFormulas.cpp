@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace server {
+
 double RewardFormulas::AdScale(const RewardRules::Envelopes& rules, int64_t adValue) {
     double scale = static_cast<double>(adValue) / rules.ad_value_reference;
     return std::clamp(scale, rules.ad_scale_min, rules.ad_scale_max);
@@ -88,3 +90,5 @@ std::string RewardFormulas::Yuan(int64_t units) {
         s.pop_back();
     return s;
 }
+
+}  // namespace server

@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "server/RewardRules.h"
 
+namespace server {
+
 // The economy's arithmetic, apart from the tables: envelope amounts that shrink as the balance
 // nears the next withdrawal step, the wallet shown with the level envelope, and the cash
 // envelope's fill.
@@ -38,3 +40,5 @@ class RewardFormulas {
     // An amount in 元 as short text: "0.3", "1", "12.35".
     static std::string Yuan(int64_t units);
 };
+
+}  // namespace server

@@ -9,6 +9,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
 
+namespace server {
+
 namespace {
 
 // The first key of `given` that `known` (the rules as written) lacks, as a member path.
@@ -126,3 +128,5 @@ std::string RewardRules::Problem() const {
         return "avatars must be above 0 and nicknames needs at least one name";
     return "";
 }
+
+}  // namespace server

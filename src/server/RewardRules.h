@@ -4,6 +4,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
 
+namespace server {
+
 // The economy of the development reward server: every amount, limit and delay it uses, with
 // the built-in defaults below (also committed as config/reward_rules.json and described in
 // docs/reward-server.md). Amounts are in the game's unit, 10000 = 1 元; times in seconds.
@@ -194,3 +196,5 @@ struct RewardRules {
     // The first value out of range ("cash.share must lie in 0..1"), or empty.
     std::string Problem() const;
 };
+
+}  // namespace server

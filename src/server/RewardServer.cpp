@@ -12,6 +12,8 @@
 #include "server/EndpointTable.h"
 #include "server/EnvelopeEndpoints.h"
 
+namespace server {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -371,3 +373,5 @@ void RewardServer::Stop() {
     if (thread_.joinable())
         thread_.join();
 }
+
+}  // namespace server

@@ -18,6 +18,8 @@
 #include "server/RewardStore.h"
 #include "server/ServerClock.h"
 
+namespace server {
+
 // The development reward server: the 18 POST paths of the game's reward-server client over
 // HTTP on loopback (HttpListener: slow or oversized clients hold no worker), the economy of its
 // rules, each request atomic in a savepoint of its own and answered once its commit is on disk
@@ -104,3 +106,5 @@ class RewardServer {
     std::condition_variable stopped_;
     bool stopping_ = false;
 };
+
+}  // namespace server

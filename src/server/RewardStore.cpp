@@ -4,6 +4,8 @@
 
 #include "engine/LocalClock.h"
 
+namespace server {
+
 namespace {
 
 constexpr const char* kSchema = R"(
@@ -333,3 +335,5 @@ nlohmann::ordered_json RewardStore::Dump(int64_t memberId, int64_t now) {
     }
     return out;
 }
+
+}  // namespace server

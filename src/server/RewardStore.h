@@ -7,6 +7,8 @@
 
 #include "server/SqlDatabase.h"
 
+namespace server {
+
 // The reward server's tables: members with their balances, the ledger of every credit, the
 // withdrawal orders, per-day counters and the replies kept for repeated request ids. Balances
 // can never go below 0 (the schema refuses it). Not thread-safe: the server runs one request's
@@ -151,3 +153,5 @@ class RewardStore {
   private:
     SqlDatabase db_;
 };
+
+}  // namespace server

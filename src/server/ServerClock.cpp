@@ -6,6 +6,8 @@
 
 #include "server/FileStamp.h"
 
+namespace server {
+
 namespace {
 int64_t MachineSeconds() {
     std::time_t t = std::time(nullptr);
@@ -65,3 +67,5 @@ void ServerClock::Hold(const engine::DateTime& at) {
     runs_ = false;
     base_ = at.ToSeconds();
 }
+
+}  // namespace server

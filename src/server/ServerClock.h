@@ -6,6 +6,8 @@
 
 #include "engine/LocalClock.h"
 
+namespace server {
+
 // The reward server's local date and time, by which days begin and end. Three sources: the
 // machine's clock; a fixed start (`--now`) that then runs on in real time; or a clock file
 // holding "YYYY-MM-DDTHH:MM:SS", read again whenever it changes and run on from each reading,
@@ -37,3 +39,5 @@ class ServerClock {
     std::string file_;
     int64_t fileStamp_ = -1;
 };
+
+}  // namespace server

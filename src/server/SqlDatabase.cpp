@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace server {
+
 SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -115,3 +117,5 @@ int SqlDatabase::Run(const std::string& sql, const std::vector<Value>& params) {
 int64_t SqlDatabase::LastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
+
+}  // namespace server

@@ -10,6 +10,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace server {
+
 // One SQLite connection of the reward server: write-ahead log, synchronous=FULL (a committed
 // transaction survives a kill or power loss), and prepared statements kept by their text. Not
 // thread-safe: the owner serialises its use. Failures throw SqlDatabase::Failure.
@@ -61,3 +63,5 @@ class SqlDatabase {
     std::string path_;
     std::map<std::string, sqlite3_stmt*> statements_;
 };
+
+}  // namespace server

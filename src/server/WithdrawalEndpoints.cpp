@@ -10,6 +10,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
 
+namespace server {
+
 namespace {
 
 constexpr const char* kGame = "game";
@@ -253,3 +255,5 @@ EndpointReply WithdrawalEndpoints::LargeMountShow(EndpointCall& call) {
     d.list = std::move(items);
     return EndpointReply::Ok(RecordWriter::Write(d));
 }
+
+}  // namespace server

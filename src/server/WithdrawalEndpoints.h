@@ -5,6 +5,8 @@
 #include "server/EndpointCall.h"
 #include "server/RewardFormulas.h"
 
+namespace server {
+
 // Withdrawals: the options for coins ("/game/…") and for the piggy bank's ingots
 // ("/ingot/…"), orders debited atomically, their history, and the large-withdrawal marquee.
 class WithdrawalEndpoints {
@@ -24,3 +26,5 @@ class WithdrawalEndpoints {
     static RewardStore::Order PlaceOrder(EndpointCall& call, const std::string& kind, int goodsId,
                                          int64_t coin, const std::string& name);
 };
+
+}  // namespace server

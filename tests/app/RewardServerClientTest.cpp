@@ -10,6 +10,9 @@
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 
+using server::RewardRules;
+using server::RewardServer;
+
 namespace {
 
 using Json = nlohmann::json;

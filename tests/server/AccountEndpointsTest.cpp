@@ -4,6 +4,8 @@
 
 #include "server/ServerFixture.h"
 
+using server::RewardRules;
+
 namespace {
 
 using AccountEndpointsTest = ServerFixture;

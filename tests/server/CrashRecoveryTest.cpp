@@ -13,6 +13,9 @@
 #include "server/UnlimitedRules.h"
 #include "support/ScratchDir.h"
 
+using server::RewardServer;
+using server::SqlDatabase;
+
 namespace {
 
 using Json = nlohmann::json;

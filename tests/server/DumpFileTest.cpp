@@ -1,6 +1,9 @@
 #include "server/ServerFixture.h"
 #include "server/SqlDatabase.h"
 
+using server::RewardServer;
+using server::SqlDatabase;
+
 namespace {
 
 using DumpFileTest = ServerFixture;

@@ -1,6 +1,9 @@
 #include "server/RewardFormulas.h"
 #include "server/ServerFixture.h"
 
+using server::RewardFormulas;
+using server::RewardRules;
+
 namespace {
 
 using EnvelopeEndpointsTest = ServerFixture;

@@ -6,6 +6,8 @@
 
 #include "server/ServerFixture.h"
 
+using server::FaultPlan;
+
 namespace {
 
 class FaultPlanTest : public ServerFixture {

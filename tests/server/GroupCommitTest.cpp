@@ -8,6 +8,9 @@
 
 #include "support/ScratchDir.h"
 
+using server::GroupCommit;
+using server::SqlDatabase;
+
 namespace {
 
 std::set<int64_t> Rows(SqlDatabase& db) {

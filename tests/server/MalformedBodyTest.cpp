@@ -1,6 +1,8 @@
 #include "server/ServerFixture.h"
 #include "server/SqlDatabase.h"
 
+using server::SqlDatabase;
+
 namespace {
 
 class MalformedBodyTest : public ServerFixture {

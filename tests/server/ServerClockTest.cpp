@@ -2,6 +2,8 @@
 
 #include "server/ServerFixture.h"
 
+using server::ServerClock;
+
 namespace {
 
 // A server whose clock follows a clock file, as `tapstack server --clock FILE` runs it.

@@ -22,9 +22,9 @@ class ServerFixture : public ::testing::Test {
     }
 
     // (Re)opens the server on the same database with `rules`.
-    void Open(RewardRules rules = {}, std::string faultsFile = "") {
+    void Open(server::RewardRules rules = {}, std::string faultsFile = "") {
         server.reset();
-        RewardServer::Options o;
+        server::RewardServer::Options o;
         o.database = scratch.File("reward.db");
         o.rules = std::move(rules);
         o.faultsFile = std::move(faultsFile);
@@ -37,7 +37,7 @@ class ServerFixture : public ::testing::Test {
         };
         o.threads = 48;
         o.http = http;
-        server = std::make_unique<RewardServer>(o);
+        server = std::make_unique<server::RewardServer>(o);
     }
     // Serves over HTTP on a free loopback port.
     std::string Listen() {
@@ -93,9 +93,9 @@ class ServerFixture : public ::testing::Test {
     }
 
     ScratchDir scratch;
-    HttpListener::Limits http;  // of the next Open
-    std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+    server::HttpListener::Limits http;  // of the next Open
+    std::shared_ptr<server::ServerClock> clock = std::make_shared<server::ServerClock>();
     std::mutex logMutex;
-    std::vector<std::string> logLines;     // the server's request log
-    std::unique_ptr<RewardServer> server;  // declared last: it logs until it is gone
+    std::vector<std::string> logLines;             // the server's request log
+    std::unique_ptr<server::RewardServer> server;  // declared last: it logs until it is gone
 };

@@ -4,8 +4,8 @@
 // Rules that let a long stream of credits and withdrawals run with no limit in the way: no
 // caps, no level interval, no anti-fraud flag, no repeat window, and one cheap option usable
 // without end.
-inline RewardRules UnlimitedRules(int price) {
-    RewardRules r;
+inline server::RewardRules UnlimitedRules(int price) {
+    server::RewardRules r;
     r.envelopes.daily_coin_cap = 1 << 30;
     r.envelopes.level_interval_seconds = 0;
     r.envelopes.pass_bag.daily_times = 1 << 20;

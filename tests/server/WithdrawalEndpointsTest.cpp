@@ -1,5 +1,7 @@
 #include "server/ServerFixture.h"
 
+using server::RewardRules;
+
 namespace {
 
 class WithdrawalEndpointsTest : public ServerFixture {
