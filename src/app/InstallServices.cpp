@@ -136,7 +136,7 @@ void InstallCashScenes(PuzzleServices& puzzle, ShellServices& shell, PostService
     puzzle.goalChanged = [](puzzle::GoalUiElement&, bool completed) {
         CashSceneParts::GoalChanged(completed);
     };
-    puzzle.goalsPopupClosed = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
+    puzzle.goalsPopupClosed = CashScreens::GoalsPopupClosed;
     puzzle.levelWon = CashSceneParts::LevelWon;
     shell.homeSceneStarted = CashSceneParts::HomeSceneStarted;
     shell.levelSceneStarted = CashSceneParts::LevelSceneStarted;

@@ -9,7 +9,9 @@
 #include "cash/withdrawals/WithdrawalRecordItem.h"
 #include "cash/withdrawals/WithdrawalRecordPopup.h"
 #include "cash/withdrawals/WithdrawalSuccessPopup.h"
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "puzzle/GameScene.h"
 
 void CashScreens::Register() {
     WithdrawalHongbaoPopup::Register();
@@ -27,7 +29,7 @@ void CashScreens::StartIn(puzzle::GameScene& scene) {
         engine::Prefs::GetInt("isHongbaoGuideFinish", 0) == 1);
 }
 
-void CashScreens::GoalsPopupClosed() {
-    if (GameSceneCashButtons::instance)
-        GameSceneCashButtons::instance->OpenPiggyBankOfTheDay();
+void CashScreens::GoalsPopupClosed(puzzle::GameScene& scene) {
+    if (auto* buttons = scene.gameObject->GetComponent<GameSceneCashButtons>())
+        buttons->OpenPiggyBankOfTheDay();
 }

@@ -13,5 +13,5 @@ class CashScreens {
     // start steps.
     static void StartIn(puzzle::GameScene& scene);
     // After the level-goals popup: the piggy bank of the day.
-    static void GoalsPopupClosed();
+    static void GoalsPopupClosed(puzzle::GameScene& scene);
 };

@@ -91,7 +91,7 @@ void GameSceneCashButtons::PlaceButtons() {
                             [this] { OnCashButtonPressed(); })
               ->gameObject);
 
-    OnlineHongbao* online = OnlineHongbao::instance;
+    OnlineHongbao* online = gameObject->GetComponent<OnlineHongbao>();
     AnimatedButton* onlineButton = CashUi::HudButton(
         canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"),
         Slot(*scene, 0), [online] { online->OnOnlineHongbaoButtonPressed(); });
@@ -124,9 +124,9 @@ void GameSceneCashButtons::PlaceButtons() {
 
 void GameSceneCashButtons::StartTimedEnvelopes(bool guideFinished) {
     if (guideFinished) {
-        auto start = [] {
-            if (OnlineHongbao::instance)
-                OnlineHongbao::instance->OnlineHongbaoManager();
+        auto start = [online = engine::ComponentRef(gameObject->GetComponent<OnlineHongbao>())] {
+            if (OnlineHongbao* envelope = online.Get())
+                envelope->OnlineHongbaoManager();
             if (CashHongbaoManager::instance)
                 CashHongbaoManager::instance->OpenCashHongbao();
         };

@@ -2,7 +2,7 @@
 #include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
-#include "engine/SingleInstance.h"
+#include "engine/Component.h"
 
 namespace puzzle {
 class GameScene;
@@ -11,8 +11,9 @@ class GameScene;
 // The cash layer's buttons on the game scene and what they open: the red-envelope withdrawal
 // screen, the cash progress, the piggy bank (also opened by itself once a day after the
 // level-goals popup), the online envelope with its countdown, the cash envelope and the floating
-// lucky envelope. Installing it also places the timed envelopes' managers on the scene.
-class GameSceneCashButtons : public engine::SingleInstance<GameSceneCashButtons> {
+// lucky envelope. Installing it also places the timed envelopes' managers on the scene; the
+// buttons and the online envelope live on the scene's object and are reached through it.
+class GameSceneCashButtons : public engine::Behaviour {
   public:
     puzzle::GameScene* scene = nullptr;
 
