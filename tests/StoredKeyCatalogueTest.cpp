@@ -16,6 +16,8 @@
 #include "puzzle/PuzzleStoredKeys.h"
 #include "shell/ShellStoredKeys.h"
 
+using cash::CashStoredKeys;
+
 // Stored files of every earlier version name their entries by these keys: a rename would drop
 // the players' state silently. Each key is pinned here letter for letter, with its type, its
 // default and its owner, and the sources are held to the catalogue both ways.

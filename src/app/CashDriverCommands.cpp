@@ -13,6 +13,13 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using cash::CoinManager;
+using cash::HongbaoGuidePopup;
+using cash::HongbaoLocks;
+using cash::HongbaoPopup;
+using cash::MarqueeBigPopup;
+using cash::WalletModel;
+
 using Json = ScriptDriver::Json;
 
 namespace {

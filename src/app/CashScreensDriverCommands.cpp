@@ -21,6 +21,20 @@
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
 
+using cash::CashHongbaoManager;
+using cash::CashHongbaoPopup;
+using cash::CashWithdrawalPopup;
+using cash::CountDownTextManager;
+using cash::ExplainPopup;
+using cash::FloatHongbaoManager;
+using cash::LoginDays;
+using cash::OnlineHongbao;
+using cash::PiggyBankPopup;
+using cash::WithdrawalHongbaoPopup;
+using cash::WithdrawalRecordItem;
+using cash::WithdrawalRecordPopup;
+using cash::WithdrawalScreen;
+using cash::WithdrawalSuccessPopup;
 using engine::Prefs;
 using Json = ScriptDriver::Json;
 

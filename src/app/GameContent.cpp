@@ -6,6 +6,8 @@
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
+using cash::RegisterCashContent;
+
 void RegisterAllContent() {
     RegisterShellContent();
     RegisterPuzzleContent();

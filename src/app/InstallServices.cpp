@@ -36,6 +36,20 @@
 #include "shell/TouchManager.h"
 #include "ui/UiServices.h"
 
+using cash::CashHongbaoManager;
+using cash::CashRewardPopup;
+using cash::CashSceneParts;
+using cash::CashScreens;
+using cash::CashServices;
+using cash::CheatUser;
+using cash::CoinManager;
+using cash::FloatHongbaoManager;
+using cash::GameSceneCash;
+using cash::HongbaoLocks;
+using cash::ToastPopup;
+using cash::WalletModel;
+using cash::WalletOrders;
+using cash::WLMSManager;
 using puzzle::PuzzleServices;
 
 namespace {

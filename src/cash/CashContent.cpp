@@ -14,6 +14,8 @@
 #include "shell/HomeScene.h"
 #include "shell/LevelScene.h"
 
+namespace cash {
+
 namespace {
 // The map's balance strip: just under its top bar (120 high at the top of the 1280 canvas).
 constexpr float kMapBalancesY = 492;
@@ -59,3 +61,5 @@ void CashSceneParts::RequestGaveUp(const GaveUpRequest& gaveUp) {
     if (GameSceneCash::instance)
         GameSceneCash::instance->RequestGaveUp(gaveUp.path);
 }
+
+}  // namespace cash

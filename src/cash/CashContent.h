@@ -7,6 +7,8 @@ namespace puzzle {
 class GameScene;
 }
 
+namespace cash {
+
 // Registers the cash layer's templates.
 void RegisterCashContent();
 
@@ -25,3 +27,5 @@ struct CashSceneParts {
     // Each part with a request of its own in flight learns that no reply will come.
     static void RequestGaveUp(const GaveUpRequest& gaveUp);
 };
+
+}  // namespace cash

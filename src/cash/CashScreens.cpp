@@ -13,6 +13,8 @@
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 
+namespace cash {
+
 void CashScreens::Register() {
     WithdrawalHongbaoPopup::Register();
     WithdrawalSuccessPopup::Register();
@@ -33,3 +35,5 @@ void CashScreens::GoalsPopupClosed(puzzle::GameScene& scene) {
     if (auto* buttons = scene.gameObject->GetComponent<GameSceneCashButtons>())
         buttons->OpenPiggyBankOfTheDay();
 }
+
+}  // namespace cash

@@ -4,6 +4,8 @@ namespace puzzle {
 class GameScene;
 }
 
+namespace cash {
+
 // The withdrawal screens, the timed envelopes and the piggy bank: their templates, and their
 // part of the game scene's start and of the close of its level-goals popup.
 class CashScreens {
@@ -15,3 +17,5 @@ class CashScreens {
     // After the level-goals popup: the piggy bank of the day.
     static void GoalsPopupClosed(puzzle::GameScene& scene);
 };
+
+}  // namespace cash

@@ -8,6 +8,8 @@
 #include "cash/wallet/LoginDays.h"
 #include "cash/withdrawals/WithdrawalScreen.h"
 
+namespace cash {
+
 using engine::StoredKey;
 using engine::StoredType;
 
@@ -53,3 +55,5 @@ engine::StoredKeys CashStoredKeys() {
     };
     return kKeys;
 }
+
+}  // namespace cash

@@ -20,6 +20,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::GameObject;
 using engine::Vec2;
 
@@ -191,3 +193,5 @@ GameObject* CashTemplates::PlaceBalanceDisplay(GameObject* canvas, float y) {
         UiFactory::Label(bar, "CurrentCashCount", "", {180, 44}, {218, 0}, 26);
     return bar;
 }
+
+}  // namespace cash

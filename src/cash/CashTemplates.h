@@ -4,6 +4,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace cash {
+
 // The templates of the cash layer's popups ("Hongbao/…") and the balance display that the
 // cash layer places on the game scene.
 class CashTemplates {
@@ -13,3 +15,5 @@ class CashTemplates {
     // centre line at `y`; returns its object.
     static engine::GameObject* PlaceBalanceDisplay(engine::GameObject* canvas, float y);
 };
+
+}  // namespace cash

@@ -8,6 +8,10 @@
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
 
+using cash::CashServices;
+using cash::GameSceneCash;
+using cash::HongbaoLocks;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "cash/envelopes/HongbaoPopup.h"
 #include "cash/scene/GameSceneCash.h"
 
+using cash::GameSceneCash;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -18,6 +18,9 @@
 #include "engine/World.h"
 #include "support/ScratchDir.h"
 
+using cash::MarqueeBigPopup;
+using cash::WLMSManager;
+
 using Json = ScriptDriver::Json;
 
 namespace {

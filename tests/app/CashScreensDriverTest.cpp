@@ -13,6 +13,9 @@
 #include "engine/World.h"
 #include "support/LocalServer.h"
 
+using cash::MarqueeBigPopup;
+using cash::PiggyBankPopup;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -12,7 +12,7 @@ inline std::vector<std::string> MarqueeLines() {
     std::vector<std::string> lines;
     if (engine::GameObject* canvas = engine::World::Get().FindByName("Canvas"))
         for (const auto& child : canvas->Children())
-            if (const auto* line = child->GetComponent<MarqueeBigPopup>())
+            if (const auto* line = child->GetComponent<cash::MarqueeBigPopup>())
                 lines.push_back(line->TipText_1->text);
     return lines;
 }

@@ -12,6 +12,8 @@
 #include "cash/marquee/MarqueeBigPopup.h"
 #include "support/ScratchDir.h"
 
+using cash::MarqueeBigPopup;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 void CashHongbaoManager::OpenCashHongbao() {
@@ -45,3 +47,5 @@ bool CashHongbaoManager::showCashHongbaoPopup() {
                                            });
     return true;
 }
+
+}  // namespace cash

@@ -9,6 +9,8 @@ namespace puzzle {
 class GameScene;
 }
 
+namespace cash {
+
 // The cash envelope of the game scene: its uses left and cool-down come from "/envelopes/info"
 // at each scene start; the cool-down runs down once a second; the goal hook offers the
 // envelope while uses are left and no cool-down runs.
@@ -34,3 +36,5 @@ class CashHongbaoManager : public engine::SingleInstance<CashHongbaoManager> {
   private:
     engine::TaskHandle coolDown_;
 };
+
+}  // namespace cash

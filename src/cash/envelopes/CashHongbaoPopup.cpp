@@ -23,6 +23,8 @@
 #include "ui/BaseScene.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -137,3 +139,5 @@ void CashHongbaoPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

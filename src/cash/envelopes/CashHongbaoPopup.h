@@ -10,6 +10,8 @@ class Text;
 }
 class BaseScene;
 
+namespace cash {
+
 // The cash envelope (template "Hongbao/CashHongbaoPopup"): its cover amount, an open button that
 // plays a rewarded video and then shows the cash progress toward 200 元, and a close button.
 // Offered at a goal's completion it holds the end-of-level locks until the player is done.
@@ -33,3 +35,5 @@ class CashHongbaoPopup : public CashRewardPopup {
 
     static void Register();
 };
+
+}  // namespace cash

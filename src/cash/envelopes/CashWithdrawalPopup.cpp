@@ -18,6 +18,8 @@
 #include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 
 const engine::Vec2 kSize{620, 820};
@@ -126,3 +128,5 @@ void CashWithdrawalPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

@@ -10,6 +10,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace cash {
+
 class SliderBar;
 
 // The cash progress toward 200 元 (template "Hongbao/CashWithdrawalPopup"): after a cash
@@ -53,3 +56,5 @@ class CashWithdrawalPopup : public CashRewardPopup {
     void ShowLastKnown();
     bool filled_ = false;
 };
+
+}  // namespace cash

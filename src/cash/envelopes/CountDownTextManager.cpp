@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -54,3 +56,5 @@ engine::Task CountDownTextManager::CountDown(CountDownTextManager* self) {
             self->Callback();
     }
 }
+
+}  // namespace cash

@@ -10,6 +10,8 @@ namespace engine {
 class Text;
 }
 
+namespace cash {
+
 // The online envelope's countdown on the game scene: once a second it shows the seconds left in
 // "OnlineHongbaoCountDown" as "mm:ss" (or "hh:mm:ss" from an hour on), lowers the stored value
 // and runs its callback when it reaches 0. The text shows the value before the decrement, so the
@@ -40,3 +42,5 @@ class CountDownTextManager : public engine::SingleInstance<CountDownTextManager>
     engine::TaskHandle task_;
     uint64_t textOwner_ = 0;
 };
+
+}  // namespace cash

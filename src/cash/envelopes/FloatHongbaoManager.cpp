@@ -9,6 +9,8 @@
 #include "engine/Prefs.h"
 #include "ui/BaseScene.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 void FloatHongbaoManager::setSelfShow() {
@@ -54,3 +56,5 @@ void FloatHongbaoManager::enableLuckyHongbao(const UserCornucopiaData& data) {
             popup->onClose.push_back([] { HongbaoLocks::ReleaseHeld(); });
         });
 }
+
+}  // namespace cash

@@ -4,6 +4,8 @@
 
 class BaseScene;
 
+namespace cash {
+
 // The lucky envelope: a second chance for a level envelope that was closed unopened. Its own
 // scene object is the floating envelope of the game scene, shown while "LastLevelNotOpenReward"
 // arms it; pressing it, or a goal's completion, asks the server whether the envelope may open.
@@ -24,3 +26,5 @@ class FloatHongbaoManager : public engine::SingleInstance<FloatHongbaoManager> {
     // envelope), else releases the locks.
     void enableLuckyHongbao(const UserCornucopiaData& data);
 };
+
+}  // namespace cash

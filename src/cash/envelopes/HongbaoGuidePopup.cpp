@@ -12,6 +12,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+namespace cash {
+
 using engine::GameObject;
 using engine::Prefs;
 
@@ -207,3 +209,5 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
         slider->Set(slider->maxValue, reward.coin);
     stepTwo();
 }
+
+}  // namespace cash

@@ -13,6 +13,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace cash {
+
 class SliderBar;
 
 // The steps of the first-time guide, as stored under "GuideStep".
@@ -90,3 +93,5 @@ class HongbaoGuidePopup : public CashRewardPopup {
     // Step one's free reward was asked for and may have been credited.
     bool freeRewardSpent_ = false;
 };
+
+}  // namespace cash

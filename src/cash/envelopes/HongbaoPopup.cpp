@@ -20,6 +20,8 @@
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 
+namespace cash {
+
 using engine::GameObject;
 using engine::Prefs;
 
@@ -214,3 +216,5 @@ void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
             withdrawal->onClose.push_back(showAgain);
         });
 }
+
+}  // namespace cash

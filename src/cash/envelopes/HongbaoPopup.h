@@ -12,6 +12,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+namespace cash {
+
 class SliderBar;
 
 // The red-envelope popup that every in-game envelope shares (template "Hongbao/HongbaoPopup"):
@@ -83,3 +86,5 @@ class HongbaoPopup : public CashRewardPopup {
     // a second reward.
     bool rewardRequested_ = false;
 };
+
+}  // namespace cash

@@ -14,6 +14,8 @@
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 void OnlineHongbao::ShowButton(bool shown) {
@@ -114,3 +116,5 @@ void OnlineHongbao::OnOnlineHongbaoButtonPressed() {
             };
         });
 }
+
+}  // namespace cash

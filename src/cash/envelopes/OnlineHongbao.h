@@ -9,6 +9,8 @@ class Text;
 }  // namespace engine
 class BaseScene;
 
+namespace cash {
+
 // The online envelope of the game scene: a button with a countdown. When the countdown has run
 // out (and uses are left) the button opens the envelope popup in online mode; after the reward a
 // pause runs, then the server is asked for the next countdown. The countdown and the pause
@@ -44,3 +46,5 @@ class OnlineHongbao : public engine::Behaviour {
 
     engine::TaskHandle pause_;
 };
+
+}  // namespace cash

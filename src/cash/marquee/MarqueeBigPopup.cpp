@@ -24,6 +24,8 @@
 #include "puzzle/GameScene.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::GameObject;
 using engine::Vec3;
 
@@ -239,3 +241,5 @@ void MarqueeBigPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

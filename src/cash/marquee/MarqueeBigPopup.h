@@ -18,6 +18,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace cash {
+
 // One line of the withdrawal marquee (template "Hongbao/MarqueeBigPopup", placed under
 // "Canvas"): "a player (name masked after its first character) withdrew so much", with an
 // avatar downloaded from the line's address. It slides from StartPlace to FinishPlace, rests
@@ -86,3 +88,5 @@ class MarqueeBigPopup : public engine::Behaviour {
     engine::ComponentRef<BaseScene> scene_;
     engine::Canvas* canvas_ = nullptr;
 };
+
+}  // namespace cash

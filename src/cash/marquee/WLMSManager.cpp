@@ -2,6 +2,8 @@
 
 #include "engine/Prefs.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 thread_local WLMSManager* WLMSManager::instance = nullptr;
@@ -36,3 +38,5 @@ void WLMSManager::setGame() {
 void WLMSManager::setOther() {
     WLMSInterval(static_cast<float>(Prefs::GetInt("other_wb_interval", kOtherDefault)));
 }
+
+}  // namespace cash

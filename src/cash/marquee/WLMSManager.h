@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace cash {
+
 // The marquee's interval between large-withdrawal requests, in seconds ("WLMSInterval"): the
 // in-game value ("game_wb_interval", default 20) or the one while a cash-reward popup is open
 // ("other_wb_interval", default 10).
@@ -20,3 +22,5 @@ class WLMSManager : public engine::Behaviour {
     void setGame();
     void setOther();
 };
+
+}  // namespace cash

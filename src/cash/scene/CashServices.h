@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Services.h"
 
+namespace cash {
+
 class GameSceneCash;
 
 // What the game scene's cash part reaches of the timed-envelope managers beside it: the
@@ -14,3 +16,5 @@ struct CashServices : engine::ServiceTable {
     engine::Service<bool(GameSceneCash& scene)> showCashHongbaoPopup{*this, "showCashHongbaoPopup"};
     engine::Service<bool(GameSceneCash& scene)> openLuckyHongbao{*this, "openLuckyHongbao"};
 };
+
+}  // namespace cash

@@ -21,6 +21,8 @@
 #include "puzzle/GameScene.h"
 #include "shell/TapstackManager.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -184,3 +186,5 @@ engine::Task GameSceneCash::MarqueeCountDown() {
 void GameSceneCash::WLMS(const WithdrawLargeMountShowData& data) {
     MarqueeBigPopup::Show(data);
 }
+
+}  // namespace cash

@@ -18,6 +18,8 @@ class GameScene;
 class GoalUiElement;
 }  // namespace puzzle
 
+namespace cash {
+
 // The cash-reward layer of the running game scene, attached to the scene's object when the
 // scene starts with the cash-reward switch on: the visitor login, the server's cornucopia state
 // with its seconds counter, the balances, the level envelope after a win, the first-time guide,
@@ -106,3 +108,5 @@ std::function<void(const Record&)> GameSceneCash::Bound(
             (instance->*handler)(record);
     };
 }
+
+}  // namespace cash

@@ -30,6 +30,8 @@
 #include "ui/Bobbing.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::GameObject;
 using engine::Vec2;
 
@@ -207,3 +209,5 @@ void GameSceneCashButtons::OnLuckyButtonPressed() {
     scene->OpenPopup<HongbaoPopup>(
         HongbaoPopup::kTemplate, [](HongbaoPopup* popup) { popup->LevelOrLuckyBackground(false); });
 }
+
+}  // namespace cash

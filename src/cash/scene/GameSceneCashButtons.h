@@ -8,6 +8,8 @@ namespace puzzle {
 class GameScene;
 }
 
+namespace cash {
+
 // The cash layer's buttons on the game scene and what they open: the red-envelope withdrawal
 // screen, the cash progress, the piggy bank (also opened by itself once a day after the
 // level-goals popup), the online envelope with its countdown, the cash envelope and the floating
@@ -39,3 +41,5 @@ class GameSceneCashButtons : public engine::Behaviour {
     // The touch guard is free and the cash-reward switch on; the guard is taken.
     static bool TakeTouch();
 };
+
+}  // namespace cash

@@ -4,6 +4,8 @@
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -61,3 +63,5 @@ bool GameSceneCash::CashLevelQualifies(int level) {
         return level % interval == 0;
     return level % interval == 2;
 }
+
+}  // namespace cash

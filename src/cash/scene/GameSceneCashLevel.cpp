@@ -8,6 +8,8 @@
 #include "puzzle/GameScene.h"
 #include "shell/TapstackManager.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 void GameSceneCash::enableLevelHongbao(const UserCornucopiaData& data) {
@@ -91,3 +93,5 @@ void GameSceneCash::OpenWinPopup() {
     if (scene)
         scene->OpenWinPopup();
 }
+
+}  // namespace cash

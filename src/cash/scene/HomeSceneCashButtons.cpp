@@ -17,6 +17,8 @@
 #include "shell/HomeScene.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 using engine::Texts;
 using engine::Vec2;
@@ -111,3 +113,5 @@ void HomeSceneCashButtons::recordLogin(const WechatLoginData& data) {
         Prefs::SetString("localToken", data.data->token);
     Prefs::SetInt("isLogined", Prefs::GetString("localToken", "0") != "0" ? 1 : 0);
 }
+
+}  // namespace cash

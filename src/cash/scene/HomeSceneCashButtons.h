@@ -4,6 +4,8 @@
 
 class HomeScene;
 
+namespace cash {
+
 // The cash layer's buttons on the home screen: each envelope, guide, withdrawal and piggy-bank
 // button opens its cash popup directly, without asking the server first; the request button
 // sends the visitor login and keeps its token, the user-info button sends the user-information
@@ -27,3 +29,5 @@ class HomeSceneCashButtons : public engine::Behaviour {
   private:
     void PlaceButtons();
 };
+
+}  // namespace cash

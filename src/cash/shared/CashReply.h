@@ -3,6 +3,8 @@
 
 #include "cash/shared/ToastPopup.h"
 
+namespace cash {
+
 // What the cash layer's handlers ask of a reply before they use its data: a reply with code 0
 // and its "data" part. Any other reply changes nothing. The server's message reaches the player
 // as the request machinery's toast for a flagged player ("af_switch" 0) only; a refusal the
@@ -24,3 +26,5 @@ class CashReply {
             ToastPopup::Show(text);
     }
 };
+
+}  // namespace cash

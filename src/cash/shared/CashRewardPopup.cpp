@@ -7,6 +7,8 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+namespace cash {
+
 thread_local int CashRewardPopup::openCount_ = 0;
 
 bool CashRewardPopup::AnyOpen() {
@@ -57,3 +59,5 @@ void CashRewardPopup::SetShown(engine::GameObject* obj, bool shown) {
     if (obj)
         obj->SetActive(shown);
 }
+
+}  // namespace cash

@@ -7,6 +7,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace cash {
+
 // The base of the cash layer's popups: while one is open the marquee asks the server at its
 // "other" interval, and at its "game" interval again once it closes. Each observes the wallet
 // model while it lives.
@@ -39,11 +41,17 @@ class CashRewardPopup : public Popup {
     bool counted_ = false;
 };
 
+}  // namespace cash
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
+
+namespace cash {
 
 template <typename T>
 T* CashRewardPopup::Alive(uint64_t id) {
     engine::GameObject* obj = engine::World::Get().FindById(id);
     return obj && !obj->MarkedForDestroy() ? obj->GetComponent<T>() : nullptr;
 }
+
+}  // namespace cash

@@ -6,6 +6,8 @@
 #include "cash/shared/YuanText.h"
 #include "engine/Texts.h"
 
+namespace cash {
+
 namespace {
 
 std::string Fixed(double value, int decimals) {
@@ -106,3 +108,5 @@ std::string CashTexts::AsText(const std::string& serverText) {
         text += ch == '<' ? std::string("\uFF1C") : std::string(1, ch);
     return text;
 }
+
+}  // namespace cash

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace cash {
+
 // The texts of the withdrawal screens, the piggy bank and the cash-progress screen, in the
 // interface's language (amounts stay in 元). Amounts are in the cash layer's unit: 10000 stand
 // for 1 元.
@@ -50,3 +52,5 @@ class CashTexts {
     // An amount followed by the unit: "{0}元".
     static std::string Yuan(const std::string& amount);
 };
+
+}  // namespace cash

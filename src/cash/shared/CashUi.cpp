@@ -6,6 +6,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kCloseSize{72, 72};
 constexpr float kCloseInset = 48;
@@ -52,3 +54,5 @@ void CashUi::ShowWaiting(engine::GameObject* button, bool waiting) {
     if (auto* image = button ? button->GetComponent<engine::Image>() : nullptr)
         image->color.a = waiting ? kWaitingAlpha : 1.0f;
 }
+
+}  // namespace cash

@@ -11,6 +11,8 @@ class Text;
 }  // namespace engine
 class AnimatedButton;
 
+namespace cash {
+
 // Parts shared by the cash layer's popup templates.
 class CashUi {
   public:
@@ -31,3 +33,5 @@ class CashUi {
     static engine::Text* LeftLabel(engine::GameObject* parent, const std::string& name,
                                    engine::Vec2 size, engine::Vec2 position, int fontSize);
 };
+
+}  // namespace cash

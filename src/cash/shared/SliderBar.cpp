@@ -5,6 +5,8 @@
 
 #include "engine/Image.h"
 
+namespace cash {
+
 void SliderBar::Set(double maximum, double current) {
     maxValue = maximum;
     value = current;
@@ -17,3 +19,5 @@ float SliderBar::Fraction() const {
         return 0;
     return static_cast<float>(std::clamp(value / maxValue, 0.0, 1.0));
 }
+
+}  // namespace cash

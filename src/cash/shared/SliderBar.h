@@ -5,6 +5,8 @@ namespace engine {
 class Image;
 }
 
+namespace cash {
+
 // A bar with a maximum and a value: its fill picture shows value / maximum, kept within 0…1.
 class SliderBar : public engine::Component {
   public:
@@ -16,3 +18,5 @@ class SliderBar : public engine::Component {
     // The shown part, 0…1 (0 for a maximum of 0 or less).
     float Fraction() const;
 };
+
+}  // namespace cash

@@ -8,6 +8,8 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 
+namespace cash {
+
 using namespace engine;
 
 void ToastPopup::Start() {
@@ -49,3 +51,5 @@ void ToastPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

@@ -5,6 +5,8 @@
 #include "engine/Task.h"
 #include "engine/Text.h"
 
+namespace cash {
+
 // A short message over the scene (template "Hongbao/ToastPopup", placed under "Canvas"): it
 // removes itself 2 seconds after it starts.
 class ToastPopup : public engine::Behaviour {
@@ -27,3 +29,5 @@ class ToastPopup : public engine::Behaviour {
   private:
     static engine::Task RemoveLater(engine::GameObject* self);
 };
+
+}  // namespace cash

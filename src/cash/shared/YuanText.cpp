@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace cash {
+
 std::string YuanText::FromTenThousandths(long long amount) {
     const bool negative = amount < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(amount)
@@ -22,3 +24,5 @@ std::string YuanText::FromHundredths(long long amount) {
                   magnitude / 100, magnitude % 100);
     return text;
 }
+
+}  // namespace cash

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace cash {
+
 // Amounts of money as the cash layer shows them: two decimals of 元, the rest cut off (so 0.2978元
 // shows as 0.29, never as the 0.30 an option of 3000 would need), worked out on whole numbers
 // so that no binary fraction shows through.
@@ -11,3 +13,5 @@ class YuanText {
     // An amount in 1/100 元 (the marquee's unit), e.g. 123456 → "1234.56".
     static std::string FromHundredths(long long amount);
 };
+
+}  // namespace cash

@@ -2,6 +2,8 @@
 
 #include "engine/Prefs.h"
 
+namespace cash {
+
 thread_local CheatUser* CheatUser::instance = nullptr;
 
 namespace {
@@ -24,3 +26,5 @@ int CheatUser::AFSwitch() const {
 void CheatUser::AFSwitch(int value) {
     engine::Prefs::SetInt(kKey, value);
 }
+
+}  // namespace cash

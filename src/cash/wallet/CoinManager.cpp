@@ -2,6 +2,8 @@
 
 #include "shell/CryptoPrefs.h"
 
+namespace cash {
+
 namespace {
 constexpr const char* kHongbao = "CurrentHongbaoCount";
 constexpr const char* kIngot = "CurrentIngotCount";
@@ -31,3 +33,5 @@ float CoinManager::CurrentCashCount() {
 void CoinManager::CurrentCashCount(float value) {
     CryptoPrefs::SetFloat(kCash, value);
 }
+
+}  // namespace cash

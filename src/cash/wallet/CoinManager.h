@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/SingleInstance.h"
 
+namespace cash {
+
 // The player's three balances, kept in the enciphered settings store under their plain key
 // names and read from and written to it on each access. Units: 10000 stand for 1 元.
 class CoinManager : public engine::SingleInstance<CoinManager> {
@@ -15,3 +17,5 @@ class CoinManager : public engine::SingleInstance<CoinManager> {
     static float CurrentCashCount();
     static void CurrentCashCount(float value);
 };
+
+}  // namespace cash

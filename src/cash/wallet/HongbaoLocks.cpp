@@ -4,6 +4,8 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 bool HongbaoLocks::GateOpen() {
@@ -46,3 +48,5 @@ void HongbaoLocks::Reset() {
         Prefs::SetInt(kOffer, 0);
     WalletModel::Get().Changed();
 }
+
+}  // namespace cash

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace cash {
+
 // The two stored locks shared by the goal hook, the envelope popups, the request machinery and
 // the end-of-level check: the end-check gate "CanICheckEndGame" (while 0 the check returns at
 // once) and the offer lock "CanIPopupSomeHOngbao" (1 while an envelope offered at a goal's
@@ -24,3 +26,5 @@ class HongbaoLocks {
     // left by an earlier level cannot hold the next one.
     static void Reset();
 };
+
+}  // namespace cash

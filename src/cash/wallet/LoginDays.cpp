@@ -5,6 +5,8 @@
 
 #include "engine/Prefs.h"
 
+namespace cash {
+
 using engine::DateTime;
 using engine::Prefs;
 
@@ -62,3 +64,5 @@ bool LoginDays::TakeAutomaticOpening(int level) {
     Prefs::SetInt(kPiggyBankOpenTime, Prefs::GetInt(kPiggyBankOpenTime, 0) + 1);
     return level > 1;
 }
+
+}  // namespace cash

@@ -4,6 +4,8 @@
 
 #include "engine/LocalClock.h"
 
+namespace cash {
+
 // The login-day bookkeeping of the game-scene starts and the piggy bank's day rules. The bank
 // can be emptied once a day, never on the day of the first login: it is open when the last
 // start of an earlier day ("LoginYesterday") lies before the latest start ("LoginToday") on
@@ -47,3 +49,5 @@ class LoginDays {
     // `date`.
     static bool OtherDate(const char* key, const char* dayKey, const engine::DateTime& date);
 };
+
+}  // namespace cash

@@ -7,6 +7,8 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Text.h"
 
+namespace cash {
+
 void UserCoinInfoManager::Start() {
     ticket_ = WalletModel::Get().Observe([this] { refreshUserCoinInfo(); });
     refreshUserCoinInfo();
@@ -45,3 +47,5 @@ std::string UserCoinInfoManager::CashText(float count) {
     return CashTexts::Yuan(
         YuanText::FromTenThousandths(std::isfinite(count) ? std::llround(count) : 0));
 }
+
+}  // namespace cash

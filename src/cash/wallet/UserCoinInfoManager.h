@@ -7,6 +7,8 @@ namespace engine {
 class Text;
 }
 
+namespace cash {
+
 // The balance display of the game scene: red-envelope coins and the cash balance in 元, the
 // ingots as a whole number, rewritten from the wallet model whenever it changes.
 class UserCoinInfoManager : public engine::SingleInstance<UserCoinInfoManager> {
@@ -30,3 +32,5 @@ class UserCoinInfoManager : public engine::SingleInstance<UserCoinInfoManager> {
   private:
     int ticket_ = 0;
 };
+
+}  // namespace cash

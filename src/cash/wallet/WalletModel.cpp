@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
+namespace cash {
+
 namespace {
 
 constexpr const char* kGuideStep = "GuideStep";
@@ -233,3 +235,5 @@ void WalletModel::Reset() {
     confirmedOrders_.clear();
     Changed();
 }
+
+}  // namespace cash

@@ -9,6 +9,8 @@
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameUserInfoData.h"
 
+namespace cash {
+
 // The one owner of the player's money on the client: the three balances as the server last
 // confirmed them (kept in CoinManager's stored keys), the money actions in flight (which reward,
 // order or binding, with its request id), the guide's step and the two level locks, and a
@@ -110,3 +112,5 @@ class WalletModel {
     std::vector<std::pair<int, Listener>> listeners_;
     int nextTicket_ = 1;
 };
+
+}  // namespace cash

@@ -11,6 +11,8 @@
 #include "cash/shared/CashTexts.h"
 #include "engine/Log.h"
 
+namespace cash {
+
 namespace {
 
 // What the orders of one kind know in this run.
@@ -213,3 +215,5 @@ void WalletOrders::End(Action kind, const Outcome& outcome) {
 void WalletOrders::Reset() {
     Books() = {};
 }
+
+}  // namespace cash

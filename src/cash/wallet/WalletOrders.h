@@ -8,6 +8,8 @@
 #include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "cash/wallet/WalletModel.h"
 
+namespace cash {
+
 // The withdrawal orders of the wallet model, red envelope and piggy bank alike. One order of a
 // kind is in flight at a time. An order is never sent twice blindly: when its request may have
 // reached the server without a readable reply (time-out, connection lost after sending,
@@ -53,3 +55,5 @@ class WalletOrders {
     static void End(Action kind, const Outcome& outcome);
     static void AskOrders(Action kind, std::function<void(const GameOrdersData&)> reply);
 };
+
+}  // namespace cash

@@ -7,6 +7,8 @@
 #include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 
 const engine::Vec2 kSize{660, 860};
@@ -41,3 +43,5 @@ void ExplainPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

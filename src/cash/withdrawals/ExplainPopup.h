@@ -7,6 +7,8 @@ namespace engine {
 class Text;
 }
 
+namespace cash {
+
 // The rules popup (template "Hongbao/ExplainPopup"): the piggy bank's rules (text 1) or the
 // red-envelope withdrawal's (text 2); its confirm button closes it.
 class ExplainPopup : public CashRewardPopup {
@@ -24,3 +26,5 @@ class ExplainPopup : public CashRewardPopup {
 
     static void Register();
 };
+
+}  // namespace cash

@@ -15,6 +15,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -95,3 +97,5 @@ void PiggyBankPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

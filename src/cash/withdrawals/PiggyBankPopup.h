@@ -9,6 +9,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace cash {
+
 // The piggy bank (template "Hongbao/PiggyBankPopup"): the ingot balance and the options of the
 // last "/ingot/goods" reply. One withdrawal a day, never on the day of the first login: when
 // the bank is closed the tomorrow button stands in for the withdraw button.
@@ -41,3 +43,5 @@ class PiggyBankPopup : public WithdrawalScreen {
     void ShowButtons(bool open);
     size_t OptionCount() const;
 };
+
+}  // namespace cash

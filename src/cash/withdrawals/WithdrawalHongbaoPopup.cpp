@@ -16,6 +16,8 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{680, 1000};
 }
@@ -93,3 +95,5 @@ void WithdrawalHongbaoPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

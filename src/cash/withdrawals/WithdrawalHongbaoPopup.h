@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/withdrawals/WithdrawalScreen.h"
 
+namespace cash {
+
 // The red-envelope withdrawal screen (template "Hongbao/WithdrawalHongbaoPopup"): the options of
 // the last "/game/goods" reply with their uses left today, the withdraw button (binding first,
 // then the order), the rules, the order history and the agreement and privacy pages.
@@ -36,3 +38,5 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     // The option count text of toggle `index`.
     void ShowUsesLeft(size_t index);
 };
+
+}  // namespace cash

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace cash {
+
 // The four texts of one row of the order history.
 struct WithdrawalRecordData {
     std::string TypeText;
@@ -8,3 +10,5 @@ struct WithdrawalRecordData {
     std::string ResultText;
     std::string CashText;
 };
+
+}  // namespace cash

@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{580, WithdrawalRecordItem::kHeight - 8};
 }
@@ -38,3 +40,5 @@ void WithdrawalRecordItem::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

@@ -7,6 +7,8 @@ namespace engine {
 class Text;
 }
 
+namespace cash {
+
 // One row of the order history (template "Hongbao/WithdrawalRecordItem"): the option's name,
 // the order's time, its status and its amount.
 class WithdrawalRecordItem : public engine::Behaviour {
@@ -26,3 +28,5 @@ class WithdrawalRecordItem : public engine::Behaviour {
 
     static void Register();
 };
+
+}  // namespace cash

@@ -11,6 +11,8 @@
 #include "ui/ScrollRect.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{660, 900};
 const engine::Vec2 kView{600, 680};
@@ -69,3 +71,5 @@ void WithdrawalRecordPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

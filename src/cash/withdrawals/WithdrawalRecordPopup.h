@@ -9,6 +9,8 @@ class GameObject;
 }
 class ScrollRect;
 
+namespace cash {
+
 // The order history (template "Hongbao/WithdrawalRecordPopup"): one row per order of the reply,
 // in reply order, in a list that scrolls when it is longer than the view; rows outside the view
 // are hidden.
@@ -29,3 +31,5 @@ class WithdrawalRecordPopup : public CashRewardPopup {
     // Shows the rows that lie inside the view.
     void ShowRowsInView();
 };
+
+}  // namespace cash

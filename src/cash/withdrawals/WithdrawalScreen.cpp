@@ -23,6 +23,8 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 using engine::Prefs;
 
 namespace {
@@ -317,3 +319,5 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
                       {kSideButtonX, top - 150}, [this] { OnWithdrawalRecordButtonPressed(); });
     CashUi::CloseButton(root, size, [this] { OnCloseButtonPressed(); });
 }
+
+}  // namespace cash

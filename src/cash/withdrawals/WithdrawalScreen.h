@@ -20,6 +20,8 @@ class Text;
 }  // namespace engine
 class Toggle;
 
+namespace cash {
+
 // What the red-envelope withdrawal screen and the piggy bank share: the balance texts, one
 // toggle per withdrawal option, the checks of the withdraw button in their order, the wallet
 // binding, the order and what follows a confirmed one (balance lowered, success popup, the
@@ -125,3 +127,5 @@ class WithdrawalScreen : public CashRewardPopup {
     void BuildCommon(engine::GameObject* root, engine::Vec2 size, bool withCounts,
                      const std::string& balanceIcon);
 };
+
+}  // namespace cash

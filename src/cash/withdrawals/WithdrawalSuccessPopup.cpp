@@ -7,6 +7,8 @@
 #include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
+namespace cash {
+
 namespace {
 const engine::Vec2 kSize{600, 640};
 constexpr float kBelowMarquee = -90;
@@ -33,3 +35,5 @@ void WithdrawalSuccessPopup::Register() {
         return obj;
     });
 }
+
+}  // namespace cash

@@ -5,6 +5,8 @@ namespace engine {
 class Text;
 }
 
+namespace cash {
+
 // The popup after a confirmed withdrawal order (template "Hongbao/WithdrawalSuccessPopup"): the
 // amount withdrawn, in 元.
 class WithdrawalSuccessPopup : public CashRewardPopup {
@@ -17,3 +19,5 @@ class WithdrawalSuccessPopup : public CashRewardPopup {
 
     static void Register();
 };
+
+}  // namespace cash

@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using cash::CountDownTextManager;
 using engine::Prefs;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "cash/envelopes/HongbaoPopup.h"
 
+using cash::HongbaoPopup;
+
 // Each mode's labels and reward event id, chosen from the flags as they stand.
 TEST(CashLevelEnvelope, EachModeHasItsLabels) {
     struct Case {

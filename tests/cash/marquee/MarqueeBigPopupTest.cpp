@@ -4,6 +4,8 @@
 
 #include "cash/marquee/MarqueeBigPopup.h"
 
+using cash::MarqueeBigPopup;
+
 TEST(CashMarquee, LinesMaskTheNameAfterItsFirstCharacterAndShowTheAmountInYuan) {
     struct Case {
         const char* nickname;

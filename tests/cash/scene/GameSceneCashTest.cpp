@@ -6,6 +6,8 @@
 #include "engine/App.h"
 #include "engine/Prefs.h"
 
+using cash::GameSceneCash;
+
 // With "CashHongbaoCloseInLevelTwo" 1 the level interval decides which levels qualify.
 TEST(CashGoalHook, TheLevelIntervalPicksTheQualifyingLevels) {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include "engine/Texts.h"
 
+using cash::CashTexts;
+
 TEST(CashTexts, OptionAmountsShowWholeYuanFromOneYuanOnAndOneDecimalBelow) {
     const struct {
         int coin;

@@ -13,6 +13,9 @@
 #include "engine/World.h"
 #include "shell/CryptoPrefs.h"
 
+using cash::CoinManager;
+using cash::UserCoinInfoManager;
+using cash::YuanText;
 using engine::Prefs;
 
 // The balances live enciphered under their plain names: the store holds neither the name nor

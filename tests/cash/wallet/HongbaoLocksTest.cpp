@@ -10,6 +10,7 @@
 #include "engine/App.h"
 #include "engine/Prefs.h"
 
+using cash::HongbaoLocks;
 using engine::Prefs;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/Prefs.h"
 
+using cash::LoginDays;
 using engine::DateTime;
 using engine::Prefs;
 

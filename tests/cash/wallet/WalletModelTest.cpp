@@ -6,6 +6,9 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/App.h"
 
+using cash::CoinManager;
+using cash::WalletModel;
+
 using Action = WalletModel::Action;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using cash::ExplainPopup;
+
 namespace {
 
 std::string Lines(const std::vector<std::string>& lines) {

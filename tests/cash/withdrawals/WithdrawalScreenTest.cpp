@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/IngotCreateData.h"
 #include "engine/App.h"
 
+using cash::WithdrawalScreen;
+
 using Step = WithdrawalScreen::Step;
 
 // First match wins: today's uses, then the balance, then the option's state, then the binding.

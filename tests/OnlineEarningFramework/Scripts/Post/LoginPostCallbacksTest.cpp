@@ -18,6 +18,9 @@
 #include "engine/World.h"
 #include "shell/TouchManager.h"
 
+using cash::CheatUser;
+using cash::CoinManager;
+using cash::WLMSManager;
 using engine::Prefs;
 
 namespace {

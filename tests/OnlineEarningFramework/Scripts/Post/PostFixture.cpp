@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "support/NetSteps.h"
 
+using cash::ToastPopup;
 using namespace engine;
 
 void PostFixture::SetUp() {

@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "support/LocalServer.h"
 
+using cash::ToastPopup;
 using engine::Prefs;
 
 namespace {
