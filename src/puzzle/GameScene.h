@@ -96,6 +96,9 @@ class GameScene : public BaseScene, public TileBoard {
     BuyBoosterButton* buyBooster4Button = nullptr;
     engine::GameObject* ingameBoosterPanel = nullptr;
     engine::GameObject* ingameBoosterText = nullptr;
+    // Says, over the booster bar, that a booster pressed has none left.
+    engine::GameObject* boosterEmptyHint = nullptr;
+    int boosterEmptyHintTweenId = 0;
     std::vector<engine::GameObject*> OnlineEarningContents;
     engine::GameObject* settingsButton = nullptr;
     // Where the scene's pieces stand on the canvas, set as the scene starts.
@@ -115,7 +118,12 @@ class GameScene : public BaseScene, public TileBoard {
     // Lays the HUD, the settings button and the booster bar out for the screen
     // (GameSceneLayout.cpp).
     void PlaceHudAndBars();
-    // Scales and centres the board in its band: `span` is the distance between the centres of
+    // The level offers at least one booster: the booster bar takes its band.
+    bool OffersBoosters() const;
+    // A booster with none left was pressed: the hint over the bar says so for a moment.
+    void ShowBoosterEmptyHint();
+    // Scales and centres the board in its band, which gives back what the board leaves of it
+    // (the cash pieces placed afterwards follow): `span` is the distance between the centres of
     // its outer cells; returns the world height of the board's centre.
     float FrameBoard(engine::Vec2 span);
     // The HUD shows the level's limit and goals from the moment the board is laid out, while

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
 #include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "cash/envelopes/EnvelopeProgress.h"
 #include "cash/shared/CashRewardPopup.h"
 #include "engine/Task.h"
 
@@ -90,6 +92,8 @@ class HongbaoGuidePopup : public CashRewardPopup {
     // The guide whose reward request is in flight (the id of its object; 0 for none).
     static thread_local uint64_t awaitingReward_;
     bool rewardFailed_ = false;
+    // The wallet of the cornucopia reply shown.
+    std::optional<EnvelopeProgress::Wallet> progress_;
     // Step one's free reward was asked for and may have been credited.
     bool freeRewardSpent_ = false;
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
@@ -36,8 +39,16 @@ class GameSceneCashButtons : public engine::Behaviour {
     void OnCashButtonPressed();
     void OnLuckyButtonPressed();
 
+    // Keeps the row centred on the buttons shown.
+    void Update() override;
+
   private:
     void PlaceButtons();
+    // Centres the row on the buttons shown, in their order.
+    void ArrangeRow();
+
+    // The row's buttons (their object ids) from the left.
+    std::vector<uint64_t> row_;
     // The touch guard is free and the cash-reward switch on; the guard is taken.
     static bool TakeTouch();
 };
