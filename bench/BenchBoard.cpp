@@ -17,6 +17,9 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using app::RegisterGameContent;
+using app::ScriptedPointer;
+
 namespace {
 
 bool IsBooster(const std::string& type) {

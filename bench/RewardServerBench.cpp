@@ -17,6 +17,8 @@
 #include "support/LocalServer.h"
 #include "support/NetSteps.h"
 
+using app::InstallPostServices;
+
 namespace {
 
 // A started host in a headless app.

@@ -10,6 +10,8 @@
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
+namespace app {
+
 using cash::InstallCashHooks;
 using cash::RegisterCashContent;
 
@@ -30,3 +32,5 @@ void InstallGameHooks() {
             puzzle::GameScene::instance->ReCheckEndGame();
     };
 }
+
+}  // namespace app

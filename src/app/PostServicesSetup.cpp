@@ -12,6 +12,8 @@
 #include "cash/wallet/WalletOrders.h"
 #include "engine/GameObject.h"
 
+namespace app {
+
 using cash::CashRewardPopup;
 using cash::CheatUser;
 using cash::CoinManager;
@@ -55,3 +57,5 @@ void InstallPostServices() {
         host.AddComponent<WLMSManager>();
     };
 }
+
+}  // namespace app

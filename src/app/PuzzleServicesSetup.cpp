@@ -13,6 +13,8 @@
 #include "shell/TapstackManager.h"
 #include "shell/TouchManager.h"
 
+namespace app {
+
 using puzzle::PuzzleServices;
 
 void InstallPuzzleServices() {
@@ -55,3 +57,5 @@ void InstallPuzzleServices() {
         VantroAnalyticsManager::App_Operation(operation, extras);
     };
 }
+
+}  // namespace app

@@ -31,6 +31,8 @@
 #include "shell/TapstackManager.h"
 #include "shell/VTFpsManager.h"
 
+namespace app {
+
 namespace {
 
 struct WindowSize {
@@ -225,3 +227,5 @@ int RunWindowMode(const CommandLine& cl) {
     SDL_Quit();
     return status;
 }
+
+}  // namespace app

@@ -7,6 +7,7 @@
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
 
+using app::ScriptDriver;
 using cash::GameSceneCash;
 using cash::HongbaoLocks;
 

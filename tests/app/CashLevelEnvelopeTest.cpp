@@ -6,6 +6,7 @@
 #include "cash/envelopes/HongbaoPopup.h"
 #include "cash/scene/GameSceneCash.h"
 
+using app::ScriptDriver;
 using cash::GameSceneCash;
 
 using Json = ScriptDriver::Json;

@@ -22,6 +22,9 @@
 #include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
 
+using app::RecordTileTriggers;
+using app::RegisterGameContent;
+using app::ScriptedPointer;
 using nlohmann::json;
 
 json TestLevel::CollectGoal(const std::string& type, int amount) {

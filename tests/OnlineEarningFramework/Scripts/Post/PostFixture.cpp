@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "support/NetSteps.h"
 
+using app::InstallPostServices;
 using cash::ToastPopup;
 using namespace engine;
 
