@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AppSetup.h"
+#include "app/InstallServices.h"
 #include "app/ScriptedPointer.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,8 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using app::GameParts;
+using app::InstallServices;
 using app::RegisterGameContent;
 using app::ScriptedPointer;
 
@@ -32,6 +35,7 @@ bool IsBooster(const std::string& type) {
 BenchBoard::BenchBoard(const std::vector<std::vector<std::string>>& rows, uint64_t seed,
                        const std::string& goals) {
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     previousRoot_ = engine::Resources::Root();
     engine::Log::SetDebugEnabled(false);
     // The process id keeps benchmarks run side by side out of each other's folders.

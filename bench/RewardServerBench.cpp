@@ -8,7 +8,7 @@
 #include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/WWWManager.h"
-#include "app/PostServicesSetup.h"
+#include "app/InstallServices.h"
 #include "engine/App.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -17,7 +17,8 @@
 #include "support/LocalServer.h"
 #include "support/NetSteps.h"
 
-using app::InstallPostServices;
+using app::GameParts;
+using app::InstallServices;
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace {
 struct Host {
     Host() {
         engine::Log::SetDebugEnabled(false);
-        InstallPostServices();
+        InstallServices(GameParts::Board);
         engine::World::Get().Create("WWWManager")->AddComponent<WWWManager>();
         app.Step();
     }

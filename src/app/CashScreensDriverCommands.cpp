@@ -17,6 +17,7 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "puzzle/GameScene.h"
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
 
@@ -63,7 +64,10 @@ Json TextOf(const engine::Text* text) {
 
 // The online envelope: its button, the countdown text (null while hidden) and its keys.
 Json OnlineState() {
-    const OnlineHongbao* online = OnlineHongbao::instance;
+    const OnlineHongbao* online =
+        puzzle::GameScene::instance
+            ? puzzle::GameScene::instance->gameObject->GetComponent<OnlineHongbao>()
+            : nullptr;
     return {{"button",
              online && online->OnlineHongbaoButton && online->OnlineHongbaoButton->ActiveSelf()},
             {"countDownText", online ? TextOf(online->OnlineHongbaoCountDownText) : Json()},

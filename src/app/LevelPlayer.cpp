@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/InstallServices.h"
 #include "app/ScriptedPointer.h"
 #include "engine/App.h"
 #include "engine/Camera.h"
@@ -54,6 +55,7 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
     options.seeded = true;
     options.seed = seed;
     engine::App app(options);
+    InstallServices(GameParts::Board);
     std::mt19937_64 botRandom(seed ^ 0x9e3779b97f4a7c15ull);
     levels::PlayResult result;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/AppSetup.h"
-#include "app/GameContent.h"
 #include "app/GameStart.h"
+#include "app/InstallServices.h"
 #include "app/PhoneStart.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlHaptics.h"
@@ -21,7 +21,8 @@
 
 using app::AppSetupResult;
 using app::CommandLine;
-using app::InstallGameHooks;
+using app::GameParts;
+using app::InstallServices;
 using app::PhoneStart;
 using app::ReadAppOptions;
 using app::RegisterGameContent;
@@ -44,7 +45,7 @@ int Play(const CommandLine& cl) {
     if (!setup.error.empty())
         return Fail(setup.error);
     engine::App app(setup.options);
-    InstallGameHooks();
+    InstallServices(GameParts::Whole);
     if (std::string refusal = PhoneStart::ServerRefusal(); !refusal.empty())
         return Fail(refusal);
     if (std::string error = PhoneStart::TakeOffers(cl); !error.empty())

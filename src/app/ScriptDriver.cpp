@@ -6,7 +6,7 @@
 
 #include "app/AppSetup.h"
 #include "app/DriverSetup.h"
-#include "app/GameContent.h"
+#include "app/InstallServices.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 
@@ -20,7 +20,7 @@ ScriptDriver::ScriptDriver(const CommandLine& cl) : commandLine_(cl) {
     AppSetupResult setup = ReadAppOptions(cl);
     setupError_ = setup.error;
     app_ = std::make_unique<engine::App>(setup.options);
-    InstallGameHooks();
+    InstallServices(GameParts::Whole);
     if (setupError_.empty() && !ApplyClockOption(cl))
         setupError_ = "bad --now";
     EventLog::SetRecording(true);

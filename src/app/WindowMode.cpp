@@ -16,8 +16,8 @@
 #include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 #include "app/AppSetup.h"
 #include "app/EmbeddedRewardServer.h"
-#include "app/GameContent.h"
 #include "app/GameStart.h"
+#include "app/InstallServices.h"
 #include "app/ScriptDriver.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlHaptics.h"
@@ -153,7 +153,7 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
     if (!setup.error.empty())
         return Fail(setup.error);
     engine::App app(setup.options);
-    InstallGameHooks();
+    InstallServices(GameParts::Whole);
     if (!ApplyClockOption(cl))
         return Fail("bad --now");
     if (std::string error = InstallSdkOption(cl, app.Options().dataDir); !error.empty())

@@ -1,6 +1,6 @@
 #include "cash/CashContent.h"
 
-#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "cash/CashScreens.h"
 #include "cash/CashTemplates.h"
@@ -11,8 +11,6 @@
 #include "cash/wallet/WalletOrders.h"
 #include "cash/withdrawals/WithdrawalScreen.h"
 #include "engine/Prefs.h"
-#include "puzzle/GameScene.h"
-#include "puzzle/hud/GoalUiElement.h"
 #include "shell/HomeScene.h"
 #include "shell/LevelScene.h"
 
@@ -28,40 +26,40 @@ void RegisterCashContent() {
     CashScreens::Register();
 }
 
-void InstallCashHooks() {
-    puzzle::GameScene::cashSceneStartHook = [](puzzle::GameScene& scene) {
-        // A level above the first finishes the red-envelope guide unseen.
-        if (GameSceneCash::SelectedLevel() > 1)
-            engine::Prefs::SetInt("isHongbaoGuideFinish", 1);
-        GameSceneCash::StartIn(scene);
-        CashScreens::StartIn(scene);
-    };
-    CashScreens::InstallHooks();
-    HomeScene::cashSceneStartHook = [](HomeScene& scene) {
-        if (VantroAdManager::showOnlineEarning)
-            HomeSceneCashButtons::InstallIn(scene);
-    };
-    // The map shows the balances in a strip under its top bar.
-    LevelScene::cashSceneStartHook = [](LevelScene& scene) {
-        if (VantroAdManager::showOnlineEarning && scene.canvas)
-            CashTemplates::PlaceBalanceDisplay(scene.canvas, kMapBalancesY);
-    };
-    puzzle::GameScene::dailyCheckHook = [](puzzle::GameScene&) { CashScreens::GoalsPopupClosed(); };
-    puzzle::GameScene::cashLevelWonHook = [](puzzle::GameScene&) {
-        return GameSceneCash::instance && GameSceneCash::instance->LevelWon();
-    };
-    puzzle::GoalUiElement::cashGoalHook = [](puzzle::GoalUiElement&, bool completed) {
-        if (GameSceneCash::instance)
-            GameSceneCash::instance->GoalChanged(completed);
-    };
-    PostRequset::requestGaveUp = [](const PostRequset::GaveUp& gaveUp) {
-        HongbaoGuidePopup::RequestGaveUp(gaveUp);
-        WalletModel::Get().RequestGaveUp(gaveUp.id);
-        WalletOrders::RequestGaveUp(gaveUp);
-        WithdrawalScreen::RequestGaveUp(gaveUp);
-        if (GameSceneCash::instance)
-            GameSceneCash::instance->RequestGaveUp(gaveUp.path);
-    };
+void CashSceneParts::GameSceneStarted(puzzle::GameScene& scene) {
+    // A level above the first finishes the red-envelope guide unseen.
+    if (GameSceneCash::SelectedLevel() > 1)
+        engine::Prefs::SetInt("isHongbaoGuideFinish", 1);
+    GameSceneCash::StartIn(scene);
+    CashScreens::StartIn(scene);
+}
+
+void CashSceneParts::HomeSceneStarted(HomeScene& scene) {
+    if (VantroAdManager::showOnlineEarning)
+        HomeSceneCashButtons::InstallIn(scene);
+}
+
+void CashSceneParts::LevelSceneStarted(LevelScene& scene) {
+    if (VantroAdManager::showOnlineEarning && scene.canvas)
+        CashTemplates::PlaceBalanceDisplay(scene.canvas, kMapBalancesY);
+}
+
+bool CashSceneParts::LevelWon(puzzle::GameScene&) {
+    return GameSceneCash::instance && GameSceneCash::instance->LevelWon();
+}
+
+void CashSceneParts::GoalChanged(bool completed) {
+    if (GameSceneCash::instance)
+        GameSceneCash::instance->GoalChanged(completed);
+}
+
+void CashSceneParts::RequestGaveUp(const GaveUpRequest& gaveUp) {
+    HongbaoGuidePopup::RequestGaveUp(gaveUp);
+    WalletModel::Get().RequestGaveUp(gaveUp.id);
+    WalletOrders::RequestGaveUp(gaveUp);
+    WithdrawalScreen::RequestGaveUp(gaveUp);
+    if (GameSceneCash::instance)
+        GameSceneCash::instance->RequestGaveUp(gaveUp.path);
 }
 
 }  // namespace cash

@@ -1,10 +1,7 @@
 #include "cash/CashScreens.h"
 
-#include "cash/envelopes/CashHongbaoManager.h"
 #include "cash/envelopes/CashHongbaoPopup.h"
 #include "cash/envelopes/CashWithdrawalPopup.h"
-#include "cash/envelopes/FloatHongbaoManager.h"
-#include "cash/scene/GameSceneCash.h"
 #include "cash/scene/GameSceneCashButtons.h"
 #include "cash/withdrawals/ExplainPopup.h"
 #include "cash/withdrawals/PiggyBankPopup.h"
@@ -12,7 +9,9 @@
 #include "cash/withdrawals/WithdrawalRecordItem.h"
 #include "cash/withdrawals/WithdrawalRecordPopup.h"
 #include "cash/withdrawals/WithdrawalSuccessPopup.h"
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "puzzle/GameScene.h"
 
 namespace cash {
 
@@ -27,26 +26,14 @@ void CashScreens::Register() {
     PiggyBankPopup::Register();
 }
 
-void CashScreens::InstallHooks() {
-    GameSceneCash::showCashHongbaoPopup = [](GameSceneCash&) {
-        return CashHongbaoManager::instance && CashHongbaoManager::instance->showCashHongbaoPopup();
-    };
-    GameSceneCash::OpenLuckyHongbao = [](GameSceneCash&) {
-        if (!FloatHongbaoManager::instance)
-            return false;
-        FloatHongbaoManager::instance->OpenLuckyHongbao();
-        return true;
-    };
-}
-
 void CashScreens::StartIn(puzzle::GameScene& scene) {
     GameSceneCashButtons::InstallIn(scene)->StartTimedEnvelopes(
         engine::Prefs::GetInt("isHongbaoGuideFinish", 0) == 1);
 }
 
-void CashScreens::GoalsPopupClosed() {
-    if (GameSceneCashButtons::instance)
-        GameSceneCashButtons::instance->OpenPiggyBankOfTheDay();
+void CashScreens::GoalsPopupClosed(puzzle::GameScene& scene) {
+    if (auto* buttons = scene.gameObject->GetComponent<GameSceneCashButtons>())
+        buttons->OpenPiggyBankOfTheDay();
 }
 
 }  // namespace cash

@@ -11,14 +11,11 @@ namespace cash {
 class CashScreens {
   public:
     static void Register();
-    // Hands the envelope offers of a goal's completion to the cash and lucky envelopes'
-    // managers of the running scene.
-    static void InstallHooks();
     // Places the buttons and managers on a starting game scene and runs the timed envelopes'
     // start steps.
     static void StartIn(puzzle::GameScene& scene);
     // After the level-goals popup: the piggy bank of the day.
-    static void GoalsPopupClosed();
+    static void GoalsPopupClosed(puzzle::GameScene& scene);
 };
 
 }  // namespace cash

@@ -90,29 +90,63 @@ void PaintGround(PixelCanvas& c, const GroundTheme& theme) {
            });
     const float size = w * 0.042f, step = w * 0.24f;
     const float columns[] = {w * 0.065f, w * 0.935f};
-    auto decorations = [&, size, step](float shadowDrop) {
-        return [&, size, step, shadowDrop](float x, float y) {
-            float best = 1e9f;
-            const int row = static_cast<int>(y / step);
-            for (int r = row - 1; r <= row + 1; ++r)
-                for (int side = 0; side < 2; ++side) {
-                    const uint32_t hash = Hash(r, side);
-                    const float cx = columns[side] + (Unit(hash) - 0.5f) * size * 0.6f;
-                    const float cy = (static_cast<float>(r) + 0.3f + 0.4f * Unit(hash >> 16) +
-                                      static_cast<float>(side) * 0.5f) *
-                                     step;
-                    const float s = size * (0.8f + 0.3f * Unit(hash >> 8));
-                    // Whole decorations only: none that an edge would cut.
-                    if (cy - s * 1.3f < 0 || cy + s * 1.3f > h)
-                        continue;
-                    best = std::min(
-                        best, DecorationDistance(theme.shape, x - cx, y - cy - shadowDrop, s));
-                }
-            return best;
-        };
+    // Where the decoration of a row stands in a column (side 0 left, 1 right); only whole
+    // decorations are drawn, none that an edge would cut.
+    struct Placed {
+        float cx, cy, s;
+        bool whole;
     };
-    c.Fill(decorations(size * 0.18f), Color(0, 0, 0, 0.16f));
-    c.Fill(decorations(0), theme.decoration);
+    const auto place = [&, size, step](int r, int side) {
+        const uint32_t hash = Hash(r, side);
+        const float cx = columns[side] + (Unit(hash) - 0.5f) * size * 0.6f;
+        const float cy = (static_cast<float>(r) + 0.3f + 0.4f * Unit(hash >> 16) +
+                          static_cast<float>(side) * 0.5f) *
+                         step;
+        const float s = size * (0.8f + 0.3f * Unit(hash >> 8));
+        return Placed{cx, cy, s, cy - s * 1.3f >= 0 && cy + s * 1.3f <= h};
+    };
+    const auto column = [&, step](int side, float shadowDrop, const PixelCanvas::Extent& extent) {
+        return PixelCanvas::Shape(
+            [&, side, step, shadowDrop](float x, float y) {
+                float best = 1e9f;
+                const int row = static_cast<int>(y / step);
+                for (int r = row - 1; r <= row + 1; ++r)
+                    if (const Placed p = place(r, side); p.whole)
+                        best = std::min(best, DecorationDistance(theme.shape, x - p.cx,
+                                                                 y - p.cy - shadowDrop, p.s));
+                return best;
+            },
+            extent);
+    };
+    // Each fill visits only the pixels near a decoration: its column's strip, cut to the rows
+    // its decorations reach (those of decorations close together joined). The columns lie far
+    // apart, so no pixel is touched by both.
+    const auto decorate = [&, size, step](float shadowDrop, Color color) {
+        const float reach = size * 1.6f + 3;
+        for (int side = 0; side < 2; ++side) {
+            float start = 0, end = -1;
+            const auto fill = [&] {
+                if (end > start)
+                    c.Fill(column(side, shadowDrop,
+                                  {columns[side] - reach, start, columns[side] + reach, end}),
+                           color);
+            };
+            for (int r = -1; static_cast<float>(r - 1) * step <= h; ++r) {
+                const Placed p = place(r, side);
+                if (!p.whole)
+                    continue;
+                const float top = p.cy + shadowDrop - reach, bottom = p.cy + shadowDrop + reach;
+                if (top > end) {
+                    fill();
+                    start = top;
+                }
+                end = std::max(end, bottom);
+            }
+            fill();
+        }
+    };
+    decorate(size * 0.18f, Color(0, 0, 0, 0.16f));
+    decorate(0, theme.decoration);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -12,8 +15,34 @@ namespace desktop {
 // are described by signed distance functions, so every edge is smooth at any size.
 class PixelCanvas {
   public:
-    // Signed distance to a shape's edge at a point (negative inside), in pixels.
-    using Shape = std::function<float(float x, float y)>;
+    // The part of the picture a shape covers, in pixels: outside it the shape's distance is at
+    // least as far as the point is from the box. Unbounded by default.
+    struct Extent {
+        float left = -std::numeric_limits<float>::infinity();
+        float top = -std::numeric_limits<float>::infinity();
+        float right = std::numeric_limits<float>::infinity();
+        float bottom = std::numeric_limits<float>::infinity();
+        Extent Grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
+    };
+    // Signed distance to a shape's edge at a point (negative inside), in pixels, with the
+    // extent it covers, so that a fill visits only the pixels the shape may touch.
+    class Shape {
+      public:
+        using Distance = std::function<float(float x, float y)>;
+        // A shape made of any distance function reaches the whole picture, unless its extent
+        // is given.
+        template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, Shape> &&
+                 std::is_invocable_r_v<float, const F&, float, float>)
+            Shape(F distance, Extent extent = {})  // NOLINT(google-explicit-constructor)
+            : distance_(std::move(distance)), extent_(extent) {}
+        float operator()(float x, float y) const { return distance_(x, y); }
+        const Extent& Bounds() const { return extent_; }
+
+      private:
+        Distance distance_;
+        Extent extent_;
+    };
     // Colour of a fill at a point (gradients).
     using Paint = std::function<engine::Color(float x, float y)>;
 
@@ -47,6 +76,9 @@ class PixelCanvas {
     static Paint Radial(engine::Color centre, engine::Color edge, float cx, float cy, float r);
 
   private:
+    // Fills the pixels of the shape's extent, colouring each by `paint`.
+    template <typename PaintAt>
+    void FillWithin(const Shape& shape, const PaintAt& paint);
     void Blend(int x, int y, engine::Color c, float coverage);
     int width_, height_;
     std::vector<uint8_t> pixels_;

@@ -23,46 +23,36 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
-    if (background_)
-        SDL_DestroyTexture(background_);
     if (frame_)
         SDL_DestroyTexture(frame_);
 }
 
 void SdlRenderer::DrawBackground(const SDL_Rect& view) {
     // A soft vertical gradient of the camera colour, warmed towards violet: lighter at the top.
-    // Painted once into a texture of the view's size: copying it is far cheaper than filling.
+    // Filled row by row (rows of one colour together) straight into the view: no picture of
+    // the view's size is kept for it.
     const engine::Color base = list_.Background();
-    if (!background_ || backgroundW_ != view.w || backgroundH_ != view.h ||
-        !(backgroundColor_ == base)) {
-        if (background_)
-            SDL_DestroyTexture(background_);
-        background_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        view.w, view.h);
-        backgroundW_ = view.w;
-        backgroundH_ = view.h;
-        backgroundColor_ = base;
-        if (!background_)
-            return;
-        const engine::Color top = engine::Color::Lerp(base, Hex(0x6A4FB8), 0.55f);
-        const engine::Color bottom = engine::Color::Lerp(base, Hex(0x1A1038), 0.55f);
-        std::vector<uint8_t> pixels(static_cast<size_t>(view.w) * static_cast<size_t>(view.h) * 4);
-        for (int y = 0; y < view.h; ++y) {
-            const SDL_Color c = ToSdl(engine::Color::Lerp(
-                top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, view.h - 1))));
-            uint8_t* row = &pixels[static_cast<size_t>(y) * static_cast<size_t>(view.w) * 4];
-            for (int x = 0; x < view.w; ++x) {
-                row[x * 4] = c.r;
-                row[x * 4 + 1] = c.g;
-                row[x * 4 + 2] = c.b;
-                row[x * 4 + 3] = 255;
-            }
+    const engine::Color top = engine::Color::Lerp(base, Hex(0x6A4FB8), 0.55f);
+    const engine::Color bottom = engine::Color::Lerp(base, Hex(0x1A1038), 0.55f);
+    const auto rowColor = [&](int y) {
+        return ToSdl(engine::Color::Lerp(
+            top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, view.h - 1))));
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < view.h;) {
+        const SDL_Color c = rowColor(y);
+        int end = y + 1;
+        for (SDL_Color next; end < view.h; ++end) {
+            next = rowColor(end);
+            if (next.r != c.r || next.g != c.g || next.b != c.b)
+                break;
         }
-        SDL_UpdateTexture(background_, nullptr, pixels.data(), view.w * 4);
-        SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        const SDL_Rect rows{0, y, view.w, end - y};
+        SDL_RenderFillRect(renderer_, &rows);
+        y = end;
     }
-    if (background_)
-        SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now, bool force) {
@@ -184,6 +174,8 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
         if (!full)
             dirty_.Add(bounds_[i], view.w, view.h);
     }
+    if (!full)
+        TakeScaledItemsWhole(drawn, view);
     if (full)
         dirty_.Add({0, 0, static_cast<float>(view.w), static_cast<float>(view.h)}, view.w, view.h);
     for (const SDL_Rect& r : dirty_.Rects()) {
@@ -205,6 +197,55 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
     SDL_SetRenderTarget(renderer_, nullptr);
     lastBounds_.swap(bounds_);
     return true;
+}
+
+namespace {
+// Whether an item's picture is drawn at another size than its texture's (a particle, a sprite
+// in the middle of an animation, one partly filled).
+bool DrawnScaled(const desktop::DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Particle)
+        return true;
+    if (item.kind != DrawItem::Kind::Sprite)
+        return false;
+    float w = std::fabs(item.size.x), h = std::fabs(item.size.y);
+    float restW = std::fabs(item.restSize.x), restH = std::fabs(item.restSize.y);
+    if (item.ui && !SpriteArt::Stretches(item.sprite)) {
+        w = h = std::min(w, h);
+        restW = restH = std::min(restW, restH);
+    }
+    return std::fabs(w - restW) >= 0.5f || std::fabs(h - restH) >= 0.5f || item.fill < 1;
+}
+}  // namespace
+
+void SdlRenderer::TakeScaledItemsWhole(std::span<const desktop::DrawItem> drawn,
+                                       const SDL_Rect& view) {
+    // SDL maps a scaled copy cut by a clip rectangle back to its source with rounding of its
+    // own, so the part of a scaled picture painted again in a rectangle would not meet the
+    // part kept from before. A rectangle that reaches into one takes it whole (rectangles
+    // joined on the way may reach further ones); failing that, the whole view is painted.
+    const ClipRect whole{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
+    for (int pass = 0; pass < 4; ++pass) {
+        bool grown = false;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const ClipRect b = bounds_[i].Intersect(whole);
+            if (b.Empty() || !DrawnScaled(drawn[i]))
+                continue;
+            for (const SDL_Rect& r : dirty_.Rects()) {
+                const ClipRect area{static_cast<float>(r.x), static_cast<float>(r.y),
+                                    static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)};
+                if (!area.Intersect(b).Empty() &&
+                    (b.left < area.left || b.top < area.top || b.right > area.right ||
+                     b.bottom > area.bottom)) {
+                    dirty_.Add(b, view.w, view.h);
+                    grown = true;
+                    break;
+                }
+            }
+        }
+        if (!grown)
+            return;
+    }
+    dirty_.Add(whole, view.w, view.h);
 }
 
 void SdlRenderer::ForgetKeptLayers() {
@@ -263,7 +304,13 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
                              static_cast<int>(std::lround(item.centre.y - h / 2)),
                              static_cast<int>(std::lround(w * item.fill)),
                              static_cast<int>(std::lround(h))};
-            if (SDL_Texture* solid = sprites_.Solid(c, r.w, r.h)) {
+            if (c.a == 255) {
+                // Opaque: the colour replaces the pixels, a plain fill.
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            } else if (SDL_Texture* solid = sprites_.Solid(c, r.w, r.h)) {
                 SDL_SetTextureAlphaMod(solid, c.a);
                 SDL_RenderCopy(renderer_, solid, nullptr, &r);
             }
@@ -300,7 +347,13 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
                           w * item.fill, h};
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            if (std::fabs(item.rotation) < 0.01f) {
+            const bool straight = std::fabs(item.rotation) < 0.01f;
+            // An opaque picture copied at rest replaces the pixels under it: a plain copy.
+            const bool replaces = straight && c.a == 255 && item.fill >= 1 &&
+                                  w == static_cast<float>(tw) && h == static_cast<float>(th) &&
+                                  SpriteTextures::Opaque(texture);
+            SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (straight) {
                 SDL_RenderCopyF(renderer_, texture, &src, &dst);
             } else {
                 SDL_FPoint pivot{w / 2, h / 2};

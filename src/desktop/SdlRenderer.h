@@ -46,6 +46,8 @@ class SdlRenderer {
     // (no render targets).
     bool PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
                     const SDL_Rect& view, bool full);
+    // Grows the dirty region until no rectangle of it cuts a picture drawn scaled.
+    void TakeScaledItemsWhole(std::span<const desktop::DrawItem> drawn, const SDL_Rect& view);
     void DrawBackground(const SDL_Rect& view);
     // Draws the items in order, with alpha blending, each clipped as it says.
     void DrawItems(std::span<const desktop::DrawItem> items);
@@ -57,10 +59,6 @@ class SdlRenderer {
     DrawList list_;
     std::vector<desktop::DrawItem> lastDrawn_;
     SDL_Rect lastView_{0, 0, 0, 0};
-    // The background picture, remade when the view size or the camera colour changes.
-    SDL_Texture* background_ = nullptr;
-    int backgroundW_ = 0, backgroundH_ = 0;
-    engine::Color backgroundColor_;
     // The backdrop, and the backdrop with everything up to a popup's dark panel.
     LayerCache backdrop_;
     LayerCache covered_;

@@ -14,6 +14,9 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 
 constexpr int kMaxSide = 2048;
+
+// The user data that marks an opaque texture.
+char opaqueMark;
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
@@ -36,7 +39,15 @@ SDL_Texture* SpriteTextures::Upload(const PixelCanvas& canvas) {
     SDL_UpdateTexture(texture, nullptr, argb.data(), canvas.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bool opaque = true;
+    for (size_t i = 3; opaque && i < canvas.Pixels().size(); i += 4)
+        opaque = canvas.Pixels()[i] == 255;
+    SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
     return texture;
+}
+
+bool SpriteTextures::Opaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
 }
 
 SDL_Texture* SpriteTextures::Sprite(const std::string& name, int width, int height) {

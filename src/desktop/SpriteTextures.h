@@ -24,6 +24,9 @@ class SpriteTextures {
     // An opaque rectangle of one colour, `width`×`height` pixels; drawn with an alpha, its
     // blend is far cheaper for the software renderer than filling a translucent rectangle.
     SDL_Texture* Solid(SDL_Color color, int width, int height);
+    // Whether every pixel of a sprite's texture is opaque: copied at rest with no alpha, it
+    // may then replace the pixels under it instead of blending over them (the same pixels).
+    static bool Opaque(SDL_Texture* texture);
     // A white particle of the shape, to be tinted.
     SDL_Texture* Particle(ParticleBurst::Shape shape);
     // Drops the textures not used for a few seconds of frames.

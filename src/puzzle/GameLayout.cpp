@@ -13,10 +13,13 @@ constexpr float kHudAbove = 130;
 constexpr float kHudBelow = 82;
 // The settings button's centre below the HUD's top.
 constexpr float kSettingsBelowTop = 50;
-constexpr float kBalanceHeight = 48;
-constexpr float kMarqueeHeight = 80;
+// The balance strip's band: the strip itself is 48 high, the marquee line that slides in over
+// it 76; the band's margins and the gaps round it make room for the taller line.
+constexpr float kBalanceHeight = 64;
 constexpr float kCashButtonsHeight = 90;
 constexpr float kBoostersHeight = 160;
+// Kept free at the foot of a screen without the booster bar.
+constexpr float kFootMargin = 36;
 // Between neighbouring bands.
 constexpr float kGap = 6;
 // The share of the canvas width a board may take.
@@ -32,7 +35,7 @@ Band Above(float bottom, float height) {
 
 }  // namespace
 
-GameLayout GameLayout::For(engine::Vec2 canvasSize, bool cashOn) {
+GameLayout GameLayout::For(engine::Vec2 canvasSize, bool cashOn, bool boostersShown) {
     GameLayout l;
     l.width = canvasSize.x;
     l.height = canvasSize.y;
@@ -41,12 +44,25 @@ GameLayout GameLayout::For(engine::Vec2 canvasSize, bool cashOn) {
     l.hudCentreY = top - kHudAbove;
     l.settingsY = top - kSettingsBelowTop;
     l.balance = Below(l.hud.Bottom() - (cashOn ? kGap : 0), cashOn ? kBalanceHeight : 0);
-    l.marquee = Below(l.balance.Bottom() - (cashOn ? kGap : 0), cashOn ? kMarqueeHeight : 0);
-    l.boosters = Above(bottom, kBoostersHeight);
-    l.cashButtons = Above(l.boosters.Top(), cashOn ? kCashButtonsHeight : 0);
-    const float boardTop = l.marquee.Bottom() - kGap, boardBottom = l.cashButtons.Top() + kGap;
+    l.marquee = l.balance;
+    l.boosters = Above(bottom, boostersShown ? kBoostersHeight : 0);
+    l.cashButtons = Above(l.boosters.Top() + (boostersShown ? 0 : kFootMargin),
+                          cashOn ? kCashButtonsHeight : 0);
+    const float boardTop = l.balance.Bottom() - kGap, boardBottom = l.cashButtons.Top() + kGap;
     l.board = {(boardTop + boardBottom) / 2, std::max(0.f, boardTop - boardBottom)};
     return l;
+}
+
+void GameLayout::FitBoard(float boardHeight) {
+    const float spare = board.height - std::clamp(boardHeight, 0.f, board.height);
+    if (spare <= 0)
+        return;
+    // Above the board, below it and, with the cash row, below that row.
+    const bool cashRow = cashButtons.height > 0;
+    const float share = spare / (cashRow ? 3.f : 2.f);
+    board = Below(board.Top() - share, board.height - spare);
+    if (cashRow)
+        cashButtons = Below(board.Bottom() - kGap - share, cashButtons.height);
 }
 
 float GameLayout::BoardScale(engine::Vec2 boardSize, float widthCap) const {

@@ -46,15 +46,6 @@ class GameScene : public BaseScene, public TileBoard {
     // of a block beyond the cell on each side.
     static constexpr float kBoardFrameMargin = 0.1f;
 
-    // The cash layer's end-of-level flow after a win, run while the cash-reward switch is on;
-    // true when it took over (it opens the win popup in the end).
-    static thread_local std::function<bool(GameScene&)> cashLevelWonHook;
-    // The cash layer's start in this scene (login, envelopes, balances, marquee …), run at the
-    // end of the scene's start while the cash-reward switch is on.
-    static thread_local std::function<void(GameScene&)> cashSceneStartHook;
-    // The daily piggy-bank check, run when the goals popup closes.
-    static thread_local std::function<void(GameScene&)> dailyCheckHook;
-
     static constexpr float timeBetweenMatchSuggestions = 5.0f;
     static constexpr float endGamePopupDelay = 0.75f;
 
@@ -105,6 +96,9 @@ class GameScene : public BaseScene, public TileBoard {
     BuyBoosterButton* buyBooster4Button = nullptr;
     engine::GameObject* ingameBoosterPanel = nullptr;
     engine::GameObject* ingameBoosterText = nullptr;
+    // Says, over the booster bar, that a booster pressed has none left.
+    engine::GameObject* boosterEmptyHint = nullptr;
+    int boosterEmptyHintTweenId = 0;
     std::vector<engine::GameObject*> OnlineEarningContents;
     engine::GameObject* settingsButton = nullptr;
     // Where the scene's pieces stand on the canvas, set as the scene starts.
@@ -124,7 +118,12 @@ class GameScene : public BaseScene, public TileBoard {
     // Lays the HUD, the settings button and the booster bar out for the screen
     // (GameSceneLayout.cpp).
     void PlaceHudAndBars();
-    // Scales and centres the board in its band: `span` is the distance between the centres of
+    // The level offers at least one booster: the booster bar takes its band.
+    bool OffersBoosters() const;
+    // A booster with none left was pressed: the hint over the bar says so for a moment.
+    void ShowBoosterEmptyHint();
+    // Scales and centres the board in its band, which gives back what the board leaves of it
+    // (the cash pieces placed afterwards follow): `span` is the distance between the centres of
     // its outer cells; returns the world height of the board's centre.
     float FrameBoard(engine::Vec2 span);
     // The HUD shows the level's limit and goals from the moment the board is laid out, while

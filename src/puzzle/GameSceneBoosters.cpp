@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/CanvasGroup.h"
+#include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr float kOverlayFadeInTime = 0.4f;
 constexpr float kOverlayFadeOutTime = 0.2f;
+constexpr float kEmptyHintSeconds = 2.0f;
+constexpr float kEmptyHintAboveBoardFoot = 70;
 constexpr double kAwardStartDelay = 1.0;
 constexpr double kAwardPopupTime = 1.5;
 constexpr double kAwardPlaceInterval = 0.25;
@@ -106,6 +110,29 @@ void GameScene::OnBoosterButtonPressed(BuyBoosterButton* button) {
         return;
     if (engine::ReadStoredCount(BoosterKey(button->boosterType)) != 0)
         EnableBoosterMode(button);
+    else
+        ShowBoosterEmptyHint();
+}
+
+void GameScene::ShowBoosterEmptyHint() {
+    auto* group =
+        boosterEmptyHint ? boosterEmptyHint->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group)
+        return;
+    // Over the board's foot, in front of the bars.
+    boosterEmptyHint->localPosition.y = layout.board.Bottom() + kEmptyHintAboveBoardFoot;
+    if (GameObject* parent = boosterEmptyHint->Parent())
+        boosterEmptyHint->SetSiblingIndex(parent->Children().size() - 1);
+    engine::Tweens::Get().Cancel(boosterEmptyHintTweenId);
+    // Fades in, stays, fades out: the share of the time spent on each end.
+    constexpr float kFade = 0.15f;
+    boosterEmptyHintTweenId = engine::Tweens::Get().Value(
+        0, 1, kEmptyHintSeconds,
+        [ref = engine::ComponentRef<engine::CanvasGroup>(group)](float t) {
+            if (engine::CanvasGroup* g = ref.Get())
+                g->alpha = std::min({1.f, t / kFade, (1 - t) / kFade});
+        },
+        engine::Ease::Linear, gameObject->Id());
 }
 
 void GameScene::EnableBoosterMode(BuyBoosterButton* button) {

@@ -126,7 +126,7 @@ BuyBoosterButton* BuildBoosterButton(GameObject* canvas, GameScene* scene, int n
 
 void GameSceneBuilder::Build() {
     auto& world = engine::World::Get();
-    PuzzleServices::Run(PuzzleServices::addManagerLoader);
+    PuzzleServices::Get().addManagerLoader();
     GameObject* cameraObj = world.Create("Main Camera");
     cameraObj->localPosition = {0, 0, -10};
     cameraObj->AddComponent<engine::Camera>()->orthographicSize = kCameraHalfHeight;
@@ -191,6 +191,14 @@ void GameSceneBuilder::Build() {
     auto* hintGroup = hint->gameObject->AddComponent<engine::CanvasGroup>();
     hintGroup->alpha = 0;
     hintGroup->blocksRaycasts = false;
+    engine::Image* empty =
+        UiFactory::Picture(canvas, "BoosterEmptyHint", "ToastBack", {600, 72}, {0, 0});
+    UiFactory::Label(empty->gameObject, "Text", engine::Texts::Get("booster.none"), {570, 60},
+                     {0, 0}, 30);
+    auto* emptyGroup = empty->gameObject->AddComponent<engine::CanvasGroup>();
+    emptyGroup->alpha = 0;
+    emptyGroup->blocksRaycasts = false;
+    scene->boosterEmptyHint = empty->gameObject;
     scene->ingameBoosterPanel = panel->gameObject;
     scene->ingameBoosterText = hint->gameObject;
     // Laid out for the screen of now; the scene lays them out again once it knows its canvas.

@@ -21,8 +21,6 @@ using engine::Prefs;
 
 namespace puzzle {
 
-thread_local std::function<bool(GameScene&)> GameScene::cashLevelWonHook;
-
 namespace {
 
 constexpr double kPenaltyStep = 0.1;
@@ -118,7 +116,7 @@ void GameScene::ReCheckEndGame() {
 
 void GameScene::CheckEndGame() {
     engine::Log::Debug("还是进入这里呢？22222222");
-    if (PuzzleServices::CashRewardsOn()) {
+    if (PuzzleServices::Get().cashRewardsOn()) {
         endTestHeld_ = Prefs::GetInt("CanICheckEndGame", 1) == 0;
         if (endTestHeld_) {
             engine::Log::Debug("CanICheckEndGame现在是0");
@@ -137,7 +135,7 @@ void GameScene::CheckEndGame() {
     if (allDone) {
         EndGame();
         Prefs::SetInt("next_level", level.id + 1);
-        PuzzleServices::Run(PuzzleServices::nextLevelUnlocked);
+        PuzzleServices::Get().nextLevelUnlocked();
         if (level.limitType == LimitType::Moves && level.awardBoostersWithRemainingMoves &&
             currentLimit > 0)
             StartRunTask(AwardBoosters());
@@ -169,7 +167,7 @@ engine::Task GameScene::OpenWinPopupAsync() {
 }
 
 void GameScene::FinishWonLevel() {
-    if (PuzzleServices::CashRewardsOn() && cashLevelWonHook && cashLevelWonHook(*this))
+    if (PuzzleServices::Get().cashRewardsOn() && PuzzleServices::Get().levelWon(*this))
         return;
     OpenWinPopup();
 }
@@ -217,7 +215,7 @@ void GameScene::Continue() {
 }
 
 void GameScene::OpenLosePopup() {
-    PuzzleServices::Run(PuzzleServices::loseLife);
+    PuzzleServices::Get().loseLife();
     OpenPopup<LosePopup>("Popups/LosePopup", [this](LosePopup* popup) { popup->Show(*this); });
 }
 

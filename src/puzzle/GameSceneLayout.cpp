@@ -22,7 +22,8 @@ engine::Vec2 CanvasSize(engine::GameObject* canvas) {
 }  // namespace
 
 void GameScene::PlaceHudAndBars() {
-    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::CashRewardsOn());
+    layout = GameLayout::For(CanvasSize(canvas), PuzzleServices::Get().cashRewardsOn(),
+                             OffersBoosters());
     if (gameUi)
         gameUi->gameObject->localPosition.y = layout.hudCentreY;
     if (settingsButton)
@@ -31,6 +32,13 @@ void GameScene::PlaceHudAndBars() {
          {buyBooster1Button, buyBooster2Button, buyBooster3Button, buyBooster4Button})
         if (button)
             button->gameObject->localPosition.y = layout.boosters.centre;
+}
+
+bool GameScene::OffersBoosters() const {
+    for (const auto& [type, offered] : level.availableBoosters)
+        if (offered)
+            return true;
+    return false;
 }
 
 float GameScene::FrameBoard(engine::Vec2 span) {
@@ -43,6 +51,7 @@ float GameScene::FrameBoard(engine::Vec2 span) {
     const float zoom = gameConfig.GetZoomLevel();
     const float widthCap = span.x > 0 && zoom > 0 ? layout.width / (span.x * zoom) : 0;
     const float scale = layout.BoardScale(board, widthCap);
+    layout.FitBoard(board.y * scale);
     mainCamera->orthographicSize = layout.height / (2 * scale);
     const float centreY = layout.board.centre / scale;
     if (levelLocation)

@@ -28,7 +28,7 @@
 #include "puzzle/level/LoadError.h"
 #include "puzzle/popups/LevelGoalsPopup.h"
 #include "puzzle/tiles/Booster.h"
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -36,8 +36,6 @@ using engine::Prefs;
 namespace puzzle {
 
 thread_local GameScene* GameScene::instance = nullptr;
-thread_local std::function<void(GameScene&)> GameScene::cashSceneStartHook;
-thread_local std::function<void(GameScene&)> GameScene::dailyCheckHook;
 
 namespace {
 
@@ -53,7 +51,7 @@ void GameScene::Awake() {
 }
 
 void GameScene::OnDestroy() {
-    SoundEffects::Register(gameSounds, false);
+    UiServices::Get().registerSounds(gameSounds, false);
     if (instance == this)
         instance = nullptr;
 }
@@ -65,7 +63,7 @@ void GameScene::OnApplicationQuit() {
 
 void GameScene::Start() {
     mainCamera = engine::Camera::Main();
-    const int levelNumber = PuzzleServices::SelectedLevel();
+    const int levelNumber = PuzzleServices::Get().selectedLevel();
     try {
         gameConfig = FileUtils::LoadJsonFile<GameConfiguration>("game_configuration");
         level = FileUtils::LoadJsonFile<Level>("Levels/" + std::to_string(levelNumber));
@@ -79,16 +77,17 @@ void GameScene::Start() {
         ui->match = gameConfig.GetCanvasScalingMatch(engine::Device::Get().screenWidth,
                                                      engine::Device::Get().screenHeight);
     PlaceHudAndBars();
-    PuzzleServices::Run(PuzzleServices::releaseTouch);
+    PuzzleServices::Get().releaseTouch();
     ResetLevelData();
     CreateBackgroundTiles();
     SetPurchasableBoostersData();
-    SoundEffects::Register(gameSounds, true);
-    if (PuzzleServices::CashRewardsOn())
-        PuzzleServices::ReportShown(std::to_string(levelNumber));
+    UiServices::Get().registerSounds(gameSounds, true);
+    PuzzleServices& services = PuzzleServices::Get();
+    if (services.cashRewardsOn())
+        services.reportShown(std::to_string(levelNumber));
     // Until the cash layer hooks in, the switch-on path falls back to the plain game's.
-    if (PuzzleServices::CashRewardsOn() && cashSceneStartHook) {
-        cashSceneStartHook(*this);
+    if (services.cashRewardsOn() && services.sceneStarted.Installed()) {
+        services.sceneStarted(*this);
         return;
     }
     for (GameObject* obj : OnlineEarningContents)
@@ -171,10 +170,7 @@ void GameScene::ResetLevelData() {
 
     OpenPopup<LevelGoalsPopup>("Popups/LevelGoalsPopup", [this](LevelGoalsPopup* popup) {
         popup->SetGoals(level.goals);
-        popup->onClose.push_back([this] {
-            if (dailyCheckHook)
-                dailyCheckHook(*this);
-        });
+        popup->onClose.push_back([this] { PuzzleServices::Get().goalsPopupClosed(*this); });
     });
 }
 
@@ -283,7 +279,7 @@ void GameScene::ReturnTile(GameObject* obj) {
 }
 
 void GameScene::PlaySound(const std::string& name) const {
-    SoundEffects::Play(name);
+    UiServices::Get().playSound(name);
 }
 
 void GameScene::Update() {

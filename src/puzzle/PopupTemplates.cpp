@@ -110,7 +110,7 @@ std::unique_ptr<GameObject> BuildWin() {
     }
     UiFactory::Button(
         root, "Next", engine::Texts::Get("end.next"), {240, 100}, {130, -300},
-        [] { PuzzleServices::Run(PuzzleServices::playNextLevel); }, false);
+        [] { PuzzleServices::Get().playNextLevel(); }, false);
     UiFactory::Button(
         root, "Replay", engine::Texts::Get("end.replay"), {240, 100}, {-130, -300},
         [popup] { popup->OnReplayButtonPressed(); }, false);

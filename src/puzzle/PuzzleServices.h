@@ -1,57 +1,50 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <utility>
+
+#include "engine/Services.h"
 
 namespace puzzle {
 
+class GameScene;
+class GoalUiElement;
+
 // What the puzzle reaches outside its own layer: the app manager (the chosen level, the next
 // level, the unlock, the manager's loader in a scene), lives, coins, the touch state, rewarded
-// videos, analytics and the cash-reward switch. The app installs the functions once at start-up;
-// while one is missing the puzzle plays on its own: level 1, the switch off, no video watched,
-// nothing counted or sent.
-class PuzzleServices {
-  public:
-    static std::function<bool()> cashRewardsOn;
-    static std::function<int()> selectedLevel;
-    static std::function<void()> nextLevelUnlocked;
-    static std::function<void()> playNextLevel;
-    // Places the object that builds the app manager when a scene is loaded without one.
-    static std::function<void()> addManagerLoader;
-    static std::function<void()> loseLife;
-    static std::function<int()> coinBalance;
-    static std::function<void(int amount)> spendCoins;
-    // A touch that began before the scene does not count as held.
-    static std::function<void()> releaseTouch;
-    // A rewarded video; `watched` runs when it was watched to the end.
-    static std::function<void(std::function<void()> watched)> showRewardedVideo;
-    static std::function<void(const std::string& extras)> reportShown;
-    static std::function<void(const std::string& operation, const std::string& extras)>
-        reportOperation;
+// videos, analytics, the cash-reward switch and the cash layer's part of a game scene. While
+// one is missing the puzzle plays on its own: level 1, the switch off, no video watched,
+// nothing counted or sent, the scene without cash parts.
+struct PuzzleServices : engine::ServiceTable {
+    // This thread's table.
+    static PuzzleServices& Get();
 
-    static bool CashRewardsOn() { return cashRewardsOn && cashRewardsOn(); }
-    static int SelectedLevel() { return selectedLevel ? selectedLevel() : 1; }
-    static int CoinBalance() { return coinBalance ? coinBalance() : 0; }
-    static void Run(const std::function<void()>& service) {
-        if (service)
-            service();
-    }
-    static void SpendCoins(int amount) {
-        if (spendCoins)
-            spendCoins(amount);
-    }
-    static void ShowRewardedVideo(std::function<void()> watched) {
-        if (showRewardedVideo)
-            showRewardedVideo(std::move(watched));
-    }
-    static void ReportShown(const std::string& extras) {
-        if (reportShown)
-            reportShown(extras);
-    }
-    static void ReportOperation(const std::string& operation, const std::string& extras) {
-        if (reportOperation)
-            reportOperation(operation, extras);
-    }
+    engine::Service<bool()> cashRewardsOn{*this, "cashRewardsOn"};
+    engine::Service<int()> selectedLevel{*this, "selectedLevel", [] { return 1; }};
+    engine::Service<void()> nextLevelUnlocked{*this, "nextLevelUnlocked"};
+    engine::Service<void()> playNextLevel{*this, "playNextLevel"};
+    // Places the object that builds the app manager when a scene is loaded without one.
+    engine::Service<void()> addManagerLoader{*this, "addManagerLoader"};
+    engine::Service<void()> loseLife{*this, "loseLife"};
+    engine::Service<int()> coinBalance{*this, "coinBalance"};
+    engine::Service<void(int amount)> spendCoins{*this, "spendCoins"};
+    // A touch that began before the scene does not count as held.
+    engine::Service<void()> releaseTouch{*this, "releaseTouch"};
+    // A rewarded video; `watched` runs when it was watched to the end.
+    engine::Service<void(std::function<void()> watched)> showRewardedVideo{*this,
+                                                                           "showRewardedVideo"};
+    engine::Service<void(const std::string& extras)> reportShown{*this, "reportShown"};
+    engine::Service<void(const std::string& operation, const std::string& extras)> reportOperation{
+        *this, "reportOperation"};
+
+    // The cash layer's part of a game scene. While the cash-reward switch is on: its start
+    // (login, envelopes, balances, marquee …) at the end of the scene's start, a goal's change
+    // (once before it is counted, completed false, and once when the goal completes), and the
+    // flow after a win, which returns true when it took over (it opens the win popup in the
+    // end). Always: the close of the level-goals popup (the daily piggy-bank check).
+    engine::Service<void(GameScene& scene)> sceneStarted{*this, "sceneStarted"};
+    engine::Service<void(GoalUiElement& goal, bool completed)> goalChanged{*this, "goalChanged"};
+    engine::Service<void(GameScene& scene)> goalsPopupClosed{*this, "goalsPopupClosed"};
+    engine::Service<bool(GameScene& scene)> levelWon{*this, "levelWon"};
 };
 
 }  // namespace puzzle

@@ -96,6 +96,18 @@ std::string PercentDecoded(const std::string& text) {
     return out;
 }
 
+// The bytes of a reply. `close` tells whether the connection ends after them: not kept alive,
+// or a reply the fault plan cuts short.
+std::string Serialized(const HttpListener::Response& r, bool keepAlive, bool& close) {
+    const bool cut = r.cutAfter < r.body.size();
+    close = !keepAlive || cut;
+    return "HTTP/1.1 " + std::to_string(r.status) + " " + Reason(r.status) +
+           "\r\nContent-Type: " + r.contentType +
+           "\r\nContent-Length: " + std::to_string(r.body.size()) +
+           (close ? "\r\nConnection: close" : "\r\nConnection: keep-alive") + "\r\n\r\n" +
+           (cut ? r.body.substr(0, r.cutAfter) : r.body);
+}
+
 }  // namespace
 
 struct HttpListener::Connection {
@@ -114,7 +126,8 @@ struct HttpListener::Connection {
     bool closeAfterWrite = false;
     bool continueSent = false;
     bool wantOut = false;
-    std::shared_ptr<std::atomic<bool>> gone;
+    uint32_t watched = 0;  // the events epoll watches for
+    std::shared_ptr<Link> link;
 };
 
 std::string HttpListener::Request::Header(const std::string& name) const {
@@ -175,76 +188,120 @@ void HttpListener::Serve() {
     epoll_ctl(epoll_, EPOLL_CTL_ADD, listener_, &e);
     e.data.u64 = kWakeTag;
     epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &e);
+    nextSweep_ = Clock::now();
     for (int i = 0; i < std::max(1, limits_.threads); ++i)
-        workers_.emplace_back([this] { Work(); });
-
-    auto nextSweep = Clock::now();
-    epoll_event events[256];
-    while (!stopping_) {
-        const int n = epoll_wait(epoll_, events, 256, kSweepMs);
-        for (int i = 0; i < n && !stopping_; ++i) {
-            const uint64_t tag = events[i].data.u64;
-            if (tag == kListenerTag) {
-                Accept();
-            } else if (tag == kWakeTag) {
-                uint64_t count = 0;
-                [[maybe_unused]] ssize_t ignored = read(wake_, &count, sizeof count);
-                std::vector<Done> done;
-                {
-                    std::lock_guard lock(mutex_);
-                    done.swap(done_);
-                }
-                for (Done& d : done)
-                    Finish(std::move(d));
-            } else if (auto it = connections_.find(tag); it != connections_.end()) {
-                Connection& c = *it->second;
-                const uint32_t ev = events[i].events;
-                if ((ev & EPOLLHUP) && c.state == Connection::State::Working) {
-                    Close(c.id);  // reset while its request runs: the client has gone
-                    continue;
-                }
-                if (ev & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR))
-                    Read(c);
-                if ((ev & EPOLLOUT) && connections_.count(tag))
-                    Write(c);
-            }
-        }
-        if (Clock::now() >= nextSweep) {
-            Sweep();
-            nextSweep = Clock::now() + std::chrono::milliseconds(kSweepMs);
-        }
-    }
-    jobsReady_.notify_all();
+        workers_.emplace_back([this] { Run(); });
+    Run();
     for (auto& w : workers_)
         w.join();
     workers_.clear();
 }
 
-void HttpListener::Work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            jobsReady_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+void HttpListener::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!leading_) {
+            // Nobody runs the loop: this thread does, until it has found work and another
+            // thread is free to take the loop over. Then it runs the work itself, at once,
+            // while the thread it wakes goes back to epoll: the request meets no hand-off.
+            leading_ = true;
+            do {
+                lock.unlock();
+                Lead();
+                lock.lock();
+            } while (!stopping_ && (jobs_.empty() || idle_ == 0));
+            leading_ = false;
             if (stopping_)
-                return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+                break;
+            jobsReady_.notify_one();
         }
-        Done done;
-        done.connection = job.connection;
-        try {
-            done.response = handler_(job.request, [gone = job.gone] { return gone->load(); });
-        } catch (const std::exception&) {
-            done.response = {500, "text/plain", "server error"};
+        if (jobs_.empty()) {
+            ++idle_;
+            jobsReady_.wait(lock);
+            --idle_;
+            continue;
         }
-        {
-            std::lock_guard lock(mutex_);
-            done_.push_back(std::move(done));
-        }
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t ignored = write(wake_, &one, sizeof one);
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        if (!jobs_.empty())
+            jobsReady_.notify_one();
+        lock.unlock();
+        Answer(job);
+        lock.lock();
     }
+    jobsReady_.notify_all();
+}
+
+void HttpListener::Lead() {
+    epoll_event events[256];
+    const int n = epoll_wait(epoll_, events, 256, kSweepMs);
+    for (int i = 0; i < n && !stopping_; ++i) {
+        const uint64_t tag = events[i].data.u64;
+        if (tag == kListenerTag) {
+            Accept();
+        } else if (tag == kWakeTag) {
+            uint64_t count = 0;
+            [[maybe_unused]] ssize_t ignored = read(wake_, &count, sizeof count);
+            std::vector<Done> done;
+            {
+                std::lock_guard lock(mutex_);
+                done.swap(done_);
+            }
+            for (Done& d : done)
+                Finish(std::move(d));
+        } else if (auto it = connections_.find(tag); it != connections_.end()) {
+            Connection& c = *it->second;
+            const uint32_t ev = events[i].events;
+            if ((ev & EPOLLHUP) && c.state == Connection::State::Working) {
+                Close(c.id);  // reset while its request runs: the client has gone
+                continue;
+            }
+            if (ev & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR))
+                Read(c);
+            if ((ev & EPOLLOUT) && connections_.count(tag))
+                Write(c);
+        }
+    }
+    if (Clock::now() >= nextSweep_) {
+        Sweep();
+        nextSweep_ = Clock::now() + std::chrono::milliseconds(kSweepMs);
+    }
+}
+
+void HttpListener::Answer(const Job& job) {
+    Response response;
+    try {
+        response = handler_(job.request, [link = job.link] { return link->gone.load(); });
+    } catch (const std::exception&) {
+        response = {500, "text/plain", "server error"};
+    }
+    Done done;
+    done.connection = job.connection;
+    done.out = Serialized(response, job.keepAlive, done.closeAfterWrite);
+    done.failed = !SendNow(*job.link, done.out, done.sent);
+    {
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(done));
+    }
+    // The loop's thread takes the connection back (to read its next request).
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t ignored = write(wake_, &one, sizeof one);
+}
+
+bool HttpListener::SendNow(Link& link, const std::string& out, size_t& sent) {
+    std::lock_guard lock(link.mutex);
+    if (link.fd < 0)
+        return true;  // closed meanwhile: the epoll thread drops the reply
+    while (sent < out.size()) {
+        const ssize_t n = send(link.fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+        if (n > 0)
+            sent += static_cast<size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);  // the rest waits
+    }
+    return true;
 }
 
 void HttpListener::Accept() {
@@ -275,6 +332,9 @@ void HttpListener::Accept() {
         c->id = nextId_++ + kFirstConnection;
         c->fd = fd;
         c->address = ip;
+        c->link = std::make_shared<Link>();
+        c->link->fd = fd;
+        c->watched = EPOLLIN | EPOLLRDHUP;
         // A connection that sends nothing is closed like a request that never ends.
         c->deadline = After(limits_.readSeconds);
         epoll_event e{};
@@ -289,6 +349,9 @@ void HttpListener::Watch(Connection& c) {
     epoll_event e{};
     e.events = (c.peerClosed ? 0u : static_cast<uint32_t>(EPOLLIN | EPOLLRDHUP)) |
                (c.wantOut ? static_cast<uint32_t>(EPOLLOUT) : 0u);
+    if (e.events == c.watched)
+        return;
+    c.watched = e.events;
     e.data.u64 = c.id;
     epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &e);
 }
@@ -311,6 +374,8 @@ void HttpListener::Read(Connection& c) {
                 Close(c.id);  // more pipelined than any request may hold
                 return;
             }
+            if (static_cast<size_t>(n) < sizeof buffer)
+                break;  // all there was: epoll tells when more comes
             continue;
         }
         if (n == 0) {
@@ -416,29 +481,24 @@ bool HttpListener::Parse(Connection& c) {
     c.state = Connection::State::Working;
     c.started = false;
     c.continueSent = false;
-    c.gone = std::make_shared<std::atomic<bool>>(false);
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back({c.id, std::move(request), c.gone});
-    }
-    jobsReady_.notify_one();
+    // Queued; the loop hands it to a free thread, or runs it, once this round of events is done.
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({c.id, std::move(request), c.keepAlive, c.link});
     return true;
 }
 
 void HttpListener::Refuse(Connection& c, int status) {
-    Send(c, Response{status, "text/plain", Reason(status)}, false);
+    Done done;
+    done.out =
+        Serialized(Response{status, "text/plain", Reason(status)}, false, done.closeAfterWrite);
+    StartWriting(c, std::move(done));
 }
 
-void HttpListener::Send(Connection& c, const Response& r, bool keepAlive) {
-    const bool cut = r.cutAfter < r.body.size();
-    c.out = "HTTP/1.1 " + std::to_string(r.status) + " " + Reason(r.status) +
-            "\r\nContent-Type: " + r.contentType +
-            "\r\nContent-Length: " + std::to_string(r.body.size()) +
-            (keepAlive && !cut ? "\r\nConnection: keep-alive" : "\r\nConnection: close") +
-            "\r\n\r\n" + (cut ? r.body.substr(0, r.cutAfter) : r.body);
-    c.sent = 0;
+void HttpListener::StartWriting(Connection& c, Done done) {
+    c.out = std::move(done.out);
+    c.sent = done.sent;
     c.state = Connection::State::Writing;
-    c.closeAfterWrite = !keepAlive || cut;
+    c.closeAfterWrite = done.closeAfterWrite;
     c.deadline = After(limits_.writeSeconds);
     Write(c);
 }
@@ -492,8 +552,11 @@ void HttpListener::Finish(Done done) {
     auto it = connections_.find(done.connection);
     if (it == connections_.end())
         return;  // closed meanwhile: nobody is left to read the reply
-    Connection& c = *it->second;
-    Send(c, done.response, c.keepAlive);
+    if (done.failed) {
+        Close(done.connection);
+        return;
+    }
+    StartWriting(*it->second, std::move(done));
 }
 
 void HttpListener::Close(uint64_t id) {
@@ -501,10 +564,14 @@ void HttpListener::Close(uint64_t id) {
     if (it == connections_.end())
         return;
     Connection& c = *it->second;
-    if (c.gone)
-        c.gone->store(true);
     epoll_ctl(epoll_, EPOLL_CTL_DEL, c.fd, nullptr);
-    close(c.fd);
+    {
+        // A worker may be sending on it: the descriptor goes once it is done.
+        std::lock_guard lock(c.link->mutex);
+        c.link->gone = true;
+        c.link->fd = -1;
+        close(c.fd);
+    }
     if (auto open = perAddress_.find(c.address); open != perAddress_.end() && --open->second <= 0)
         perAddress_.erase(open);
     connections_.erase(it);

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -13,11 +14,13 @@
 
 namespace server {
 
-// The reward server's HTTP/1.1 side on 127.0.0.1: one thread reads every connection without
-// blocking (epoll) and hands only complete requests to a pool of workers, so that a client that
-// trickles its request, sends nothing, or sends too much never holds a worker. Each request
-// must arrive whole within the read time-out and each reply leave within the write time-out;
-// the request head is capped in size and in header lines, the body in size, and the
+// The reward server's HTTP/1.1 side on 127.0.0.1: one thread at a time reads every connection
+// without blocking (epoll), and only complete requests are run, so that a client that trickles
+// its request, sends nothing, or sends too much never holds a thread. The threads of one pool
+// take turns: the one running the loop runs a request it has read itself and hands the loop to
+// a free thread, so a request waits for no other thread to wake; a worker sends its reply. Each
+// request must arrive whole within the read time-out and each reply leave within the write
+// time-out; the request head is capped in size and in header lines, the body in size, and the
 // connections of one client address in number. Keep-alive, pipelining and
 // "Expect: 100-continue" are understood; chunked request bodies are not (HTTP 411).
 class HttpListener {
@@ -68,18 +71,36 @@ class HttpListener {
 
   private:
     struct Connection;
+    // What a worker shares with the connection whose request it answers: the worker sends the
+    // reply itself, at once, rather than waiting for the epoll thread to take it; the lock keeps
+    // the descriptor from being closed (and its number reused) while the worker sends.
+    struct Link {
+        std::atomic<bool> gone{false};  // the client has gone
+        std::mutex mutex;
+        int fd = -1;  // -1 once closed
+    };
     struct Job {
         uint64_t connection = 0;
         Request request;
-        std::shared_ptr<std::atomic<bool>> gone;
+        bool keepAlive = true;
+        std::shared_ptr<Link> link;
     };
     struct Done {
         uint64_t connection = 0;
-        Response response;
-        bool keepAlive = true;
+        std::string out;  // the whole reply
+        size_t sent = 0;  // of it, already sent by the worker
+        bool closeAfterWrite = false;
+        bool failed = false;  // the worker's send failed: the connection is lost
     };
 
-    void Work();
+    // A thread of the pool: it runs the epoll loop when no other thread does, and requests.
+    void Run();
+    // One round of the epoll loop: waits for events and handles them.
+    void Lead();
+    // Runs the handler for a request and sends its reply.
+    void Answer(const Job& job);
+    // Sends what it can of `out` from `sent` on without blocking; false when the connection failed.
+    static bool SendNow(Link& link, const std::string& out, size_t& sent);
     void Accept();
     void Read(Connection& c);
     // Takes the complete requests out of the connection's buffer; false when it must close.
@@ -87,7 +108,8 @@ class HttpListener {
     void Write(Connection& c);
     void Finish(Done done);
     void Refuse(Connection& c, int status);
-    void Send(Connection& c, const Response& r, bool keepAlive);
+    // Starts writing `done.out` (of which `done.sent` bytes have left) on the connection.
+    void StartWriting(Connection& c, Done done);
     void Close(uint64_t id);
     void Sweep();
     void Watch(Connection& c);
@@ -104,8 +126,12 @@ class HttpListener {
     std::map<std::string, int> perAddress_;
     uint64_t nextId_ = 1;
 
+    std::chrono::steady_clock::time_point nextSweep_;
+
     std::mutex mutex_;
-    std::condition_variable jobsReady_;
+    std::condition_variable jobsReady_;  // a request is queued, or the loop has no thread
+    bool leading_ = false;               // a thread runs the epoll loop
+    int idle_ = 0;                       // threads waiting for work
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     std::vector<std::thread> workers_;

@@ -6,12 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Texts.h"
+#include "shell/ShellServices.h"
 #include "shell/SoundManager.h"
 #include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
-
-thread_local std::function<void(HomeScene&)> HomeScene::cashSceneStartHook;
 
 std::string HomeScene::VersionText() {
     const auto& device = engine::Device::Get();
@@ -28,8 +27,7 @@ void HomeScene::Start() {
     if (text1)
         text1->text = version + "\n" + code;
     UpdateButtons();
-    if (cashSceneStartHook)
-        cashSceneStartHook(*this);
+    ShellServices::Get().homeSceneStarted(*this);
 }
 
 void HomeScene::UpdateButtons() {

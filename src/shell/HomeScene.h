@@ -16,8 +16,6 @@ class HomeScene : public BaseScene {
     static constexpr const char* kSettingsMenuTemplate = "Vantro/SettingsMenu";
     // The menu's row that opens the settings popup.
     static constexpr const char* kSettingsMenuRow = "MenuPanel/Settings";
-    // Set up by the cash-reward layer: places its buttons when the scene starts.
-    static thread_local std::function<void(HomeScene&)> cashSceneStartHook;
 
     SpriteSwapper* soundButton = nullptr;
     SpriteSwapper* musicButton = nullptr;

@@ -11,6 +11,7 @@
 #include "puzzle/level/FileUtils.h"
 #include "shell/AlertPopup.h"
 #include "shell/LevelButton.h"
+#include "shell/ShellServices.h"
 #include "shell/StartGamePopup.h"
 #include "shell/TapstackManager.h"
 #include "ui/ScrollRect.h"
@@ -28,11 +29,8 @@ LevelButton* LevelScene::ButtonOf(int level) const {
     return nullptr;
 }
 
-thread_local std::function<void(LevelScene&)> LevelScene::cashSceneStartHook;
-
 void LevelScene::Start() {
-    if (cashSceneStartHook)
-        cashSceneStartHook(*this);
+    ShellServices::Get().levelSceneStarted(*this);
     const int current = CurrentLevel();
     for (LevelButton* button : levelButtons)
         button->Refresh(current);

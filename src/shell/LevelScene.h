@@ -34,8 +34,6 @@ class LevelScene : public BaseScene {
     void OnLevelButtonPressed(int level);
     // The current level of the map: the stored counter, at least 1.
     static int CurrentLevel();
-    // Set up by the cash-reward layer: shows the balances under the top bar when the map starts.
-    static thread_local std::function<void(LevelScene&)> cashSceneStartHook;
     // The button of a level, or nullptr.
     LevelButton* ButtonOf(int level) const;
 

@@ -8,7 +8,6 @@
 #include "engine/World.h"
 #include "shell/BackgroundMusic.h"
 #include "shell/SoundFx.h"
-#include "ui/SoundEffects.h"
 
 using engine::Prefs;
 
@@ -20,14 +19,6 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
-    SoundEffects::player = [](const std::string& name) {
-        if (instance)
-            instance->PlaySound(name, false);
-    };
-    SoundEffects::registry = [](const std::vector<engine::AudioClip>& clips, bool add) {
-        if (instance)
-            add ? instance->AddSounds(clips) : instance->RemoveSounds(clips);
-    };
     engine::World::Get().DontDestroyOnLoad(gameObject);
     soundPool = gameObject->GetComponent<engine::ObjectPool>();
 }
@@ -45,8 +36,6 @@ void SoundManager::OnDestroy() {
     if (instance != this)
         return;
     instance = nullptr;
-    SoundEffects::player = nullptr;
-    SoundEffects::registry = nullptr;
 }
 
 void SoundManager::AddSounds(const std::vector<engine::AudioClip>& list) {

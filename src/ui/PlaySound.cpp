@@ -1,7 +1,7 @@
 #include "ui/PlaySound.h"
 
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 void PlaySound::Play(const std::string& soundName) {
-    SoundEffects::Play(soundName);
+    UiServices::Get().playSound(soundName);
 }

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/CashFlowRun.h"
+#include "cash/scene/CashServices.h"
 #include "cash/scene/GameSceneCash.h"
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
 
 using app::ScriptDriver;
+using cash::CashServices;
 using cash::GameSceneCash;
 using cash::HongbaoLocks;
 
@@ -20,18 +22,18 @@ struct Managers {
     int cashOffers = 0;
     int luckyOffers = 0;
     Managers(bool takeCash, bool takeLucky) {
-        GameSceneCash::showCashHongbaoPopup = [this, takeCash](GameSceneCash&) {
+        CashServices::Get().showCashHongbaoPopup = [this, takeCash](GameSceneCash&) {
             ++cashOffers;
             return takeCash;
         };
-        GameSceneCash::OpenLuckyHongbao = [this, takeLucky](GameSceneCash&) {
+        CashServices::Get().openLuckyHongbao = [this, takeLucky](GameSceneCash&) {
             ++luckyOffers;
             return takeLucky;
         };
     }
     ~Managers() {
-        GameSceneCash::showCashHongbaoPopup = nullptr;
-        GameSceneCash::OpenLuckyHongbao = nullptr;
+        CashServices::Get().showCashHongbaoPopup = nullptr;
+        CashServices::Get().openLuckyHongbao = nullptr;
     }
 };
 

@@ -5,6 +5,10 @@
 #include "app/CashFlowRun.h"
 #include "cash/envelopes/HongbaoPopup.h"
 #include "cash/scene/GameSceneCash.h"
+#include "cash/shared/SliderBar.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 
 using app::ScriptDriver;
 using cash::GameSceneCash;
@@ -132,5 +136,43 @@ TEST(CashLevelEnvelope, ARewardThatFailsKeepsTheBalancesAndTheClosedEnvelope) {
         EXPECT_EQ(cash.State()["popups"], (Json{"Hongbao/HongbaoPopup"}));
         cash.Run("advance 0.6");
         EXPECT_EQ(cash.Run("press Open")["taken"], true) << "still the closed envelope";
+    }
+}
+
+// The opened envelope's progress line and bar say what is still missing after the reward it
+// shows, in both sets: the cornucopia reply it was opened with (0.30元 missing for a 0.30元
+// option) is the state before the reward.
+TEST(CashLevelEnvelope, TheOpenedEnvelopeShowsTheProgressAfterItsReward) {
+    struct Case {
+        const char* language;
+        int balanceAfter;
+        const char* line;
+        float bar;
+        bool withdrawalTip;
+    };
+    const Case cases[] = {
+        {"zh", 1800, "再得0.12元可提现0.3元", 0.6f, false},
+        {"zh", 3000, "可提现0.3元", 1, true},
+        {"en", 1800, "0.12元 more to withdraw 0.3元", 0.6f, false},
+        {"en", 7500, "0.3元 ready to withdraw", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.balanceAfter));
+        CashFlowRun cash(10, "", {"--lang", c.language});
+        StartReturning(cash, 1, 0);
+        cash.Run("advance 2");
+        cash.Win();
+        cash.Run("press Open");
+        cash.Run("advance 0.3");
+        cash.WatchVideoFor("12.9", Reward(c.balanceAfter, c.balanceAfter, 3, 40));
+        cash.Run("advance 0.6");
+        const engine::GameObject* obj = engine::World::Get().FindByName("HongbaoPopup");
+        ASSERT_NE(obj, nullptr);
+        const auto* popup = obj->GetComponent<HongbaoPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->RewardPop->ActiveSelf());
+        EXPECT_EQ(popup->ProgressText->text, c.line);
+        EXPECT_FLOAT_EQ(popup->ProgressSlider->Fraction(), c.bar);
+        EXPECT_EQ(popup->WithdrawalTip->ActiveSelf(), c.withdrawalTip);
     }
 }

@@ -340,8 +340,8 @@ TEST(CashScreensDriver, TheCashEnvelopeShowsWhatItAddedAfterTheVideo) {
     EXPECT_EQ(cash.State()["balances"]["cash"], 600000);
 }
 
-// The online envelope's countdown shows the seconds before each decrement; the button does
-// nothing while it runs or when no use is left.
+// The online envelope's countdown shows the seconds before each decrement; the button opens
+// nothing while it runs or when no use is left, and says so.
 TEST(CashScreensDriver, TheOnlineEnvelopeCountsDownAndOpensOnlyWhenItIsReady) {
     CashScreensRun cash;
     cash.server.Queue(
@@ -357,6 +357,7 @@ TEST(CashScreensDriver, TheOnlineEnvelopeCountsDownAndOpensOnlyWhenItIsReady) {
     cash.Do("advance 3");
     cash.Press("OnlineHongbao");
     EXPECT_EQ(cash.Popups(), std::vector<std::string>{}) << "the countdown runs";
+    EXPECT_TRUE(cash.Toasted("在线红包01:02:00后可领取"));
     cash.Do("advance 3725");
     EXPECT_EQ(cash.State()["onlineHongbao"]["countDown"], 0);
     EXPECT_EQ(cash.State()["onlineHongbao"]["countDownText"], nullptr) << "hidden at 0";
@@ -367,6 +368,7 @@ TEST(CashScreensDriver, TheOnlineEnvelopeCountsDownAndOpensOnlyWhenItIsReady) {
     cash.Do("advance 1");
     cash.Press("OnlineHongbao");
     EXPECT_EQ(cash.Popups(), std::vector<std::string>{}) << "no use left";
+    EXPECT_TRUE(cash.Toasted("今日在线红包已领完"));
 }
 
 // The first online reply of a run starts the countdown even when the envelope is off for now.

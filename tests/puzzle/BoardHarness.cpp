@@ -6,6 +6,7 @@
 
 #include "app/AppSetup.h"
 #include "app/DriverSetup.h"
+#include "app/InstallServices.h"
 #include "app/ScriptedPointer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -22,6 +23,8 @@
 #include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
 
+using app::GameParts;
+using app::InstallServices;
 using app::RecordTileTriggers;
 using app::RegisterGameContent;
 using app::ScriptedPointer;
@@ -107,6 +110,7 @@ std::string BoardHarness::LevelJson(const TestLevel& layout, int id) {
 
 BoardHarness::BoardHarness(uint64_t seed) {
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     resources_.Write("game_configuration", kConfiguration);
     engine::AppOptions options;
     options.seeded = true;

@@ -205,8 +205,18 @@ TEST(GameSceneBoosters, BoosterModePlacesOnAFreeCellAndEndsOnEmptySpace) {
     EXPECT_EQ(s.gameState.score, 0);
     EXPECT_FALSE(s.buyBooster3Button->amountGroup->ActiveSelf());
 
+    auto hintAlpha = [&s] {
+        return s.boosterEmptyHint->GetComponent<engine::CanvasGroup>()->alpha;
+    };
+    EXPECT_EQ(hintAlpha(), 0);
     s.OnBooster3ButtonPressed();
     EXPECT_FALSE(s.boosterMode) << "no booster left";
+    h.Run(0.5);
+    EXPECT_EQ(hintAlpha(), 1) << "the press says that none is left";
+    EXPECT_EQ(s.boosterEmptyHint->Find("Text")->GetComponent<engine::Text>()->text,
+              "这个道具用完了，过关可以赢得更多");
+    h.Run(2);
+    EXPECT_EQ(hintAlpha(), 0) << "for a moment";
     engine::Prefs::SetInt("num_boosters_0", 2);
     s.OnBooster1ButtonPressed();
     ASSERT_TRUE(s.boosterMode);

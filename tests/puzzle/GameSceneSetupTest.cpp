@@ -73,34 +73,51 @@ TEST(GameSceneSetup, BoardsAreCentredInTheirBandAndTheCameraFramesThem) {
     }
 }
 
-// On the reference screen and a tall phone, with the cash layer on and off, the HUD keeps to
-// the top below the notch, the boosters to the bottom, and the board stands inside the band
-// between them.
+// On the reference screen and a tall phone, with the cash layer on and off, with and without
+// boosters: the HUD keeps to the top below the notch, the booster bar (when the level offers
+// boosters) to the bottom, and the board fills the band between them: what its width leaves of
+// the band's height is shared equally above and below it, so no band stays empty.
 TEST(GameSceneSetup, TheHudBoostersAndBoardStandInTheirBandsOnEveryScreen) {
     const engine::DeviceInfo saved = engine::Device::Get();
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
     for (auto [sw, sh] : {std::pair{720, 1280}, std::pair{1080, 2340}})
-        for (bool cashOn : {true, false}) {
-            const std::string at = std::to_string(sh) + (cashOn ? " cash" : " plain");
-            engine::Device::SetScreenSize(sw, sh);
-            puzzle::PuzzleServices::cashRewardsOn = [cashOn] { return cashOn; };
-            BoardHarness h;
-            TestLevel layout;
-            layout.rows = Rows(9, 9, "R");
-            GameScene& s = h.Load(layout);
-            const puzzle::GameLayout& l = s.layout;
-            EXPECT_EQ(l.balance.height > 0, cashOn) << at;
-            EXPECT_FLOAT_EQ(l.hud.Top(), l.height / 2 - 36) << at;
-            EXPECT_FLOAT_EQ(s.gameUi->gameObject->localPosition.y, l.hudCentreY) << at;
-            EXPECT_FLOAT_EQ(s.buyBooster1Button->gameObject->localPosition.y, l.boosters.centre)
-                << at;
-            const float k = l.height / (2 * s.mainCamera->orthographicSize);
-            const float half = s.blockHeight / 2 + s.blockWidth * GameScene::kBoardFrameMargin;
-            EXPECT_LE((s.tilePositions.front().y + half) * k, l.board.Top() + 1e-2f) << at;
-            EXPECT_GE((s.tilePositions.back().y - half) * k, l.board.Bottom() - 1e-2f) << at;
-            EXPECT_LE((s.tilePositions.back().x + half) * k, l.width / 2) << at;
-        }
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
+        for (bool cashOn : {true, false})
+            for (bool boosters : {true, false}) {
+                const std::string at = std::to_string(sh) + (cashOn ? " cash" : " plain") +
+                                       (boosters ? " boosters" : " no boosters");
+                engine::Device::SetScreenSize(sw, sh);
+                BoardHarness h;
+                puzzle::PuzzleServices::Get().cashRewardsOn = [cashOn] { return cashOn; };
+                TestLevel layout;
+                layout.rows = Rows(9, 9, "R");
+                layout.boostersAvailable = boosters;
+                GameScene& s = h.Load(layout);
+                const puzzle::GameLayout& l = s.layout;
+                EXPECT_EQ(l.balance.height > 0, cashOn) << at;
+                EXPECT_EQ(l.boosters.height > 0, boosters) << at;
+                EXPECT_EQ(s.buyBooster1Button->gameObject->ActiveSelf(), boosters) << at;
+                EXPECT_FLOAT_EQ(l.hud.Top(), l.height / 2 - 36) << at;
+                EXPECT_FLOAT_EQ(s.gameUi->gameObject->localPosition.y, l.hudCentreY) << at;
+                if (boosters) {
+                    EXPECT_FLOAT_EQ(s.buyBooster1Button->gameObject->localPosition.y,
+                                    l.boosters.centre)
+                        << at;
+                    EXPECT_FLOAT_EQ(l.boosters.Bottom(), -l.height / 2) << at;
+                }
+                const float k = l.height / (2 * s.mainCamera->orthographicSize);
+                const float half = s.blockHeight / 2 + s.blockWidth * GameScene::kBoardFrameMargin;
+                const float top = (s.tilePositions.front().y + half) * k;
+                const float bottom = (s.tilePositions.back().y - half) * k;
+                EXPECT_NEAR(top, l.board.Top(), 1e-2) << at << ": the board fills its band";
+                EXPECT_NEAR(bottom, l.board.Bottom(), 1e-2) << at;
+                EXPECT_LE((s.tilePositions.back().x + half) * k, l.width / 2) << at;
+                const float above = (cashOn ? l.balance.Bottom() : l.hud.Bottom()) - top;
+                const float below = bottom - (cashOn ? l.cashButtons.Top() : l.boosters.Top());
+                if (cashOn) {
+                    EXPECT_NEAR(above, below, 1e-2) << at << ": the gaps share what is left";
+                }
+                EXPECT_GE(above, 6 - 1e-2f) << at;
+                EXPECT_GE(below, 6 - 1e-2f) << at;
+            }
     engine::Device::Set(saved);
 }
 
@@ -204,7 +221,7 @@ TEST(GameSceneSetup, TheHudShowsTheLimitAndGoalWhileTheGoalsPopupIsOpen) {
 TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     BoardHarness h;
     int runs = 0;
-    GameScene::dailyCheckHook = [&runs](GameScene&) { ++runs; };
+    puzzle::PuzzleServices::Get().goalsPopupClosed = [&runs](GameScene&) { ++runs; };
     TestLevel layout;
     layout.rows = {"1 2", "3 4"};
     h.Load(layout);
@@ -212,7 +229,6 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
     EXPECT_EQ(runs, 0);
     h.Run(0.2);
     EXPECT_EQ(runs, 1);
-    GameScene::dailyCheckHook = nullptr;
 }
 
 // The game scene writes no key of the cash layer itself: with the switch on and a later level
@@ -220,14 +236,9 @@ TEST(GameSceneSetup, TheDailyCheckRunsWhenTheGoalsPopupCloses) {
 // it).
 TEST(GameSceneSetup, TheSceneWritesNoCashKeyOfItsOwn) {
     BoardHarness h;
-    const auto savedSwitch = puzzle::PuzzleServices::cashRewardsOn;
-    const auto savedHook = GameScene::cashSceneStartHook;
-    puzzle::PuzzleServices::cashRewardsOn = [] { return true; };
-    GameScene::cashSceneStartHook = nullptr;
+    puzzle::PuzzleServices::Get().cashRewardsOn = [] { return true; };
     TestLevel layout;
     layout.rows = Rows(3, 3, "R");
     h.Load(layout, 2);
     EXPECT_FALSE(engine::Prefs::HasKey("isHongbaoGuideFinish"));
-    GameScene::cashSceneStartHook = savedHook;
-    puzzle::PuzzleServices::cashRewardsOn = savedSwitch;
 }

@@ -35,7 +35,7 @@ class ServerFixture : public ::testing::Test {
             std::lock_guard lock(logMutex);
             logLines.push_back(line);
         };
-        o.threads = 48;
+        o.threads = threads;
         o.http = http;
         server = std::make_unique<server::RewardServer>(o);
     }
@@ -94,6 +94,7 @@ class ServerFixture : public ::testing::Test {
 
     ScratchDir scratch;
     server::HttpListener::Limits http;  // of the next Open
+    int threads = 48;                   // of the next Open
     std::shared_ptr<server::ServerClock> clock = std::make_shared<server::ServerClock>();
     std::mutex logMutex;
     std::vector<std::string> logLines;             // the server's request log

@@ -137,4 +137,30 @@ TEST_F(SlowClientTest, WorkForAClientThatHasGoneIsNotCommitted) {
     EXPECT_EQ(server->Dump(1)["levels"], 0);
 }
 
+// While every thread but one runs a request, the one left keeps reading the other connections:
+// an oversized head is refused at once, and a request waiting for a thread is answered later.
+TEST_F(SlowClientTest, TheConnectionsAreReadWhileEveryWorkerIsBusy) {
+    const std::string token = Login();
+    const std::string faults = scratch.File("faults.json");
+    std::ofstream(faults) << R"({"/coin/reward": {"fault": "delay", "delay_ms": 1500}})";
+    threads = 1;
+    Open({}, faults);
+    Listen();
+    Json body = Body();
+    body.update({{"token", token}, {"event_id", "pass_bag"}, {"ad_value", 10}, {"ad_type", 1}});
+    RawSocket running(server->Port());
+    running.Send(PostText("/coin/reward", body.dump()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RawSocket waiting(server->Port());
+    waiting.Send(PostText("/coin/reward", body.dump()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RawSocket big(server->Port());
+    big.Send("POST /app/start HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Big: " + std::string(1 << 20, 'a') +
+             "\r\n\r\n");
+    const std::string refused = big.Receive(1000);  // well before the first request is done
+    EXPECT_EQ(refused.rfind("HTTP/1.1 431", 0), 0u) << refused.substr(0, 80);
+    EXPECT_EQ(running.Receive(3000).rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_EQ(waiting.Receive(3000).rfind("HTTP/1.1 200", 0), 0u);
+}
+
 }  // namespace

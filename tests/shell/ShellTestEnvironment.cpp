@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppSetup.h"
+#include "app/InstallServices.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "shell/AppStart.h"
 
+using app::GameParts;
+using app::InstallServices;
 using app::RegisterGameContent;
 
 const engine::DateTime ShellTestEnvironment::kStart{2026, 3, 1, 12, 0, 0};
@@ -31,6 +34,7 @@ ShellTestEnvironment::ShellTestEnvironment() {
                                                            {"initialCoins", kInitialCoins}}
                                                 .dump());
     RegisterGameContent();
+    InstallServices(GameParts::Board);
     // Until the board's game scene is part of the content, a scene of that name stands in.
     if (!engine::World::HasScene("GameScene"))
         engine::World::RegisterScene("GameScene", [] { engine::World::Get().Create("GameScene"); });

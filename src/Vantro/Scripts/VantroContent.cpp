@@ -40,10 +40,19 @@ std::unique_ptr<GameObject> BuildPopupView() {
     // The game's dark popup panel under the notice's light text.
     obj->AddComponent<Image>()->sprite = "Panel";
     auto* view = obj->AddComponent<PopupView>();
+    GameObject* title = obj->CreateChild("Title");
+    title->localPosition = {0, 136, 0};
+    title->AddComponent<RectTransform>(Vec2{400, 56});
+    title->AddComponent<Text>(Texts::Get("ad.notice"), 34)->display = true;
     GameObject* description = obj->CreateChild("descriptionText");
-    description->localPosition = {0, 60, 0};
+    description->localPosition = {0, 30, 0};
     description->AddComponent<RectTransform>(Vec2{500, 160});
     view->descriptionText = description->AddComponent<Text>("", 32);
+    view->descriptionText->enabled = false;
+    GameObject* lines = obj->CreateChild("descriptionLines");
+    lines->localPosition = {0, 30, 0};
+    lines->AddComponent<RectTransform>(Vec2{500, 160});
+    view->descriptionLines = lines->AddComponent<Text>("", 32);
     view->closeButton =
         AddButton(obj.get(), "closeButton", "", {236, 136, 0}, [view] { view->OnClose(); });
     const std::string ok = Texts::Get("alert.ok");

@@ -2,6 +2,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
+#include "cash/envelopes/EnvelopeProgress.h"
 #include "cash/shared/CashReply.h"
 #include "cash/shared/CashTexts.h"
 #include "cash/shared/CashUi.h"
@@ -79,12 +80,11 @@ void HongbaoGuidePopup::stepThree() {
 void HongbaoGuidePopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
-    const auto& wallet = *data.data->wallet;
+    progress_ = *data.data->wallet;
     if (slider)
-        slider->Set(wallet.next_goods_coin, WalletModel::Get().Hongbao());
+        slider->Set(progress_->next_goods_coin, WalletModel::Get().Hongbao());
     if (sliderText)
-        sliderText->text = CashTexts::WalletProgress(
-            CashTexts::AsText(wallet.btn_text), wallet.next_goods_diff, wallet.next_goods_coin);
+        sliderText->text = EnvelopeProgress::Line(*progress_);
 }
 
 void HongbaoGuidePopup::OnOpenButtonPressed() {
@@ -177,7 +177,7 @@ void HongbaoGuidePopup::RequestReward(int adValue) {
         freeRewardSpent_ = true;
 }
 
-void HongbaoGuidePopup::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+void HongbaoGuidePopup::RequestGaveUp(const GaveUpRequest& gaveUp) {
     if (gaveUp.path != CoinRewardPost::kPath || awaitingReward_ == 0)
         return;
     const uint64_t id = awaitingReward_;
@@ -207,6 +207,10 @@ void HongbaoGuidePopup::refreshOnGetReward(const CoinRewardData& data) {
     // The bar shows the balance toward the next step: it grows with the reward.
     if (slider)
         slider->Set(slider->maxValue, reward.coin);
+    // Its line says what is still missing after the reward, which the model has applied.
+    if (sliderText && progress_)
+        sliderText->text = EnvelopeProgress::Line(
+            EnvelopeProgress::AtBalance(*progress_, WalletModel::Get().Hongbao()));
     stepTwo();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "cash/envelopes/EnvelopeProgress.h"
 #include "cash/shared/CashRewardPopup.h"
 #include "engine/Task.h"
 
@@ -74,7 +77,7 @@ class HongbaoGuidePopup : public CashRewardPopup {
 
     // Told of each request the request machinery gave up: a reward request of the guide that
     // waits for one has failed (the free reward is spent when it may have reached the server).
-    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+    static void RequestGaveUp(const GaveUpRequest& gaveUp);
 
   protected:
     // The open and next buttons wait while the reward is in flight.
@@ -89,6 +92,8 @@ class HongbaoGuidePopup : public CashRewardPopup {
     // The guide whose reward request is in flight (the id of its object; 0 for none).
     static thread_local uint64_t awaitingReward_;
     bool rewardFailed_ = false;
+    // The wallet of the cornucopia reply shown.
+    std::optional<EnvelopeProgress::Wallet> progress_;
     // Step one's free reward was asked for and may have been credited.
     bool freeRewardSpent_ = false;
 };

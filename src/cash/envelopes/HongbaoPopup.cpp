@@ -87,7 +87,11 @@ void HongbaoPopup::LevelOrLuckyBackground(bool isLevel) {
 void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
-    const auto& wallet = *data.data->wallet;
+    progress_ = *data.data->wallet;
+    ShowProgress(*progress_);
+}
+
+void HongbaoPopup::ShowProgress(const EnvelopeProgress::Wallet& wallet) {
     SetShown(WithdrawalTip, WalletModel::Get().Hongbao() >= wallet.next_goods_coin);
     // A progress outside 0 to 1 (a full bar is sent as 100) is no fraction to show: the bar
     // stays as it was.
@@ -98,8 +102,7 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     else if (ProgressSlider)
         ProgressSlider->Set(wallet.progress < 1 ? 1 : 100, wallet.progress);
     if (ProgressText)
-        ProgressText->text = CashTexts::WalletProgress(
-            CashTexts::AsText(wallet.btn_text), wallet.next_goods_diff, wallet.next_goods_coin);
+        ProgressText->text = EnvelopeProgress::Line(wallet);
 }
 
 void HongbaoPopup::OnOpenHongbaoButtonPressed() {
@@ -159,6 +162,9 @@ void HongbaoPopup::refreshOnGetReward(const CoinRewardData& data) {
         HongbaoCountText->text = CashTexts::RewardYuan(reward.amount);
     if (GoldCountText)
         GoldCountText->text = "+" + std::to_string(reward.ingot);
+    // The progress as it stands after the reward, which the model has applied by now.
+    if (progress_)
+        ShowProgress(EnvelopeProgress::AtBalance(*progress_, WalletModel::Get().Hongbao()));
     SetPlacementLabel(Labels().native);
     if (NativeAndBannerController* adverts = Adverts())
         adverts->playNative();

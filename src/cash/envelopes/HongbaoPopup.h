@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
+#include "cash/envelopes/EnvelopeProgress.h"
 #include "cash/shared/CashRewardPopup.h"
 #include "cash/wallet/WalletModel.h"
 
@@ -82,6 +84,11 @@ class HongbaoPopup : public CashRewardPopup {
     void WalletChanged() override;
 
   private:
+    // The progress area from a wallet: bar, text and the withdrawal tip.
+    void ShowProgress(const EnvelopeProgress::Wallet& wallet);
+
+    // The wallet of the last cornucopia reply shown.
+    std::optional<EnvelopeProgress::Wallet> progress_;
     // The reward request was sent: a reply lost on its way back does not open the envelope for
     // a second reward.
     bool rewardRequested_ = false;

@@ -6,11 +6,13 @@
 #include "cash/envelopes/HongbaoPopup.h"
 #include "cash/scene/GameSceneCash.h"
 #include "cash/shared/CashReply.h"
+#include "cash/shared/ToastPopup.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Text.h"
+#include "engine/Texts.h"
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 
@@ -96,9 +98,20 @@ engine::Task OnlineHongbao::OnlineHongbaoIntervalCountDown() {
 
 void OnlineHongbao::OnOnlineHongbaoButtonPressed() {
     if ((TouchManager::instance && TouchManager::instance->isTouchNow) ||
-        !VantroAdManager::showOnlineEarning || Prefs::GetInt(kRemainTimes, 0) <= 0 ||
-        !CountDownTextManager::timeIsDone() || !scene)
+        !VantroAdManager::showOnlineEarning || !scene)
         return;
+    // A press that cannot open the envelope says why.
+    if (Prefs::GetInt(kRemainTimes, 0) <= 0) {
+        ToastPopup::Show(engine::Texts::Get("cash.onlineNone"));
+        return;
+    }
+    if (!CountDownTextManager::timeIsDone()) {
+        const int seconds = Prefs::GetInt(CountDownTextManager::kCountDownKey, 0);
+        ToastPopup::Show(engine::Texts::Format(
+            "cash.onlineWait",
+            {CountDownTextManager::Format(seconds / 3600, seconds % 3600 / 60, seconds % 60)}));
+        return;
+    }
     if (TouchManager::instance)
         TouchManager::instance->resetIsTouchNow();
     scene->OpenPopup<HongbaoPopup>(

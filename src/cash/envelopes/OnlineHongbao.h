@@ -1,6 +1,6 @@
 #pragma once
 #include "OnlineEarningFramework/Scripts/Post/UserOnlineData.h"
-#include "engine/SingleInstance.h"
+#include "engine/Component.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -14,8 +14,9 @@ namespace cash {
 // The online envelope of the game scene: a button with a countdown. When the countdown has run
 // out (and uses are left) the button opens the envelope popup in online mode; after the reward a
 // pause runs, then the server is asked for the next countdown. The countdown and the pause
-// carry over between scenes of one run through their stored keys.
-class OnlineHongbao : public engine::SingleInstance<OnlineHongbao> {
+// carry over between scenes of one run through their stored keys. It lives on the game scene's
+// object, beside the scene's cash buttons.
+class OnlineHongbao : public engine::Behaviour {
   public:
     static constexpr const char* kInterval = "OnlineHongbaoInterval";
     static constexpr const char* kRemainTimes = "OnlineHongbaoRemainTimes";

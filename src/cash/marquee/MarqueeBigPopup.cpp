@@ -34,6 +34,7 @@ namespace {
 constexpr const char* kNameColor = "#5c69b5";
 constexpr const char* kAmountColor = "#d93d34";
 constexpr int kMarqueeSortingOrder = 200;
+const engine::Vec2 kStripSize{640, 76};
 // While a popup is open: above the game scene's background, below the popups and their panel.
 constexpr int kUnderPopupsSortingOrder = -1;
 
@@ -51,9 +52,14 @@ MarqueeBigPopup* Place() {
                                                      engine::World::Get().FindByName("Canvas"));
     if (!obj)
         return nullptr;
-    // The game scene keeps a line of its own for it, between the balance strip and the board.
-    if (const puzzle::GameScene* scene = puzzle::GameScene::instance)
+    // On the game scene it slides in over the balance strip, whose band leaves room for it, on a
+    // second layer of its see-through strip, so that the balances do not show through the line.
+    if (const puzzle::GameScene* scene = puzzle::GameScene::instance) {
         obj->localPosition.y = scene->layout.marquee.centre;
+        if (MarqueeBigPopup* line = obj->GetComponent<MarqueeBigPopup>(); line && line->AllPlace)
+            UiFactory::Picture(line->AllPlace, "Backing", "MarqueeStrip", kStripSize, {0, 0})
+                ->gameObject->SetSiblingIndex(0);
+    }
     return obj->GetComponent<MarqueeBigPopup>();
 }
 
@@ -101,11 +107,13 @@ void MarqueeBigPopup::Start() {
 }
 
 void MarqueeBigPopup::Update() {
-    if (canvas_) {
-        const BaseScene* scene = scene_.Get();
-        canvas_->sortingOrder =
-            scene && scene->HasOpenPopups() ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
-    }
+    const BaseScene* scene = scene_.Get();
+    const bool underPopups = scene && scene->HasOpenPopups();
+    if (canvas_)
+        canvas_->sortingOrder = underPopups ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
+    // Under a popup the line keeps its see-through strip alone.
+    if (GameObject* backing = AllPlace ? AllPlace->Find("Backing") : nullptr)
+        backing->SetActive(!underPopups);
     if (!canIPlay || !AllPlace)
         return;
     GameObject* target = isDown ? FinishPlace : StartPlace;
@@ -233,7 +241,7 @@ void MarqueeBigPopup::Register() {
         line->StartPlace = UiFactory::Box(root, "StartPlace", {0, 0}, {720, 0});
         line->FinishPlace = UiFactory::Box(root, "FinishPlace", {0, 0}, {0, 0});
         GameObject* all =
-            UiFactory::Picture(root, "AllPlace", "MarqueeStrip", {640, 76}, {720, 0})->gameObject;
+            UiFactory::Picture(root, "AllPlace", "MarqueeStrip", kStripSize, {720, 0})->gameObject;
         line->AllPlace = all;
         line->HeadImage = UiFactory::Picture(all, "HeadImage", "Avatar0", {60, 60}, {-280, 0});
         line->TipText_1 = UiFactory::Label(all, "TipText_1", "", {520, 60}, {30, 0}, 28);

@@ -25,9 +25,6 @@ namespace cash {
 
 using engine::Prefs;
 
-thread_local std::function<bool(GameSceneCash&)> GameSceneCash::showCashHongbaoPopup;
-thread_local std::function<bool(GameSceneCash&)> GameSceneCash::OpenLuckyHongbao;
-
 namespace {
 
 constexpr const char* kVisitorLoginKind = "2";

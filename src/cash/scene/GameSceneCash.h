@@ -35,12 +35,6 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     bool canShowLevelHongbao = false;
     int count_down = 0;
 
-    // The envelope offers made at a goal's completion, set by the timed-envelope managers: each
-    // answers whether it took the offer (and so the locks until its popup closes). Without one,
-    // the offer counts as declined and the locks are released at once.
-    static thread_local std::function<bool(GameSceneCash&)> showCashHongbaoPopup;
-    static thread_local std::function<bool(GameSceneCash&)> OpenLuckyHongbao;
-
     // The level being played (`lastSelectedLevel`, 1 without an app manager).
     static int SelectedLevel();
 

@@ -1,5 +1,7 @@
 #include "cash/scene/GameSceneCashButtons.h"
 
+#include <vector>
+
 #include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
@@ -24,6 +26,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Text.h"
 #include "engine/Texts.h"
+#include "engine/World.h"
 #include "puzzle/GameScene.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
@@ -38,15 +41,18 @@ using engine::Vec2;
 namespace {
 
 // The cash buttons stand in one row of the scene's cash-button band, between the board and the
-// booster bar, in slots from the left: the online and the lucky envelope (each shown only when
-// it has something to give), the withdrawal, the cash progress, the piggy bank and the cash
-// envelope. They are drawn smaller than on the home scene, to leave the board its height.
-constexpr float kFirstX = -300;
+// booster bar, in this order from the left: the online and the lucky envelope (each shown only
+// when it has something to give), the withdrawal, the cash progress, the piggy bank and the cash
+// envelope. The row is centred on the buttons shown, a slot apart, so that a hidden envelope
+// leaves no hole. They are drawn smaller than on the home scene, to leave the board its height;
+// their captions are larger to stay 12 px on a 360 px wide screen.
 constexpr float kStep = 120;
 constexpr float kButtonScale = 0.85f;
+constexpr int kCaptionSize = 29;
 
-Vec2 Slot(const puzzle::GameScene& scene, int n) {
-    return {kFirstX + kStep * static_cast<float>(n), scene.layout.cashButtons.centre};
+// The x of slot `n` of a row of `count` buttons.
+float SlotX(int n, int count) {
+    return kStep * (static_cast<float>(n) - static_cast<float>(count - 1) / 2);
 }
 
 }  // namespace
@@ -75,38 +81,44 @@ void GameSceneCashButtons::PlaceButtons() {
     GameObject* canvas = scene->canvas ? scene->canvas : scene->gameObject;
     auto place = [this](GameObject* button) {
         button->localScale = {kButtonScale, kButtonScale, 1};
+        if (auto* caption = button->Find("Title"))
+            if (auto* text = caption->GetComponent<engine::Text>())
+                text->fontSize = kCaptionSize;
         scene->OnlineEarningContents.push_back(button);
         return button;
     };
-    place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
-                            engine::Texts::Get("cash.withdrawal"), Slot(*scene, 2),
-                            [this] { OnWithdrawalHongbaoPressed(); })
-              ->gameObject);
-    place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote", engine::Texts::Get("cash.cash"),
-                            Slot(*scene, 3), [this] { OnCashWithdrawalButtonPressed(); })
-              ->gameObject);
-    place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank", engine::Texts::Get("cash.piggyBank"),
-                            Slot(*scene, 4), [this] { OnPiggyBankButtonPressed(); })
-              ->gameObject);
-    place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
-                            engine::Texts::Get("cash.cashHongbao"), Slot(*scene, 5),
-                            [this] { OnCashButtonPressed(); })
-              ->gameObject);
+    const Vec2 at{0, scene->layout.cashButtons.centre};
+    GameObject* withdrawal = place(CashUi::HudButton(canvas, "Withdrawal", "HongbaoClosed",
+                                                     engine::Texts::Get("cash.withdrawal"), at,
+                                                     [this] { OnWithdrawalHongbaoPressed(); })
+                                       ->gameObject);
+    GameObject* cash = place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote",
+                                               engine::Texts::Get("cash.cash"), at,
+                                               [this] { OnCashWithdrawalButtonPressed(); })
+                                 ->gameObject);
+    GameObject* piggyBank = place(CashUi::HudButton(canvas, "PiggyBank", "PiggyBank",
+                                                    engine::Texts::Get("cash.piggyBank"), at,
+                                                    [this] { OnPiggyBankButtonPressed(); })
+                                      ->gameObject);
+    GameObject* cashHongbao = place(CashUi::HudButton(canvas, "CashHongbao", "HongbaoClosed",
+                                                      engine::Texts::Get("cash.cashHongbao"), at,
+                                                      [this] { OnCashButtonPressed(); })
+                                        ->gameObject);
 
-    OnlineHongbao* online = OnlineHongbao::instance;
+    OnlineHongbao* online = gameObject->GetComponent<OnlineHongbao>();
     AnimatedButton* onlineButton = CashUi::HudButton(
-        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"),
-        Slot(*scene, 0), [online] { online->OnOnlineHongbaoButtonPressed(); });
+        canvas, "OnlineHongbao", "HongbaoClosed", engine::Texts::Get("cash.online"), at,
+        [online] { online->OnOnlineHongbaoButtonPressed(); });
     online->OnlineHongbaoButton = place(onlineButton->gameObject);
-    // The count-down on a tag across the button's foot, shown and hidden with its text.
+    // The count-down on a tag across the envelope, clear of the caption under it; shown and
+    // hidden with its text.
     online->OnlineHongbaoCountDownText =
-        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {100, 26}, {0, -13})
-            ->gameObject->AddComponent<engine::Text>("", 21);
+        UiFactory::Picture(onlineButton->gameObject, "CountDown", "CountTag", {104, 30}, {0, -2})
+            ->gameObject->AddComponent<engine::Text>("", kCaptionSize);
     onlineButton->gameObject->SetActive(false);
 
-    AnimatedButton* lucky =
-        CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed", engine::Texts::Get("cash.lucky"),
-                          Slot(*scene, 1), nullptr);
+    AnimatedButton* lucky = CashUi::HudButton(canvas, "FloatHongbao", "HongbaoClosed",
+                                              engine::Texts::Get("cash.lucky"), at, nullptr);
     // The lucky envelope glows and floats, so that the second chance is seen.
     engine::GameObject* glow =
         UiFactory::Picture(lucky->gameObject, "Glow", "HongbaoLuckyBack", {120, 120}, {0, 6})
@@ -122,13 +134,31 @@ void GameSceneCashButtons::PlaceButtons() {
     });
     place(lucky->gameObject);
     manager->ShowWhenArmed();
+    for (GameObject* button :
+         {onlineButton->gameObject, lucky->gameObject, withdrawal, cash, piggyBank, cashHongbao})
+        row_.push_back(button->Id());
+    ArrangeRow();
+}
+
+void GameSceneCashButtons::Update() {
+    ArrangeRow();
+}
+
+void GameSceneCashButtons::ArrangeRow() {
+    std::vector<GameObject*> shown;
+    for (uint64_t id : row_)
+        if (GameObject* button = engine::World::Get().FindById(id); button && button->ActiveSelf())
+            shown.push_back(button);
+    const int count = static_cast<int>(shown.size());
+    for (int n = 0; n < count; ++n)
+        shown[static_cast<size_t>(n)]->localPosition.x = SlotX(n, count);
 }
 
 void GameSceneCashButtons::StartTimedEnvelopes(bool guideFinished) {
     if (guideFinished) {
-        auto start = [] {
-            if (OnlineHongbao::instance)
-                OnlineHongbao::instance->OnlineHongbaoManager();
+        auto start = [online = engine::ComponentRef(gameObject->GetComponent<OnlineHongbao>())] {
+            if (OnlineHongbao* envelope = online.Get())
+                envelope->OnlineHongbaoManager();
             if (CashHongbaoManager::instance)
                 CashHongbaoManager::instance->OpenCashHongbao();
         };

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "OnlineEarningFramework/Scripts/Post/EnvelopesInfoData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotGoodsData.h"
-#include "engine/SingleInstance.h"
+#include "engine/Component.h"
 
 namespace puzzle {
 class GameScene;
@@ -13,8 +16,9 @@ namespace cash {
 // The cash layer's buttons on the game scene and what they open: the red-envelope withdrawal
 // screen, the cash progress, the piggy bank (also opened by itself once a day after the
 // level-goals popup), the online envelope with its countdown, the cash envelope and the floating
-// lucky envelope. Installing it also places the timed envelopes' managers on the scene.
-class GameSceneCashButtons : public engine::SingleInstance<GameSceneCashButtons> {
+// lucky envelope. Installing it also places the timed envelopes' managers on the scene; the
+// buttons and the online envelope live on the scene's object and are reached through it.
+class GameSceneCashButtons : public engine::Behaviour {
   public:
     puzzle::GameScene* scene = nullptr;
 
@@ -35,8 +39,16 @@ class GameSceneCashButtons : public engine::SingleInstance<GameSceneCashButtons>
     void OnCashButtonPressed();
     void OnLuckyButtonPressed();
 
+    // Keeps the row centred on the buttons shown.
+    void Update() override;
+
   private:
     void PlaceButtons();
+    // Centres the row on the buttons shown, in their order.
+    void ArrangeRow();
+
+    // The row's buttons (their object ids) from the left.
+    std::vector<uint64_t> row_;
     // The touch guard is free and the cash-reward switch on; the guard is taken.
     static bool TakeTouch();
 };

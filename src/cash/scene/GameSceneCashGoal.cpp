@@ -1,3 +1,4 @@
+#include "cash/scene/CashServices.h"
 #include "cash/scene/GameSceneCash.h"
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
@@ -25,7 +26,7 @@ void GameSceneCash::GoalChanged(bool completed) {
         if (level == kCashTrialLevel && Prefs::GetInt("CashPopupIsUp", 0) == 0) {
             // An open envelope holds the end check until it closes, so that nothing opens over it.
             HongbaoLocks::Take();
-            if (!(showCashHongbaoPopup && showCashHongbaoPopup(*this)))
+            if (!CashServices::Get().showCashHongbaoPopup(*this))
                 HongbaoLocks::Release(false);
             Prefs::SetInt("CashPopupIsUp", 1);
         }
@@ -41,12 +42,12 @@ void GameSceneCash::GoalChanged(bool completed) {
         Prefs::GetInt("CashPopupIsUp", 0) == 0) {
         Prefs::SetInt("CashPopupIsUp", 1);
         // A manager that declines (or none at all) releases the locks at once.
-        if (!(showCashHongbaoPopup && showCashHongbaoPopup(*this)))
+        if (!CashServices::Get().showCashHongbaoPopup(*this))
             HongbaoLocks::Release(false);
         return;
     }
-    if (Prefs::GetInt("LastLevelNotOpenReward", 0) == 1 && OpenLuckyHongbao &&
-        OpenLuckyHongbao(*this))
+    if (Prefs::GetInt("LastLevelNotOpenReward", 0) == 1 &&
+        CashServices::Get().openLuckyHongbao(*this))
         return;
     HongbaoLocks::Release(false);
 }

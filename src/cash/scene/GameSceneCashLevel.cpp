@@ -19,8 +19,8 @@ void GameSceneCash::enableLevelHongbao(const UserCornucopiaData& data) {
     canShowLevelHongbao = data.data->enable == 1;
     gameObject->StartTask(addCountDown());
     // On later levels the scene start runs the online envelope itself.
-    if (SelectedLevel() == 1 && OnlineHongbao::instance)
-        OnlineHongbao::instance->OnlineHongbaoManager();
+    if (auto* online = gameObject->GetComponent<OnlineHongbao>(); online && SelectedLevel() == 1)
+        online->OnlineHongbaoManager();
 }
 
 engine::Task GameSceneCash::addCountDown() {

@@ -1,21 +1,12 @@
 #include "cash/wallet/HongbaoLocks.h"
 
-#include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
 namespace cash {
 
 using engine::Prefs;
-
-namespace {
-
-void ReCheckRunningLevel() {
-    if (PostRequset::reCheckEndGame)
-        PostRequset::reCheckEndGame();
-}
-
-}  // namespace
 
 bool HongbaoLocks::GateOpen() {
     return Prefs::GetInt(kGate, 1) != 0;
@@ -35,7 +26,7 @@ void HongbaoLocks::Release(bool recheck) {
     Prefs::SetInt(kGate, 1);
     Prefs::SetInt(kOffer, 0);
     if (recheck)
-        ReCheckRunningLevel();
+        PostServices::Get().reCheckEndGame();
     WalletModel::Get().Changed();
 }
 
@@ -46,7 +37,7 @@ void HongbaoLocks::ReleaseHeld() {
     if (Prefs::GetInt(kOffer, 0) == 1)
         Prefs::SetInt(kOffer, 0);
     if (gateWasShut)
-        ReCheckRunningLevel();
+        PostServices::Get().reCheckEndGame();
     WalletModel::Get().Changed();
 }
 

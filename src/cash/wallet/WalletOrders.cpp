@@ -140,7 +140,7 @@ void WalletOrders::Answered(Action kind, const std::string& id, const Reply& rep
         End(kind, {false, RefusalOf(reply)});
 }
 
-void WalletOrders::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+void WalletOrders::RequestGaveUp(const GaveUpRequest& gaveUp) {
     WalletModel& model = WalletModel::Get();
     for (Action kind : {Action::HongbaoWithdrawal, Action::IngotWithdrawal}) {
         if (!model.Pending(kind))

@@ -5,6 +5,7 @@
 #include "OnlineEarningFramework/Scripts/Post/GameCreateData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersData.h"
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "cash/wallet/WalletModel.h"
 
 namespace cash {
@@ -33,7 +34,7 @@ class WalletOrders {
     // An orders list of the kind was read (the history button's too): its orders are known.
     static void Saw(Action kind, const GameOrdersData& list);
     // A request the machinery gave up: an order or a settling list of ours settles.
-    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+    static void RequestGaveUp(const GaveUpRequest& gaveUp);
     // The outcome of a readable order reply (status 8 is a payout that failed).
     template <class Reply>
     static bool Accepted(const Reply& reply) {

@@ -210,7 +210,7 @@ void WithdrawalScreen::BindWallet(std::function<void()> bound) {
         });
 }
 
-void WithdrawalScreen::RequestGaveUp(const PostRequset::GaveUp& gaveUp) {
+void WithdrawalScreen::RequestGaveUp(const GaveUpRequest& gaveUp) {
     WalletModel& wallet = WalletModel::Get();
     if (gaveUp.path != VisitorBindWeChatPost::kPath ||
         wallet.RequestId(WalletModel::Action::Binding) != gaveUp.id ||

@@ -6,6 +6,7 @@
 
 #include "OnlineEarningFramework/Scripts/Post/GameCreateData.h"
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersData.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
 #include "cash/shared/CashReply.h"
 #include "cash/shared/CashRewardPopup.h"
@@ -77,7 +78,7 @@ class WithdrawalScreen : public CashRewardPopup {
     // Starts the wallet binding unless one is in flight; `bound` runs once it is stored.
     static void BindWallet(std::function<void()> bound = nullptr);
     // Told of each request the machinery gave up: a binding in flight has failed.
-    static void RequestGaveUp(const PostRequset::GaveUp& gaveUp);
+    static void RequestGaveUp(const GaveUpRequest& gaveUp);
 
   protected:
     // The option shown by toggle `index`, nothing when that toggle has no option.

@@ -11,7 +11,7 @@
 #include "puzzle/level/CollectBlockGoal.h"
 #include "puzzle/level/CollectBlockerGoal.h"
 #include "puzzle/level/GameState.h"
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 namespace puzzle {
 
@@ -29,13 +29,12 @@ void Trigger(engine::GameObject* obj, const std::string& trigger) {
 }
 
 void RunCashGoalHook(GoalUiElement& element, bool completed) {
-    if (PuzzleServices::CashRewardsOn() && GoalUiElement::cashGoalHook)
-        GoalUiElement::cashGoalHook(element, completed);
+    PuzzleServices& services = PuzzleServices::Get();
+    if (services.cashRewardsOn())
+        services.goalChanged(element, completed);
 }
 
 }  // namespace
-
-thread_local std::function<void(GoalUiElement&, bool)> GoalUiElement::cashGoalHook;
 
 void GoalUiElement::Fill(const Goal& goal) {
     currentGoal = &goal;
@@ -73,7 +72,7 @@ void GoalUiElement::UpdateGoal(const GameState& state) {
     if (n >= targetAmount) {
         currentAmount = targetAmount;
         SetCompletedTick(true);
-        SoundEffects::Play("ReachedGoal");
+        UiServices::Get().playSound("ReachedGoal");
         RunCashGoalHook(*this, true);
     }
     if (amountText) {

@@ -27,10 +27,6 @@ class GoalUiElement : public engine::Behaviour {
     engine::GameObject* crossImage = nullptr;
     engine::ParticleSystem* shineParticles = nullptr;
     engine::ParticleSystem* starParticles = nullptr;
-    // The cash layer's goal hook, run while the cash-reward switch is on: once before a change
-    // is counted (completed false) and once when the goal completes (completed true).
-    static thread_local std::function<void(GoalUiElement&, bool completed)> cashGoalHook;
-
     // Centre-to-centre distance of goal elements set side by side (HUD, end-game popups).
     static constexpr float kRowSpacing = 110;
     // The x of element `index` of a row of `count` elements centred on their group.

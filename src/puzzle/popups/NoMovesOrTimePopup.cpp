@@ -12,7 +12,7 @@
 #include "puzzle/GameScene.h"
 #include "puzzle/PuzzleServices.h"
 #include "ui/FormatCoins.h"
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 namespace puzzle {
 
@@ -34,9 +34,9 @@ void NoMovesOrTimePopup::Start() {
 
 void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
     gameScene = scene;
-    PuzzleServices::ReportOperation("LevelFail", std::to_string(scene->level.id));
+    PuzzleServices::Get().reportOperation("LevelFail", std::to_string(scene->level.id));
     if (numCoinsText)
-        numCoinsText->text = FormatCoins(PuzzleServices::CoinBalance());
+        numCoinsText->text = FormatCoins(PuzzleServices::Get().coinBalance());
     const GameConfiguration& config = scene->gameConfig;
     if (scene->level.limitType == LimitType::Time) {
         if (movesGroup)
@@ -65,15 +65,15 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
 void NoMovesOrTimePopup::OnPlayButtonPressed() {
     // The video plays for seconds: the popup may be gone when it reports.
     const uint64_t popupId = gameObject->Id();
-    PuzzleServices::ShowRewardedVideo([this, popupId] {
+    PuzzleServices::Get().showRewardedVideo([this, popupId] {
         // A popup that another button closed meanwhile grants nothing.
         if (!engine::World::Get().FindById(popupId) || IsClosing() || !gameScene)
             return;
         if (gameScene->level.limitType == LimitType::Moves)
-            PuzzleServices::SpendCoins(gameScene->gameConfig.extraMovesCost);
+            PuzzleServices::Get().spendCoins(gameScene->gameConfig.extraMovesCost);
         if (coinParticles)
             coinParticles->Play();
-        SoundEffects::Play("CoinsPopButton");
+        UiServices::Get().playSound("CoinsPopButton");
         GameScene* scene = gameScene;
         Close();
         scene->Continue();

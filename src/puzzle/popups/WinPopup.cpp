@@ -23,7 +23,7 @@ void WinPopup::Start() {
 
 void WinPopup::Show(GameScene& scene) {
     EndGamePopup::Show(scene);
-    PuzzleServices::ReportOperation("LevelSuccess", std::to_string(scene.level.id));
+    PuzzleServices::Get().reportOperation("LevelSuccess", std::to_string(scene.level.id));
     const int s = scene.gameState.score;
     const std::string id = std::to_string(scene.level.id);
     const int old = engine::ReadStoredCount("level_stars_" + id, puzzle::Level::kMaxStars);

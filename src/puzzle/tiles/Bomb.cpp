@@ -2,7 +2,7 @@
 
 #include "puzzle/GamePools.h"
 #include "puzzle/tiles/TileBoard.h"
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 namespace puzzle {
 
@@ -22,7 +22,7 @@ void Bomb::ShowFx(GamePools& gamePools, const TileBoard& board, int idx, Booster
         LineFx(gamePools, board, x, y,
                direction == Direction::Horizontal ? Direction::Vertical : Direction::Horizontal);
     }
-    SoundEffects::Play("Bomb");
+    UiServices::Get().playSound("Bomb");
 }
 
 void Bomb::LineFx(GamePools& gamePools, const TileBoard& board, int x, int y,

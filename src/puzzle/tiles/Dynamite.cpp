@@ -2,7 +2,7 @@
 
 #include "puzzle/GamePools.h"
 #include "puzzle/tiles/TileBoard.h"
-#include "ui/SoundEffects.h"
+#include "ui/UiServices.h"
 
 namespace puzzle {
 
@@ -10,7 +10,7 @@ void Dynamite::ShowFx(GamePools& gamePools, const TileBoard& board, int idx,
                       BoosterCombo /*combo*/) {
     const engine::Vec2 at = board.CellPosition(idx % board.BoardWidth(), idx / board.BoardWidth());
     GamePools::PlayEffectAt(gamePools.dynamiteParticlesPool, {at.x, at.y, 0});
-    SoundEffects::Play("Dynamite");
+    UiServices::Get().playSound("Dynamite");
 }
 
 }  // namespace puzzle

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
 
@@ -51,7 +52,7 @@ TEST(HongbaoLocks, EachReleaseLeavesTheLocksFreeAndReChecksWhereItShould) {
     };
     engine::App app;
     int rechecks = 0;
-    PostRequset::reCheckEndGame = [&rechecks] { ++rechecks; };
+    PostServices::Get().reCheckEndGame = [&rechecks] { ++rechecks; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.release);
         rechecks = 0;
@@ -61,7 +62,7 @@ TEST(HongbaoLocks, EachReleaseLeavesTheLocksFreeAndReChecksWhereItShould) {
         EXPECT_EQ(Stored().offer, c.after.offer);
         EXPECT_EQ(rechecks, c.rechecks);
     }
-    PostRequset::reCheckEndGame = nullptr;
+    PostServices::Get().reCheckEndGame = nullptr;
 }
 
 // The re-check runs once both locks are free, so that the level it ends sees no pending offer.
@@ -69,9 +70,9 @@ TEST(HongbaoLocks, TheReCheckSeesBothLocksFree) {
     engine::App app;
     Store({0, 1});
     Locks seen{-1, -1};
-    PostRequset::reCheckEndGame = [&seen] { seen = Stored(); };
+    PostServices::Get().reCheckEndGame = [&seen] { seen = Stored(); };
     HongbaoLocks::ReleaseHeld();
     EXPECT_EQ(seen.gate, 1);
     EXPECT_EQ(seen.offer, 0);
-    PostRequset::reCheckEndGame = nullptr;
+    PostServices::Get().reCheckEndGame = nullptr;
 }

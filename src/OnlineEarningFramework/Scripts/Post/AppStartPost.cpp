@@ -28,5 +28,5 @@ void AppStartPost::PostCallback(const Record& record) {
     StoreInterval("cash_envelope_level_interval", extend.cash_envelope_level_interval);
     StoreInterval("game_wb_interval", extend.game_wb_interval);
     StoreInterval("other_wb_interval", extend.other_wb_interval);
-    PostServices::Run(PostServices::marqueeIntervalsStored);
+    PostServices::Get().marqueeIntervalsStored();
 }

@@ -17,8 +17,6 @@ using engine::Log;
 using engine::Prefs;
 
 thread_local PostRequset* PostRequset::instance = nullptr;
-thread_local std::function<void()> PostRequset::reCheckEndGame;
-thread_local std::function<void(const PostRequset::GaveUp&)> PostRequset::requestGaveUp;
 thread_local bool PostRequset::replyIsLate_ = false;
 
 namespace {
@@ -194,15 +192,16 @@ void PostRequset::GiveUp(const Request& request, bool mayHaveReached) {
     if (request.progress->givenUp)
         return;
     request.progress->givenUp = true;
-    PostServices::Run(PostServices::releaseHeldLocks);
-    if (requestGaveUp)
-        requestGaveUp({request.path, request.id, mayHaveReached});
+    PostServices& services = PostServices::Get();
+    services.releaseHeldLocks();
+    services.requestGaveUp({request.path, request.id, mayHaveReached});
 }
 
 void PostRequset::StartBudget(const std::shared_ptr<Request>& request) {
     const double seconds = RewardServerSettings::LevelWaitSeconds();
     // An order holds no level: it is settled from its orders list instead.
-    if (seconds > 0 && ResentOnceSent(request->path) && PostServices::HoldsLevel() && gameObject)
+    if (seconds > 0 && ResentOnceSent(request->path) && PostServices::Get().holdsLevel() &&
+        gameObject)
         gameObject->StartTask(Budget(request, seconds));
 }
 
@@ -236,8 +235,8 @@ void PostRequset::StoreAFSwitch(const ReplyCommon& common, const std::string& me
         Log::Warn("reply without \"af_switch\": the stored flag is kept");
         return;
     }
-    if (!PostServices::StoreAFSwitch(*common.af_switch))
+    if (!PostServices::Get().storeAFSwitch(*common.af_switch))
         Log::Error("no CheatUser to store \"af_switch\"");
     if (*common.af_switch == 0)
-        PostServices::ShowToast(message);
+        PostServices::Get().showToast(message);
 }

@@ -32,7 +32,7 @@
 // held end-of-level check ("CanICheckEndGame" 0) is set to 1 and the running game scene asked to
 // check again, and a pending envelope offer ("CanIPopupSomeHOngbao" 1) is cleared.
 //
-// A request sent while the level waits on it (PostServices::HoldsLevel) has a budget of game
+// A request sent while the level waits on it (PostServices::holdsLevel) has a budget of game
 // time and real time alike (RewardServerSettings::LevelWaitSeconds): once both have passed the
 // request counts as given up
 // for the level, and it goes on in the background; a reply that comes later is still handled,
@@ -42,19 +42,6 @@ class PostRequset : public engine::Behaviour {
     using Json = nlohmann::ordered_json;
 
     static thread_local PostRequset* instance;
-    // The running game scene's end-of-level check, set by the game scene while it runs.
-    static thread_local std::function<void()> reCheckEndGame;
-    // Told the path of each request given up (after its retries, or with an unreadable reply),
-    // once the locks are released: the one way a caller learns that no reply will come.
-    struct GaveUp {
-        std::string path;
-        // The request's "X-Request-Id".
-        std::string id;
-        // The request may have reached the server (it was sent, or a reply came that could not
-        // be read): the server may have acted on it.
-        bool mayHaveReached = true;
-    };
-    static thread_local std::function<void(const GaveUp& gaveUp)> requestGaveUp;
     static constexpr int kMaxRetries = 4;
     // The stored login token: a credential, never logged or shown.
     static constexpr const char* kTokenKey = "localToken";

@@ -25,7 +25,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "shell/TouchManager.h"
 
 thread_local WWWManager* WWWManager::instance = nullptr;
 
@@ -39,7 +38,7 @@ void WWWManager::Start() {
     RewardServerSettings::Load();
     engine::GameObject& o = *gameObject;
     o.AddComponent<VolcanicEngineManager>();
-    PostServices::Attach(PostServices::attachBeforeRequests, o);
+    PostServices::Get().attachBeforeRequests(o);
     o.AddComponent<PostRequset>();
     o.AddComponent<WechatLoginPost>();
     o.AddComponent<GameGoodsPost>();
@@ -59,8 +58,7 @@ void WWWManager::Start() {
     o.AddComponent<VisitorBindWeChatPost>();
     o.AddComponent<AppStartPost>();
     o.AddComponent<UserOnlinePost>();
-    PostServices::Attach(PostServices::attachAfterClients, o);
-    o.AddComponent<TouchManager>();
+    PostServices::Get().attachAfterClients(o);
 }
 
 void WWWManager::OnDestroy() {

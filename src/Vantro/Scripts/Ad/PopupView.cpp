@@ -1,8 +1,61 @@
 #include "Vantro/Scripts/Ad/PopupView.h"
 
+#include <algorithm>
+
 #include "engine/EventLog.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+
+namespace {
+
+// Units of a line of the description at its size (a wide character counts two).
+constexpr int kLineWidth = 30;
+
+// The length in bytes of the UTF-8 character that starts with `lead`.
+size_t CharLength(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+}  // namespace
+
+std::string PopupView::BreakIntoLines(const std::string& text, int width) {
+    std::string out;
+    std::string line;
+    int lineWidth = 0;
+    size_t breakAt = std::string::npos;  // in `line`: where it may end
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(CharLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string ch = text.substr(i, n);
+        i += n;
+        const int w = n > 1 ? 2 : 1;
+        if (lineWidth + w > width && !line.empty()) {
+            // Break at the last space or comma, else here (between wide characters).
+            const size_t cut = breakAt != std::string::npos ? breakAt : line.size();
+            std::string rest = line.substr(cut);
+            line.erase(cut);
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + "\n";
+            while (!rest.empty() && rest.front() == ' ')
+                rest.erase(0, 1);
+            line = rest;
+            lineWidth = 0;
+            for (size_t j = 0; j < line.size();
+                 j += CharLength(static_cast<unsigned char>(line[j])))
+                lineWidth += CharLength(static_cast<unsigned char>(line[j])) > 1 ? 2 : 1;
+            breakAt = std::string::npos;
+        }
+        line += ch;
+        lineWidth += w;
+        if (ch == " " || ch == "," || ch == "，")
+            breakAt = line.size();
+    }
+    return out + line;
+}
 
 thread_local PopupView* PopupView::instance = nullptr;
 thread_local engine::GameObject* PopupView::s_popup = nullptr;
@@ -22,6 +75,8 @@ PopupView* PopupView::Show(std::function<void()> callback, bool withClose,
     PopupView* view = instance;
     if (view->descriptionText)
         view->descriptionText->text = description;
+    if (view->descriptionLines)
+        view->descriptionLines->text = BreakIntoLines(description, kLineWidth);
     if (view->closeButton)
         view->closeButton->SetActive(withClose);
     if (view->yesBtn01)

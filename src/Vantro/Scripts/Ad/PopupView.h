@@ -23,13 +23,20 @@ class PopupView : public engine::Behaviour {
     engine::GameObject* yesBtn01 = nullptr;
     engine::GameObject* yesBtn02 = nullptr;
     engine::GameObject* cancelBtn02 = nullptr;
+    // The description as given (what the popup says); it is drawn as `descriptionLines`.
     engine::Text* descriptionText = nullptr;
+    // The description broken into lines that fit the popup at a readable size.
+    engine::Text* descriptionLines = nullptr;
 
     // Shows the description (creating the popup under the scene's "Canvas" when there is none)
     // and makes `callback` the pending callback, replacing any earlier one. With `withClose`
     // the popup has a close button; `single` gives it one OK button, else OK and cancel.
     static PopupView* Show(std::function<void()> callback, bool withClose,
                            const std::string& description, bool single);
+
+    // `text` broken into lines of at most `width` units (a wide character counts two, any other
+    // one), after a space or a comma where there is one, else between wide characters.
+    static std::string BreakIntoLines(const std::string& text, int width);
 
     void Awake() override;
     void Start() override;

@@ -1,11 +1,12 @@
 #include "PostFixture.h"
 
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "OnlineEarningFramework/Scripts/Post/WWWManager.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
-#include "app/PostServicesSetup.h"
+#include "app/InstallServices.h"
 #include "cash/shared/ToastPopup.h"
 #include "engine/Device.h"
 #include "engine/EventLog.h"
@@ -15,7 +16,8 @@
 #include "engine/World.h"
 #include "support/NetSteps.h"
 
-using app::InstallPostServices;
+using app::GameParts;
+using app::InstallServices;
 using cash::ToastPopup;
 using namespace engine;
 
@@ -35,7 +37,7 @@ void PostFixture::SetUp() {
     VantroAdManager::showProductionEnvironment = true;
     Http::SetTimeouts(Http::kDefaultConnectTimeout, 10.0);
     ToastPopup::Register();
-    InstallPostServices();
+    InstallServices(GameParts::Board);
     EventLog::SetRecording(true);
     Log::SetSink([this](Log::Level, const std::string& line) { logLines_.push_back(line); });
     World::Get().Create("Canvas");
@@ -47,7 +49,7 @@ void PostFixture::SetUp() {
 void PostFixture::TearDown() {
     Http::CancelAll();
     Http::SetTimeouts(Http::kDefaultConnectTimeout, Http::kDefaultTotalTimeout);
-    PostRequset::reCheckEndGame = nullptr;
+    PostServices::Get().reCheckEndGame = nullptr;
     VantroAdManager::showProductionEnvironment = true;
     app.reset();
     NativeSdk::Use(nullptr);
@@ -64,7 +66,7 @@ void PostFixture::RunUntilIdle() {
 void PostFixture::HoldLocks() {
     Prefs::SetInt("CanICheckEndGame", 0);
     Prefs::SetInt("CanIPopupSomeHOngbao", 1);
-    PostRequset::reCheckEndGame = [this] { ++rechecks; };
+    PostServices::Get().reCheckEndGame = [this] { ++rechecks; };
 }
 
 void PostFixture::ExpectLocksReleased() {

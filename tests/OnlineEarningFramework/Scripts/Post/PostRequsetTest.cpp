@@ -1,4 +1,5 @@
 #include "OnlineEarningFramework/Scripts/Post/PostRequset.h"
+#include "OnlineEarningFramework/Scripts/Post/PostServices.h"
 
 #include <optional>
 #include <regex>
@@ -44,7 +45,7 @@ TEST_F(PostRequsetTest, AServerThatFailsEverythingGetsFiveAttemptsThenSilence) {
 
 TEST_F(PostRequsetTest, LocksThatAreNotHeldStayAsTheyAre) {
     server.Always(LocalServer::Status(500));
-    PostRequset::reCheckEndGame = [this] { ++rechecks; };
+    PostServices::Get().reCheckEndGame = [this] { ++rechecks; };
     GameGoodsPost::instance->PostWWW(nullptr);
     RunUntilIdle();
     EXPECT_EQ(rechecks, 0);
@@ -171,15 +172,15 @@ TEST_F(PostRequsetTest, AnOrderIsNotSentAgainOnceItMayHaveReachedTheServer) {
                                             LocalServer::Json("not json")};
     for (const LocalServer::Script& failure : failures) {
         server.Always(failure);
-        std::vector<PostRequset::GaveUp> gaveUp;
-        PostRequset::requestGaveUp = [&gaveUp](const PostRequset::GaveUp& g) {
+        std::vector<GaveUpRequest> gaveUp;
+        PostServices::Get().requestGaveUp = [&gaveUp](const GaveUpRequest& g) {
             gaveUp.push_back(g);
         };
         const size_t before = server.RequestsTo("/game/create").size();
         GameCreatePost::instance->PostWWW(nullptr, 7);
         const std::string id = PostRequset::instance->LastRequestId();
         RunUntilIdle();
-        PostRequset::requestGaveUp = nullptr;
+        PostServices::Get().requestGaveUp = nullptr;
         EXPECT_EQ(server.RequestsTo("/game/create").size(), before + 1);
         ASSERT_EQ(gaveUp.size(), 1u);
         EXPECT_EQ(gaveUp[0].path, "/game/create");
@@ -191,11 +192,11 @@ TEST_F(PostRequsetTest, AnOrderIsNotSentAgainOnceItMayHaveReachedTheServer) {
 // An order that failed before any byte went out (nothing listens) is sent again as before.
 TEST_F(PostRequsetTest, AnOrderThatFailedBeforeSendingIsSentAgain) {
     RewardServerSettings::UseServer("http://127.0.0.1:1");
-    std::vector<PostRequset::GaveUp> gaveUp;
-    PostRequset::requestGaveUp = [&gaveUp](const PostRequset::GaveUp& g) { gaveUp.push_back(g); };
+    std::vector<GaveUpRequest> gaveUp;
+    PostServices::Get().requestGaveUp = [&gaveUp](const GaveUpRequest& g) { gaveUp.push_back(g); };
     GameCreatePost::instance->PostWWW(nullptr, 7);
     RunUntilIdle();
-    PostRequset::requestGaveUp = nullptr;
+    PostServices::Get().requestGaveUp = nullptr;
     EXPECT_EQ(EventsWith("request").size(), 1u + PostRequset::kMaxRetries);
     ASSERT_EQ(gaveUp.size(), 1u);
     EXPECT_FALSE(gaveUp[0].mayHaveReached);

@@ -77,3 +77,27 @@ TEST_F(PopupViewTest, CloseRemovesThePopupWithoutCallingBack) {
     next->OnOK();
     EXPECT_EQ(calls, 10);
 }
+
+// The notice's text is drawn in lines that fit the popup: broken after a space or a comma,
+// between wide characters where there is none; a short text stays one line. The description
+// itself stays as given.
+TEST_F(PopupViewTest, TheDescriptionIsDrawnInLinesThatFit) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"text", 30, "text"},
+        {"The video did not play to the end, so there is no reward.", 30,
+         "The video did not play to the\nend, so there is no reward."},
+        {"广告未播放完成，无法获得奖励", 16, "广告未播放完成，\n无法获得奖励"},
+        {"网络连接失败请检查网络后重试", 12, "网络连接失败\n请检查网络后\n重试"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PopupView::BreakIntoLines(c.text, c.width), c.lines) << c.text;
+    PopupView* view = PopupView::Show(nullptr, false, cases[1].text, true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->descriptionText->text, cases[1].text);
+    EXPECT_EQ(view->descriptionLines->text, cases[1].lines);
+}

@@ -1,0 +1,6 @@
+#include "shell/ShellServices.h"
+
+ShellServices& ShellServices::Get() {
+    thread_local ShellServices services;
+    return services;
+}

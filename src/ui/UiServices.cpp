@@ -1,0 +1,6 @@
+#include "ui/UiServices.h"
+
+UiServices& UiServices::Get() {
+    thread_local UiServices services;
+    return services;
+}
