@@ -12,6 +12,7 @@
 
 using app::ScriptDriver;
 using cash::GameSceneCash;
+using cash::HongbaoPopup;
 
 using Json = ScriptDriver::Json;
 
