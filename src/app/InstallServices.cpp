@@ -16,6 +16,7 @@
 #include "cash/scene/CashServices.h"
 #include "cash/scene/GameSceneCash.h"
 #include "cash/shared/CashRewardPopup.h"
+#include "cash/shared/CashTexts.h"
 #include "cash/shared/ToastPopup.h"
 #include "cash/wallet/CheatUser.h"
 #include "cash/wallet/CoinManager.h"
@@ -112,7 +113,10 @@ void InstallPuzzle(PuzzleServices& puzzle) {
 // The toast, the envelope locks, the anti-fraud flag, the marquee, and on the host the
 // anti-fraud user first and the coin and marquee managers and the touch guard last.
 void InstallPost(PostServices& post) {
-    post.showToast = [](const std::string& message) { ToastPopup::Show(message); };
+    // The server's message in the interface's language, else the game's own words for it.
+    post.showToast = [](const std::string& message) {
+        ToastPopup::Show(cash::CashTexts::ServerWords(message, cash::CashTexts::ServerRefused()));
+    };
     // An open cash popup holds its locks until the player closes it, whatever a request does.
     post.releaseHeldLocks = [] {
         if (!CashRewardPopup::AnyOpen())

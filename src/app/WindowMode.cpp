@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "Vantro/Scripts/VTSDK/SimulatedAdvertView.h"
+#include "Vantro/Scripts/VTSDK/SimulatedAgreementView.h"
 #include "Vantro/Scripts/VTSDK/SimulatedPlacementsView.h"
 #include "Vantro/Scripts/VTSDK/SimulatedWeChatLoginView.h"
 #include "app/AppSetup.h"
@@ -81,6 +82,7 @@ void AddSimulatedSdkViews() {
     engine::World::Get().Create("SimulatedAdvert")->AddComponent<SimulatedAdvertView>();
     engine::World::Get().Create("SimulatedPlacements")->AddComponent<SimulatedPlacementsView>();
     engine::World::Get().Create("SimulatedWeChatLogin")->AddComponent<SimulatedWeChatLoginView>();
+    engine::World::Get().Create("SimulatedAgreement")->AddComponent<SimulatedAgreementView>();
     engine::World::Get().Create("SimulatedStore")->AddComponent<SimulatedStoreView>();
 }
 

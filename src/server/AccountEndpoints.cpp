@@ -65,7 +65,9 @@ EndpointReply AccountEndpoints::Login(EndpointCall& call) {
         return EndpointReply::Refuse(ReplyCode::kMalformed, "\"device_id\" must not be empty");
     if (auto existing = call.store.MemberByDevice(device)) {
         if (existing->bound)
-            return EndpointReply::Refuse(ReplyCode::kBoundToWeChat, kUseWeChat);
+            return EndpointReply::Refuse(
+                ReplyCode::kBoundToWeChat,
+                call.Say(kUseWeChat, "This account is bound to WeChat, log in with WeChat"));
         call.member = existing;
         return EndpointReply::Ok(RecordWriter::Write(LoginData(call, *existing, false, true)));
     }

@@ -24,6 +24,14 @@ struct EndpointCall {
     std::string publicBase;  // "http://host:port" as the client reached the server
     std::mt19937_64& random;
     nlohmann::ordered_json anas = nlohmann::ordered_json::array();
+    // The client asked for English ("Accept-Language: en…"): the texts a player reads come in
+    // English; otherwise in Chinese.
+    bool english = false;
+
+    // A text a player reads, in the language the client asked for.
+    std::string Say(std::string chinese, std::string inEnglish) const {
+        return english ? std::move(inEnglish) : std::move(chinese);
+    }
 
     // The address of avatar picture `n`.
     std::string AvatarUrl(int n) const {

@@ -68,7 +68,8 @@ EndpointReply EnvelopeEndpoints::Cornucopia(EndpointCall& call) {
     d.count_down = static_cast<int>(
         m.last_pass_at ? std::max<int64_t>(0, m.last_pass_at + e.level_interval_seconds - call.now)
                        : 0);
-    d.wallet = RewardFormulas::Wallet(m.coin, WithdrawalEndpoints::GameGoodsStates(call));
+    d.wallet =
+        RewardFormulas::Wallet(m.coin, WithdrawalEndpoints::GameGoodsStates(call), call.english);
     return EndpointReply::Ok(RecordWriter::Write(d));
 }
 
@@ -87,22 +88,32 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     }
     const int times = call.store.Counter(m.id, call.day, event);
     if (times >= bag.daily_times)
-        return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日红包次数已用完，明天再来吧");
+        return EndpointReply::Refuse(ReplyCode::kDailyCap,
+                                     call.Say("今日红包次数已用完，明天再来吧",
+                                              "No envelopes left today, come back tomorrow"));
     // One level envelope per level_interval_seconds: a second press, or a retry under a new
     // request id, neither credits again nor counts another won level.
     if (event == "pass_bag" && m.last_pass_at &&
         call.now + kClockSlack < m.last_pass_at + rules.envelopes.level_interval_seconds)
-        return EndpointReply::Refuse(ReplyCode::kNotReady, "关卡红包还未到时间");
+        return EndpointReply::Refuse(
+            ReplyCode::kNotReady,
+            call.Say("关卡红包还未到时间", "The level envelope is not ready yet"));
     if (event == "online_bag") {
         if (OnlineLeft(call) <= 0)
-            return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日在线红包已领完");
+            return EndpointReply::Refuse(
+                ReplyCode::kDailyCap,
+                call.Say("今日在线红包已领完", "No online envelopes left today"));
         if (call.now + kClockSlack < m.online_next_at)
-            return EndpointReply::Refuse(ReplyCode::kNotReady, "在线红包还未到时间");
+            return EndpointReply::Refuse(
+                ReplyCode::kNotReady,
+                call.Say("在线红包还未到时间", "The online envelope is not ready yet"));
     }
     const int64_t room =
         rules.envelopes.daily_coin_cap - call.store.Counter(m.id, call.day, kCoinToday);
     if (room <= 0)
-        return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日红包已领完，明天再来吧");
+        return EndpointReply::Refuse(
+            ReplyCode::kDailyCap, call.Say("今日红包已领完，明天再来吧",
+                                           "Today's envelopes are all taken, come back tomorrow"));
 
     const bool first = event == "pass_bag" && call.store.RewardsSince(m.id, 0, 1) == 0;
     int64_t amount = first
@@ -153,12 +164,18 @@ EndpointReply EnvelopeEndpoints::CashInfo(EndpointCall& call) {
 EndpointReply EnvelopeEndpoints::CashOpen(EndpointCall& call) {
     RewardStore::Member& m = *call.member;
     if (CashLeft(call) <= 0)
-        return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日现金红包次数已用完");
+        return EndpointReply::Refuse(
+            ReplyCode::kNoUsesLeft,
+            call.Say("今日现金红包次数已用完", "No cash envelopes left today"));
     if (m.cash_cool_until > call.now + kClockSlack)
-        return EndpointReply::Refuse(ReplyCode::kNotReady, "现金红包还在冷却中");
+        return EndpointReply::Refuse(
+            ReplyCode::kNotReady,
+            call.Say("现金红包还在冷却中", "The cash envelope is cooling down"));
     const int64_t add = RewardFormulas::CashAdd(call.rules.cash, m.cash);
     if (add <= 0)
-        return EndpointReply::Refuse(ReplyCode::kNotReady, "现金红包已满，请领取");
+        return EndpointReply::Refuse(
+            ReplyCode::kNotReady,
+            call.Say("现金红包已满，请领取", "The cash envelope is full, withdraw it"));
     m.cash += add;
     m.cash_cool_until = call.now + call.rules.cash.cooldown_seconds;
     call.store.AddToCounter(m.id, call.day, kCashOpened, 1);
@@ -171,9 +188,12 @@ EndpointReply EnvelopeEndpoints::CashClaim(EndpointCall& call) {
     const RewardRules::Cash& rules = call.rules.cash;
     if (m.cash < rules.goal)
         return EndpointReply::Refuse(
-            ReplyCode::kBalance, "还差" + RewardFormulas::Yuan(rules.goal - m.cash) + "元才能领取");
+            ReplyCode::kBalance,
+            call.Say("还差" + RewardFormulas::Yuan(rules.goal - m.cash) + "元才能领取",
+                     RewardFormulas::Yuan(rules.goal - m.cash) + "元 more to withdraw"));
     if (!m.bound)
-        return EndpointReply::Refuse(ReplyCode::kNotBound, "请先绑定微信");
+        return EndpointReply::Refuse(ReplyCode::kNotBound,
+                                     call.Say("请先绑定微信", "Bind WeChat first"));
     WithdrawalEndpoints::PlaceOrder(call, "cash", 0, rules.goal,
                                     "现金红包" + RewardFormulas::Yuan(rules.goal) + "元");
     m.cash -= rules.goal;
@@ -188,7 +208,9 @@ EndpointReply EnvelopeEndpoints::Incentive(EndpointCall& call) {
     if (Flagged(call))
         return EndpointReply::Refuse(ReplyCode::kTooFrequent, call.rules.anti_fraud.message);
     if (call.store.Counter(m.id, call.day, kIncentive) >= call.rules.incentive.daily_times)
-        return EndpointReply::Refuse(ReplyCode::kDailyCap, "今日奖励次数已用完，明天再来吧");
+        return EndpointReply::Refuse(ReplyCode::kDailyCap,
+                                     call.Say("今日奖励次数已用完，明天再来吧",
+                                              "No rewards left today, come back tomorrow"));
     const int64_t ingot =
         std::llround(call.rules.incentive.base_ingot *
                      RewardFormulas::AdScale(call.rules.envelopes, call.Int("ad_value")));

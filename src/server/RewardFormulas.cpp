@@ -35,7 +35,8 @@ const RewardFormulas::GoodsState* RewardFormulas::NextStep(const std::vector<Goo
 }
 
 UserCornucopiaRecord::Data::Wallet RewardFormulas::Wallet(int64_t balance,
-                                                          const std::vector<GoodsState>& goods) {
+                                                          const std::vector<GoodsState>& goods,
+                                                          bool english) {
     UserCornucopiaRecord::Data::Wallet w;
     w.coin = static_cast<int>(balance);
     const GoodsState* next = NextStep(goods);
@@ -46,7 +47,7 @@ UserCornucopiaRecord::Data::Wallet RewardFormulas::Wallet(int64_t balance,
         w.next_goods_diff = static_cast<int>(std::max<int64_t>(0, cheapest.coin - balance));
         w.progress = 100;
         w.status = 2;
-        w.btn_text = "今日提现次数已用完";
+        w.btn_text = english ? "No withdrawals left today" : "今日提现次数已用完";
         return w;
     }
     const int64_t price = next->goods->coin;
@@ -57,11 +58,12 @@ UserCornucopiaRecord::Data::Wallet RewardFormulas::Wallet(int64_t balance,
         // A full bar: the game draws a progress of 1 or more against a maximum of 100.
         w.progress = 100;
         w.status = 1;
-        w.btn_text = "可提现" + Yuan(price) + "元";
+        w.btn_text = english ? Yuan(price) + "元 ready to withdraw" : "可提现" + Yuan(price) + "元";
     } else {
         w.progress = static_cast<double>(balance) / static_cast<double>(price);
         w.status = 0;
-        w.btn_text = "再得" + Yuan(price - balance) + "元可提现" + Yuan(price) + "元";
+        w.btn_text = english ? Yuan(price - balance) + "元 more to withdraw " + Yuan(price) + "元"
+                             : "再得" + Yuan(price - balance) + "元可提现" + Yuan(price) + "元";
     }
     return w;
 }

@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,15 @@ std::string DayOf(const engine::DateTime& d) {
 std::string TextOf(const engine::DateTime& d) {
     return DayOf(d) + " " + TwoDigits(d.hour) + ":" + TwoDigits(d.minute) + ":" +
            TwoDigits(d.second);
+}
+
+// Whether an Accept-Language header puts English first ("en", "en-GB", "en;q=0.9, zh").
+bool AsksForEnglish(const std::string& header) {
+    std::string first = header.substr(0, header.find_first_of(",;"));
+    first.erase(0, first.find_first_not_of(' '));
+    std::transform(first.begin(), first.end(), first.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return first.rfind("en", 0) == 0 && (first.size() == 2 || first[2] == '-' || first[2] == ' ');
 }
 
 Json Envelope(int code, const std::string& message, int64_t time, int afSwitch, Json anas) {
@@ -142,7 +153,8 @@ std::string RewardServer::PublicBase(const std::string& host) const {
 
 RewardServer::Answer RewardServer::Handle(const std::string& path, const std::string& text,
                                           const std::string& requestId, const std::string& host,
-                                          const std::function<bool()>& gone) {
+                                          const std::function<bool()>& gone,
+                                          const std::string& language) {
     const EndpointTable::Endpoint* endpoint = EndpointTable::Find(path);
     if (!endpoint)
         return {404, "", 0, 0, false};
@@ -189,6 +201,7 @@ RewardServer::Answer RewardServer::Handle(const std::string& path, const std::st
         }
         EndpointCall call{store_, options_.rules, now,       DayOf(at),        TextOf(at),
                           body,   member,         requestId, PublicBase(host), random_};
+        call.english = AsksForEnglish(language);
         EndpointReply reply = endpoint->handle(call);
         if (reply.code == ReplyCode::kMalformed) {
             answer = refuse(reply.code, reply.message);
@@ -288,7 +301,8 @@ HttpListener::Response RewardServer::Post(const HttpListener::Request& req,
             ErrorReply(ReplyCode::kServerError, "injected fault", options_.clock->Seconds());
         faultName = " fault=status";
     } else {
-        answer = Handle(req.path, req.body, req.Header("x-request-id"), req.Header("host"), gone);
+        answer = Handle(req.path, req.body, req.Header("x-request-id"), req.Header("host"), gone,
+                        req.Header("accept-language"));
     }
     res.status = answer.status;
     res.body = answer.body;

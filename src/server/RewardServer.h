@@ -67,8 +67,11 @@ class RewardServer {
 
     // Answers one POST as the HTTP layer does, faults aside. `host` is the Host header. When
     // `gone` says the client has gone by the time the work is done, the work is undone.
+    // `language` is the Accept-Language header: texts a player reads come in English for one
+    // that starts with "en", else in Chinese.
     Answer Handle(const std::string& path, const std::string& body, const std::string& requestId,
-                  const std::string& host, const std::function<bool()>& gone = {});
+                  const std::string& host, const std::function<bool()>& gone = {},
+                  const std::string& language = "");
     // The clock by which its days run (Options::clock, or the machine's).
     ServerClock& Clock() { return *options_.clock; }
     // A member's balances, counters and orders (null when unknown).

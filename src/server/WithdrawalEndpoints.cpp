@@ -97,15 +97,18 @@ EndpointReply Withdraw(EndpointCall& call, const char* kind,
     const int goodsId = static_cast<int>(call.Int("goods_id"));
     const RewardRules::Goods* g = FindGoods(list, goodsId);
     if (!g)
-        return EndpointReply::Refuse(ReplyCode::kUnknownGoods, "提现档位不存在");
+        return EndpointReply::Refuse(ReplyCode::kUnknownGoods,
+                                     call.Say("提现档位不存在", "No such withdrawal option"));
     if (auto repeat = Repeated(call, kind, goodsId))
         return *repeat;
     if (!m.bound)
-        return EndpointReply::Refuse(ReplyCode::kNotBound, "请先绑定微信");
+        return EndpointReply::Refuse(ReplyCode::kNotBound,
+                                     call.Say("请先绑定微信", "Bind WeChat first"));
     if (std::optional<EndpointReply> refused = refusal(*g))
         return *refused;
     if (m.*balance < g->coin)
-        return EndpointReply::Refuse(ReplyCode::kBalance, "金额不足");
+        return EndpointReply::Refuse(ReplyCode::kBalance,
+                                     call.Say("金额不足", "Not enough balance"));
     m.*balance -= g->coin;
     return EndpointReply::Ok(RecordWriter::Write(
         CreateData(WithdrawalEndpoints::PlaceOrder(call, kind, goodsId, g->coin, g->name))));
@@ -178,16 +181,20 @@ EndpointReply WithdrawalEndpoints::GameGoods(EndpointCall& call) {
 }
 
 EndpointReply WithdrawalEndpoints::GameCreate(EndpointCall& call) {
-    return Withdraw(call, kGame, call.rules.withdrawals.game_goods, &RewardStore::Member::coin,
-                    [&call](const RewardRules::Goods& g) -> std::optional<EndpointReply> {
-                        if (call.member->levels + 1 < g.min_level)
-                            return EndpointReply::Refuse(
-                                ReplyCode::kLevel,
-                                "通过第" + std::to_string(g.min_level) + "关后可提现");
-                        if (GoodsLeft(call, g) <= 0)
-                            return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
-                        return std::nullopt;
-                    });
+    return Withdraw(
+        call, kGame, call.rules.withdrawals.game_goods, &RewardStore::Member::coin,
+        [&call](const RewardRules::Goods& g) -> std::optional<EndpointReply> {
+            if (call.member->levels + 1 < g.min_level)
+                return EndpointReply::Refuse(
+                    ReplyCode::kLevel,
+                    call.Say("通过第" + std::to_string(g.min_level) + "关后可提现",
+                             "Withdrawals open after level " + std::to_string(g.min_level)));
+            if (GoodsLeft(call, g) <= 0)
+                return EndpointReply::Refuse(
+                    ReplyCode::kNoUsesLeft,
+                    call.Say("今日次数已用完", "No withdrawals left today"));
+            return std::nullopt;
+        });
 }
 
 EndpointReply WithdrawalEndpoints::GameOrders(EndpointCall& call) {
@@ -220,10 +227,13 @@ EndpointReply WithdrawalEndpoints::IngotCreate(EndpointCall& call) {
     return Withdraw(call, kIngot, call.rules.withdrawals.ingot_goods, &RewardStore::Member::ingot,
                     [&call](const RewardRules::Goods&) -> std::optional<EndpointReply> {
                         if (!PiggyOpenDay(call))
-                            return EndpointReply::Refuse(ReplyCode::kFirstDay,
-                                                         "存钱罐次日0点后才可提现");
+                            return EndpointReply::Refuse(
+                                ReplyCode::kFirstDay, call.Say("存钱罐次日0点后才可提现",
+                                                               "The piggy bank opens at midnight"));
                         if (call.store.OrdersOn(call.member->id, kIngot, call.day) > 0)
-                            return EndpointReply::Refuse(ReplyCode::kNoUsesLeft, "今日次数已用完");
+                            return EndpointReply::Refuse(
+                                ReplyCode::kNoUsesLeft,
+                                call.Say("今日次数已用完", "No withdrawals left today"));
                         return std::nullopt;
                     });
 }

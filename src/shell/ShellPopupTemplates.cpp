@@ -45,12 +45,12 @@ void CloseButton(GameObject* root, Popup* popup, Vec2 size) {
 }
 
 std::unique_ptr<GameObject> BuildAlert() {
-    const Vec2 size{560, 440};
+    const Vec2 size{640, 600};
     auto obj = UiFactory::PopupRoot("AlertPopup", size, "");
     auto* popup = obj->AddComponent<AlertPopup>();
     popup->title = obj->Find("Title")->GetComponent<engine::Text>();
-    popup->text = UiFactory::Label(obj.get(), "Text", "", {480, 200}, {0, 20}, 32);
-    UiFactory::Button(obj.get(), "Ok", engine::Texts::Get("alert.ok"), {240, 100}, {0, -150},
+    popup->text = UiFactory::Label(obj.get(), "Text", "", {580, 340}, {0, 20}, 32);
+    UiFactory::Button(obj.get(), "Ok", engine::Texts::Get("alert.ok"), {240, 100}, {0, -220},
                       [popup] { popup->Close(); });
     CloseButton(obj.get(), popup, size);
     return obj;
@@ -197,13 +197,13 @@ std::unique_ptr<GameObject> BuildBuyCoins() {
         if (item.discount > 0)
             UiFactory::Label(
                 row, "Discount",
-                engine::Texts::Format("shop.discount", {std::to_string(item.discount)}), {200, 36},
-                {-90, -32}, 24)
+                engine::Texts::Format("shop.discount", {std::to_string(item.discount)}), {220, 36},
+                {-90, -34}, 26)
                 ->color = kDiscountColor;
         if (!mark.empty()) {
             GameObject* ribbon =
-                UiFactory::Picture(row, "Mark", "Ribbon", {190, 44}, {-180, 58})->gameObject;
-            UiFactory::Label(ribbon, "Text", mark, {180, 40}, {0, 2}, 22);
+                UiFactory::Picture(row, "Mark", "Ribbon", {200, 44}, {-175, 58})->gameObject;
+            UiFactory::Label(ribbon, "Text", mark, {184, 40}, {0, 2}, 24);
         }
         const std::string price = store ? store->PriceOf(item.storeId) : "";
         AnimatedButton* buy = UiFactory::Button(

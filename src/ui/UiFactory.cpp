@@ -19,6 +19,7 @@ namespace {
 constexpr int kCaptionFontSize = 34;
 constexpr int kTitleFontSize = 48;
 constexpr float kTitleMargin = 70;
+constexpr float kTitleCornerRoom = 90;
 }  // namespace
 
 GameObject* UiFactory::Box(GameObject* parent, const std::string& name, Vec2 size, Vec2 position) {
@@ -87,8 +88,9 @@ std::unique_ptr<GameObject> UiFactory::PopupRoot(const std::string& name, Vec2 s
     auto obj = std::make_unique<GameObject>(name);
     obj->AddComponent<engine::RectTransform>(size);
     obj->AddComponent<engine::Image>()->sprite = "Panel";
-    Label(obj.get(), "Title", title, {size.x - 40, 80}, {0, size.y / 2 - kTitleMargin},
-          kTitleFontSize)
+    // Clear of a close button in either top corner: a long title is set smaller instead.
+    Label(obj.get(), "Title", title, {size.x - 2 * kTitleCornerRoom, 80},
+          {0, size.y / 2 - kTitleMargin}, kTitleFontSize)
         ->display = true;
     return obj;
 }

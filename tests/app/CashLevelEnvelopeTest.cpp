@@ -169,7 +169,7 @@ TEST(CashLevelEnvelope, TheOpenedEnvelopeShowsTheProgressAfterItsReward) {
         cash.Run("advance 0.6");
         const engine::GameObject* obj = engine::World::Get().FindByName("HongbaoPopup");
         ASSERT_NE(obj, nullptr);
-        const auto* popup = obj->GetComponent<HongbaoPopup>();
+        const auto* popup = obj->GetComponent<cash::HongbaoPopup>();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->RewardPop->ActiveSelf());
         EXPECT_EQ(popup->ProgressText->text, c.line);

@@ -23,6 +23,13 @@ void GoHome(Run& run) {
     ASSERT_EQ(run.Run("state")["scene"], "HomeScene");
 }
 
+bool Toasted(CashFlowRun& run, const std::string& text) {
+    for (const auto& e : run.Events())
+        if (e.value("toast", "") == text)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // Each cash button opens its popup directly, without a request first; the envelope buttons
@@ -60,14 +67,15 @@ TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
 }
 
 // The request button sends the visitor login and keeps its token; "isLogined" says whether the
-// stored token is a real one. The user-info button only asks.
+// stored token is a real one. The user-info button asks. A toast says what each got.
 TEST(HomeSceneCash, TheRequestButtonLogsInAndTheUserInfoButtonAsks) {
     struct Case {
         const char* data;
         int logined;
+        const char* toast;
     };
-    const Case cases[] = {{R"({"token":"tok-9","member_id":7})", 1},
-                          {R"({"token":"0","member_id":7})", 0}};
+    const Case cases[] = {{R"({"token":"tok-9","member_id":7})", 1, "登录成功"},
+                          {R"({"token":"0","member_id":7})", 0, "登录失败，请稍后再试"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         CashFlowRun cash;
@@ -79,10 +87,14 @@ TEST(HomeSceneCash, TheRequestButtonLogsInAndTheUserInfoButtonAsks) {
         cash.Settle();
         ASSERT_EQ(cash.server.RequestsTo("/account/loginWechat").size(), logins + 1);
         EXPECT_EQ(cash.Prefs()["isLogined"], c.logined);
+        EXPECT_TRUE(Toasted(cash, c.toast));
         const size_t infos = cash.server.RequestsTo("/game/user/info").size();
+        cash.server.Queue("/game/user/info",
+                          LocalServer::Json(Ok(R"({"coin":4863,"ingot":2431,"luck_coin":0})")));
         cash.Run("press UserInfo");
         cash.Settle();
         EXPECT_EQ(cash.server.RequestsTo("/game/user/info").size(), infos + 1);
+        EXPECT_TRUE(Toasted(cash, "红包币 4863 · 元宝 2431"));
         EXPECT_EQ(cash.State()["scene"], "HomeScene");
     }
 }
@@ -130,4 +142,29 @@ TEST(HomeSceneCash, TheWithdrawalScreensShowTheLastKnownBalanceAndSayWhyTheyWait
         cash.Run("press Close");
         cash.Run("advance 1");
     }
+}
+
+// A withdrawal screen opened from the home screen has no options yet: it says how to get them,
+// and the withdraw button asks for them (once while the request is on its way) and shows them
+// when they come.
+TEST(HomeSceneCash, TheWithdrawButtonAsksForTheOptionsAScreenOpenedWithoutThem) {
+    CashFlowRun cash;
+    GoHome(cash);
+    cash.Settle();
+    cash.Run("press WithdrawalHongbao");
+    cash.Run("advance 1.3");
+    EXPECT_TRUE(cash.State()["withdrawalScreen"]["options"].empty());
+    const size_t asked = cash.server.RequestsTo("/game/goods").size();
+    cash.server.Queue(
+        "/game/goods",
+        LocalServer::Json(Ok(R"({"coin":0,"list":[)"
+                             R"({"id":1,"coin":3000,"enable":1,"remain_times":1},)"
+                             R"({"id":2,"coin":10000,"enable":0,"remain_times":1}]})")));
+    cash.Run("press Withdraw");
+    cash.Run("press Withdraw");
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + 1);
+    const Json options = cash.State()["withdrawalScreen"]["options"];
+    ASSERT_EQ(options.size(), 2u) << options.dump();
+    EXPECT_EQ(options[0]["label"], "0.3元");
 }

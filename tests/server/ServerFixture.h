@@ -53,7 +53,8 @@ class ServerFixture : public ::testing::Test {
     }
     // The parsed reply to a body.
     Json Call(const std::string& path, const Json& body, const std::string& requestId = "") {
-        auto answer = server->Handle(path, body.dump(), requestId, "127.0.0.1:8600");
+        auto answer =
+            server->Handle(path, body.dump(), requestId, "127.0.0.1:8600", {}, acceptLanguage);
         EXPECT_EQ(answer.status, 200) << path;
         return Json::parse(answer.body);
     }
@@ -95,6 +96,7 @@ class ServerFixture : public ::testing::Test {
     ScratchDir scratch;
     server::HttpListener::Limits http;  // of the next Open
     int threads = 48;                   // of the next Open
+    std::string acceptLanguage;         // the Accept-Language header of Call's requests
     std::shared_ptr<server::ServerClock> clock = std::make_shared<server::ServerClock>();
     std::mutex logMutex;
     std::vector<std::string> logLines;             // the server's request log

@@ -16,7 +16,8 @@ LocalServer::LocalServer() : server_(std::make_unique<httplib::Server>()) {
             std::lock_guard lock(mutex_);
             received_.push_back(
                 {req.method, req.path, req.body, req.get_header_value("Content-Type"),
-                 req.get_header_value("User-Agent"), req.get_header_value("X-Request-Id")});
+                 req.get_header_value("User-Agent"), req.get_header_value("X-Request-Id"),
+                 req.get_header_value("Accept-Language")});
         }
         Script s = Next(req.path);
         if (s.mode == Mode::Hang) {

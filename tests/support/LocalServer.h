@@ -31,7 +31,8 @@ class LocalServer {
         std::string body;
         std::string contentType;
         std::string userAgent;
-        std::string requestId;  // the "X-Request-Id" header
+        std::string requestId;       // the "X-Request-Id" header
+        std::string acceptLanguage;  // the "Accept-Language" header
     };
 
     LocalServer();

@@ -36,6 +36,7 @@ void CashWithdrawalPopup::Start() {
 }
 
 void CashWithdrawalPopup::ShowLastKnown() {
+    AddTextAndBackground->SetActive(false);  // nothing was just added
     const float cash = WalletModel::Get().Cash();
     const double yuan =
         std::isfinite(cash) ? std::clamp(cash / CashTexts::kUnitsPerYuan, 0.0, kGoalYuan) : 0.0;

@@ -5,9 +5,7 @@
 #include "cash/shared/CashTexts.h"
 #include "engine/Texts.h"
 
-namespace cash {
-
-namespace EnvelopeProgress {
+namespace cash::EnvelopeProgress {
 
 namespace {
 
@@ -41,6 +39,4 @@ std::string Line(const Wallet& wallet) {
                                      wallet.next_goods_coin);
 }
 
-}  // namespace EnvelopeProgress
-
-}  // namespace cash
+}  // namespace cash::EnvelopeProgress

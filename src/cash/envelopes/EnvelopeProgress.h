@@ -3,12 +3,10 @@
 
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 
-namespace cash {
-
 // The level envelope's progress toward the next withdrawal option. The cornucopia reply says it
 // for the balance the server held when it answered; once a reward has raised the balance, the
 // same option is so much nearer, and what the envelope shows is said again from the new balance.
-namespace EnvelopeProgress {
+namespace cash::EnvelopeProgress {
 
 using Wallet = UserCornucopiaRecord::Data::Wallet;
 
@@ -22,6 +20,4 @@ Wallet AtBalance(const Wallet& before, int balance);
 // the same said from the numbers.
 std::string Line(const Wallet& wallet);
 
-}  // namespace EnvelopeProgress
-
-}  // namespace cash
+}  // namespace cash::EnvelopeProgress

@@ -72,7 +72,16 @@ void HongbaoPopup::WalletChanged() {
 void HongbaoPopup::Start() {
     SetShown(OpenPop, true);
     SetShown(RewardPop, false);
+    ShowProgressArea(progress_.has_value());
     CashRewardPopup::Start();
+}
+
+void HongbaoPopup::ShowProgressArea(bool shown) {
+    // Opened without the wallet (from the home screen) the bar would stand empty and mute.
+    if (ProgressSlider)
+        SetShown(ProgressSlider->gameObject, shown);
+    if (ProgressText)
+        SetShown(ProgressText->gameObject, shown);
 }
 
 void HongbaoPopup::LevelOrLuckyBackground(bool isLevel) {
@@ -88,6 +97,7 @@ void HongbaoPopup::refresh(const UserCornucopiaData& data) {
     if (!data.data || !data.data->wallet)
         return;
     progress_ = *data.data->wallet;
+    ShowProgressArea(true);
     ShowProgress(*progress_);
 }
 

@@ -87,6 +87,9 @@ class HongbaoPopup : public CashRewardPopup {
     // The progress area from a wallet: bar, text and the withdrawal tip.
     void ShowProgress(const EnvelopeProgress::Wallet& wallet);
 
+    // Bar and text shown or hidden: until a wallet reply filled them both are hidden.
+    void ShowProgressArea(bool shown);
+
     // The wallet of the last cornucopia reply shown.
     std::optional<EnvelopeProgress::Wallet> progress_;
     // The reward request was sent: a reply lost on its way back does not open the envelope for

@@ -39,9 +39,10 @@ const engine::Vec2 kStripSize{640, 76};
 constexpr int kUnderPopupsSortingOrder = -1;
 
 std::string Line(const std::string& nickname, const std::string& amount) {
-    const std::string name = std::string("<color=") + kNameColor + ">" +
-                             CashTexts::AsText(MarqueeBigPopup::MaskedName(nickname)) +
-                             "***</color>";
+    const std::string name =
+        std::string("<color=") + kNameColor + ">" +
+        CashTexts::AsText(MarqueeBigPopup::MaskedName(CashTexts::ServerWords(nickname, ""))) +
+        "***</color>";
     const std::string paid =
         std::string("<color=") + kAmountColor + ">" + CashTexts::Yuan(amount) + "</color>";
     return engine::Texts::Format("cash.marquee", {name, paid});

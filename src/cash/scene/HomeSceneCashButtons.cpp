@@ -8,7 +8,10 @@
 #include "cash/envelopes/CashWithdrawalPopup.h"
 #include "cash/envelopes/HongbaoGuidePopup.h"
 #include "cash/envelopes/HongbaoPopup.h"
+#include "cash/shared/CashReply.h"
+#include "cash/shared/CashTexts.h"
 #include "cash/shared/CashUi.h"
+#include "cash/shared/ToastPopup.h"
 #include "cash/withdrawals/PiggyBankPopup.h"
 #include "cash/withdrawals/WithdrawalHongbaoPopup.h"
 #include "engine/GameObject.h"
@@ -53,7 +56,7 @@ constexpr size_t kRowsPerColumn = 4;
 
 // The columns inside the screen's sides, captions included, below the title plate and clear of
 // the play button and the sound and music switches.
-constexpr float kColumnX = 300;
+constexpr float kColumnX = 288;
 constexpr float kTopY = 150;
 constexpr float kStep = 120;
 // The two request buttons under the sound and music switches.
@@ -105,13 +108,27 @@ void HomeSceneCashButtons::OnRequestButtonPressed() {
 
 void HomeSceneCashButtons::OnUserInfoButtonPressed() {
     if (GameUserInfoPost::instance)
-        GameUserInfoPost::instance->PostWWW([](const GameUserInfoData&) {});
+        GameUserInfoPost::instance->PostWWW(sayUserInfo);
 }
 
 void HomeSceneCashButtons::recordLogin(const WechatLoginData& data) {
     if (data.data && !data.data->token.empty())
         Prefs::SetString("localToken", data.data->token);
-    Prefs::SetInt("isLogined", Prefs::GetString("localToken", "0") != "0" ? 1 : 0);
+    const bool logined = Prefs::GetString("localToken", "0") != "0";
+    Prefs::SetInt("isLogined", logined ? 1 : 0);
+    if (CashReply::Usable(data))
+        ToastPopup::Show(Texts::Get(logined ? "cash.loggedIn" : "cash.loginFailed"));
+    else
+        CashReply::SayRefusal(data, Texts::Get("cash.loginFailed"));
+}
+
+void HomeSceneCashButtons::sayUserInfo(const GameUserInfoData& data) {
+    if (!CashReply::Usable(data)) {
+        CashReply::SayRefusal(data, CashTexts::NoAnswer());
+        return;
+    }
+    ToastPopup::Show(Texts::Format(
+        "cash.userInfoShown", {std::to_string(data.data->coin), std::to_string(data.data->ingot)}));
 }
 
 }  // namespace cash

@@ -1,4 +1,5 @@
 #pragma once
+#include "OnlineEarningFramework/Scripts/Post/GameUserInfoData.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 #include "engine/Component.h"
 
@@ -9,7 +10,7 @@ namespace cash {
 // The cash layer's buttons on the home screen: each envelope, guide, withdrawal and piggy-bank
 // button opens its cash popup directly, without asking the server first; the request button
 // sends the visitor login and keeps its token, the user-info button sends the user-information
-// request and leaves its reply alone.
+// request; each says its outcome in a toast (a reply that never comes says nothing).
 class HomeSceneCashButtons : public engine::Behaviour {
   public:
     // Placed on the scene's own object: it lives exactly as long as the scene.
@@ -23,8 +24,11 @@ class HomeSceneCashButtons : public engine::Behaviour {
     void OnRequestButtonPressed();
     void OnUserInfoButtonPressed();
     // The login reply: its token is stored under "localToken" (a reply without one keeps the
-    // stored token), and "isLogined" tells whether the stored token is a real one.
+    // stored token), and "isLogined" tells whether the stored token is a real one; a toast says
+    // whether the player is logged in.
     static void recordLogin(const WechatLoginData& data);
+    // The user-information reply: a toast shows the balances it holds (nothing is stored).
+    static void sayUserInfo(const GameUserInfoData& data);
 
   private:
     void PlaceButtons();

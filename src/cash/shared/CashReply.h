@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "cash/shared/CashTexts.h"
 #include "cash/shared/ToastPopup.h"
 
 namespace cash {
@@ -15,13 +16,15 @@ class CashReply {
     static bool Usable(const Record& record) {
         return record.code == 0 && record.data;
     }
-    // Toasts why the reply refused: its message, else `fallback` (nothing when both are empty);
-    // not again when the common post-callback shows the message already.
+    // Toasts why the reply refused: its message (the game's own words for a refusal when the
+    // message is not in the interface's language), else `fallback` (nothing when both are
+    // empty); not again when the common post-callback shows the message already.
     template <class Record>
     static void SayRefusal(const Record& record, const std::string& fallback) {
         if (record.common && record.common->af_switch == 0 && !record.message.empty())
             return;
-        const std::string& text = record.message.empty() ? fallback : record.message;
+        const std::string text = CashTexts::ServerWords(
+            record.message, record.message.empty() ? fallback : CashTexts::ServerRefused());
         if (!text.empty())
             ToastPopup::Show(text);
     }

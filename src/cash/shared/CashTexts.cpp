@@ -5,10 +5,21 @@
 
 #include "cash/shared/YuanText.h"
 #include "engine/Texts.h"
+#include "engine/Utf16.h"
 
 namespace cash {
 
 namespace {
+
+// Whether `text` holds a character of the Chinese script or a full-width sign, the unit 元
+// aside (every set writes amounts in 元).
+bool HasChineseScript(const std::string& text) {
+    static const std::u16string kYuan = u"元";
+    for (char16_t c : engine::Utf16::FromUtf8(text))
+        if (((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF)) && c != kYuan[0])
+            return true;
+    return false;
+}
 
 std::string Fixed(double value, int decimals) {
     char buf[64];
@@ -100,6 +111,23 @@ std::string CashTexts::General(double value) {
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return std::string(buf, result.ptr);
+}
+
+std::string CashTexts::ServerWords(const std::string& serverText, const std::string& ownText) {
+    if (serverText.empty())
+        return ownText;
+    if (engine::Texts::Language() == "en" && HasChineseScript(serverText))
+        return ownText;
+    return serverText;
+}
+
+std::string CashTexts::ServerRefused() {
+    return engine::Texts::Get("cash.serverRefused");
+}
+
+std::string CashTexts::OrderName(int coin, bool piggyBank) {
+    return engine::Texts::Format(piggyBank ? "cash.orderNamePiggy" : "cash.orderName",
+                                 {OptionAmount(coin)});
 }
 
 std::string CashTexts::AsText(const std::string& serverText) {

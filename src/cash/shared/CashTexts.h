@@ -47,6 +47,15 @@ class CashTexts {
     // The status of an order whose payout failed.
     static constexpr int kPayoutFailedStatus = 8;
 
+    // A text the server wrote (a refusal, an order's name, a player's name), when it is in the
+    // interface's language: any text in the Chinese set, one without Chinese characters (元
+    // aside) in the English set; otherwise `ownText`, the game's own words for it.
+    static std::string ServerWords(const std::string& serverText, const std::string& ownText);
+    // What a refusal of the server says when its own words are not in the interface's language.
+    static std::string ServerRefused();
+    // The name of an order in the history: "0.3元提现" of a withdrawal of red-envelope coins,
+    // "存钱罐0.3元" of the piggy bank's (amounts as OptionAmount).
+    static std::string OrderName(int coin, bool piggyBank);
     // A text from the server made safe to place in colour markup: its "<" cannot open a tag.
     static std::string AsText(const std::string& serverText);
     // An amount followed by the unit: "{0}元".

@@ -46,7 +46,9 @@ std::string RefusalOf(const Reply& reply) {
         return "";
     if (reply.data && reply.data->status == CashTexts::kPayoutFailedStatus)
         return CashTexts::OrderFailed();
-    return reply.message.empty() ? CashTexts::OrderFailed() : reply.message;
+    return reply.message.empty()
+               ? CashTexts::OrderFailed()
+               : CashTexts::ServerWords(reply.message, CashTexts::ServerRefused());
 }
 
 }  // namespace

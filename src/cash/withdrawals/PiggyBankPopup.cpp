@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "cash/shared/CashUi.h"
 #include "cash/shared/ToastPopup.h"
@@ -73,6 +74,15 @@ void PiggyBankPopup::RequestOrders() {
                 WalletOrders::Saw(WalletModel::Action::IngotWithdrawal, data);
                 if (WithdrawalScreen* screen = self.Get())
                     screen->enableWithdrawalReward(data);
+            });
+}
+
+void PiggyBankPopup::RequestOptions() {
+    if (IngotGoodsPost::instance)
+        IngotGoodsPost::instance->PostWWW(
+            [self = engine::ComponentRef<PiggyBankPopup>(this)](const IngotGoodsData& data) {
+                if (PiggyBankPopup* screen = self.Get(); screen && screen->TakeOptionsReply(data))
+                    screen->refresh(data);
             });
 }
 

@@ -36,6 +36,7 @@ class PiggyBankPopup : public WithdrawalScreen {
     WalletModel::Action Kind() const override { return WalletModel::Action::IngotWithdrawal; }
     void OrderConfirmed(size_t) override { nowGetPiggyBankReward(); }
     void RequestOrders() override;
+    void RequestOptions() override;
     int RulesNumber() const override;
 
   private:

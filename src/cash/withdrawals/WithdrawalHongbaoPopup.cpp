@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
 #include "cash/shared/CashTexts.h"
 #include "cash/shared/CashUi.h"
@@ -64,6 +65,16 @@ void WithdrawalHongbaoPopup::RequestOrders() {
                 WalletOrders::Saw(WalletModel::Action::HongbaoWithdrawal, data);
                 if (WithdrawalScreen* screen = self.Get())
                     screen->enableWithdrawalReward(data);
+            });
+}
+
+void WithdrawalHongbaoPopup::RequestOptions() {
+    if (GameGoodsPost::instance)
+        GameGoodsPost::instance->PostWWW(
+            [self = engine::ComponentRef<WithdrawalHongbaoPopup>(this)](const GameGoodsData& data) {
+                if (WithdrawalHongbaoPopup* screen = self.Get();
+                    screen && screen->TakeOptionsReply(data))
+                    screen->refresh(data);
             });
 }
 

@@ -32,6 +32,7 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     WalletModel::Action Kind() const override { return WalletModel::Action::HongbaoWithdrawal; }
     void OrderConfirmed(size_t index) override { nowGetHongbaoReward(index); }
     void RequestOrders() override;
+    void RequestOptions() override;
     int RulesNumber() const override;
 
   private:

@@ -22,9 +22,10 @@ void WithdrawalRecordItem::refresh(const WithdrawalRecordData& data) {
     CashText->text = data.CashText;
 }
 
-WithdrawalRecordData WithdrawalRecordItem::RecordOf(const GameOrdersRecord::Data::ItemsItem& o) {
-    return {o.goods_name, o.created_at, CashTexts::OrderStatus(o.status),
-            CashTexts::OrderAmount(o.coin)};
+WithdrawalRecordData WithdrawalRecordItem::RecordOf(const GameOrdersRecord::Data::ItemsItem& o,
+                                                    bool piggyBank) {
+    return {CashTexts::ServerWords(o.goods_name, CashTexts::OrderName(o.coin, piggyBank)),
+            o.created_at, CashTexts::OrderStatus(o.status), CashTexts::OrderAmount(o.coin)};
 }
 
 void WithdrawalRecordItem::Register() {
@@ -33,10 +34,13 @@ void WithdrawalRecordItem::Register() {
         obj->AddComponent<engine::RectTransform>(kSize);
         obj->AddComponent<engine::Image>()->sprite = "RecordRow";
         auto* item = obj->AddComponent<WithdrawalRecordItem>();
-        item->TypeText = CashUi::LeftLabel(obj.get(), "TypeText", {300, 40}, {-130, 20}, 28);
-        item->TimeText = CashUi::LeftLabel(obj.get(), "TimeText", {300, 34}, {-130, -22}, 20);
-        item->ResultText = UiFactory::Label(obj.get(), "ResultText", "", {140, 40}, {120, 0}, 24);
-        item->CashText = UiFactory::Label(obj.get(), "CashText", "", {130, 40}, {225, 0}, 28);
+        // Name and time on the left; status and amount, each right-aligned, on the right.
+        item->TypeText = CashUi::LeftLabel(obj.get(), "TypeText", {280, 40}, {-135, 20}, 28);
+        item->TimeText = CashUi::LeftLabel(obj.get(), "TimeText", {280, 34}, {-135, -22}, 24);
+        item->ResultText = UiFactory::Label(obj.get(), "ResultText", "", {150, 40}, {80, 0}, 24);
+        item->ResultText->align = engine::Text::Align::Right;
+        item->CashText = UiFactory::Label(obj.get(), "CashText", "", {116, 40}, {222, 0}, 28);
+        item->CashText->align = engine::Text::Align::Right;
         return obj;
     });
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 class ScrollRect;
 
 namespace cash {
@@ -21,8 +22,11 @@ class WithdrawalRecordPopup : public CashRewardPopup {
     engine::GameObject* mContentTransform = nullptr;
     std::optional<GameOrdersData> gameOrdersData;
     ScrollRect* scrollRect = nullptr;
+    // Says that there are no orders yet; hidden while the list has any.
+    engine::Text* emptyText = nullptr;
 
-    void refresh(const GameOrdersData& data);
+    // One row per order, of the piggy bank's history or of the red envelopes'.
+    void refresh(const GameOrdersData& data, bool piggyBank);
     void Update() override;
 
     static void Register();
@@ -30,6 +34,9 @@ class WithdrawalRecordPopup : public CashRewardPopup {
   private:
     // Shows the rows that lie inside the view.
     void ShowRowsInView();
+    // The list's height, and the popup's around it, for `rows` orders.
+    void FitToRows(size_t rows);
+    float viewHeight_ = 0;
 };
 
 }  // namespace cash

@@ -133,6 +133,8 @@ void WithdrawalScreen::ShowBalance() {
 }
 
 void WithdrawalScreen::ShowOptionAmounts(const std::vector<int>& coins) {
+    if (optionsHint_)
+        optionsHint_->gameObject->SetActive(coins.empty());
     for (size_t i = 0; i < ToggleList.size(); ++i) {
         engine::GameObject* toggle = ToggleList[i]->gameObject;
         toggle->SetActive(i < coins.size());
@@ -148,7 +150,12 @@ void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
         return;  // the button shows that it waits
     const std::optional<Option> option = SelectedOption();
     if (!option) {
+        // Opened without options (the home screen opens it at once): they are asked for now.
         ToastPopup::Show(engine::Texts::Get("cash.optionsLoading"));
+        if (!optionsAsked_) {
+            optionsAsked_ = true;
+            RequestOptions();
+        }
         return;
     }
     switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
@@ -270,7 +277,8 @@ void WithdrawalScreen::enableWithdrawalReward(const GameOrdersData& data) {
         return;
     parentScene->OpenPopup<WithdrawalRecordPopup>(
         WithdrawalRecordPopup::kTemplate,
-        [data](WithdrawalRecordPopup* popup) { popup->refresh(data); });
+        [data, piggyBank = Kind() == WalletModel::Action::IngotWithdrawal](
+            WithdrawalRecordPopup* popup) { popup->refresh(data, piggyBank); });
 }
 
 void WithdrawalScreen::OnCloseButtonPressed() {
@@ -285,7 +293,10 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
         UiFactory::Label(root, "CurrentCountText", "", {300, 60}, {0, top - 150}, 48);
     CurrentCashText = UiFactory::Label(root, "CurrentCashText", "", {300, 40}, {0, top - 200}, 30);
     CurrentCashText->color = kBalanceYuanColour;
-    const engine::Vec2 optionSize{180, 110};
+    const engine::Vec2 optionSize{190, 110};
+    optionsHint_ = UiFactory::Label(root, "OptionsHint", engine::Texts::Get("cash.optionsHint"),
+                                    {600, 50}, {0, top - 330}, 30);
+    optionsHint_->gameObject->SetActive(false);
     for (int i = 0; i < kOptionCount; ++i) {
         const float x = (static_cast<float>(i % 3) - 1) * 200;
         const float y = top - 330 - static_cast<float>(i / 3) * 140;
@@ -294,9 +305,9 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
             kOptionAmountColour;
         if (withCounts) {
             engine::GameObject* count = UiFactory::Picture(toggle->gameObject, "CountImage",
-                                                           "CountTag", {120, 34}, {0, -36})
+                                                           "CountTag", {170, 34}, {0, -36})
                                             ->gameObject;
-            UiFactory::Label(count, "Text", "", {120, 30}, {0, 0}, 20);
+            UiFactory::Label(count, "Text", "", {164, 32}, {0, 0}, 24);
         }
         if (i == 0)
             toggle->SetIsOn(true);

@@ -10,6 +10,7 @@
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
 #include "cash/shared/CashReply.h"
 #include "cash/shared/CashRewardPopup.h"
+#include "cash/shared/CashTexts.h"
 #include "cash/wallet/WalletModel.h"
 #include "cash/wallet/WalletOrders.h"
 #include "engine/Math.h"
@@ -100,11 +101,26 @@ class WithdrawalScreen : public CashRewardPopup {
     virtual void OrderConfirmed(size_t index) = 0;
     // Asks for the history; the reply goes to enableWithdrawalReward.
     virtual void RequestOrders() = 0;
+    // Asks for the options of a screen opened without them (from the home screen); the reply
+    // goes through TakeOptionsReply to the screen's refresh.
+    virtual void RequestOptions() = 0;
+    // The options reply of RequestOptions: true when it can be shown; a refusal is said.
+    template <class Reply>
+    bool TakeOptionsReply(const Reply& reply) {
+        optionsAsked_ = false;
+        if (CashReply::Usable(reply))
+            return true;
+        CashReply::SayRefusal(reply, CashTexts::NoAnswer());
+        return false;
+    }
     // Number of the rules text (ExplainPopup).
     virtual int RulesNumber() const = 0;
 
     // The balance as a whole number and in 元.
     void ShowBalance();
+    // Says how to get the options while the screen has none.
+    engine::Text* optionsHint_ = nullptr;
+    bool optionsAsked_ = false;
     // Labels the toggles with the options' amounts; toggles without an option are hidden.
     void ShowOptionAmounts(const std::vector<int>& coins);
     // After a confirmed order of `coin`: the success popup with the amount and the player's own

@@ -52,3 +52,30 @@ TEST(CashTexts, TheEnglishSetSpeaksEnglishWithAmountsInYuan) {
     EXPECT_EQ(CashTexts::OrderStatus(3), "Under review");
     engine::Texts::SetRunLanguage("");
 }
+
+// A server's words show when they are in the set's language, else the game's own words.
+TEST(CashTexts, ServerWordsShowOnlyInTheirOwnSet) {
+    struct Case {
+        const char* language;
+        const char* server;
+        const char* shown;
+    };
+    const Case cases[] = {{"zh", "金额不足", "金额不足"},
+                          {"zh", "Not enough", "Not enough"},
+                          {"zh", "", "own"},
+                          {"en", "金额不足", "own"},
+                          {"en", "Bind WeChat first！", "own"},
+                          {"en", "0.3元 more to withdraw", "0.3元 more to withdraw"},
+                          {"en", "", "own"}};
+    for (const Case& c : cases) {
+        engine::Texts::SetRunLanguage(c.language);
+        EXPECT_EQ(CashTexts::ServerWords(c.server, "own"), c.shown)
+            << c.language << " " << c.server;
+    }
+    engine::Texts::SetRunLanguage("en");
+    EXPECT_EQ(CashTexts::OrderName(3000, false), "Withdrawal of 0.3元");
+    EXPECT_EQ(CashTexts::OrderName(10000, true), "Piggy bank 1元");
+    engine::Texts::SetRunLanguage("");
+    EXPECT_EQ(CashTexts::OrderName(3000, false), "0.3元提现");
+    EXPECT_EQ(CashTexts::OrderName(10000, true), "存钱罐1元");
+}

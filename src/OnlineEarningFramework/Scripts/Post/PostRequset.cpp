@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Prefs.h"
+#include "engine/Texts.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -23,6 +24,13 @@ namespace {
 // Orders: what a server did with one of them is asked of its orders list, never by sending it
 // again.
 constexpr const char* kOrderPaths[] = {"/game/create", "/ingot/create"};
+
+// The interface's language as an HTTP Accept-Language: a server that can answer in it writes
+// the texts a player reads (refusals, progress words) in that language; one that cannot
+// ignores the header.
+std::string AcceptLanguage() {
+    return engine::Texts::Language() == "en" ? "en" : "zh-CN";
+}
 }  // namespace
 
 void PostRequset::Awake() {
@@ -134,7 +142,9 @@ void PostRequset::SendTask(std::shared_ptr<const Request> request) {
     }
     engine::Http::Post(
         request->url, request->body,
-        {{"Content-Type", "application/json"}, {kRequestIdHeader, request->id}},
+        {{"Content-Type", "application/json"},
+         {kRequestIdHeader, request->id},
+         {"Accept-Language", AcceptLanguage()}},
         [request](const engine::HttpResponse& r) {
             PostRequset* self = instance;
             if (!self)

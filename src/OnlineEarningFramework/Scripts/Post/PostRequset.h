@@ -96,7 +96,8 @@ class PostRequset : public engine::Behaviour {
     // server: every path but the two orders.
     static bool ResentOnceSent(const std::string& path);
 
-    // The header that names one request across its retries.
+    // The header that names one request across its retries; every request also carries
+    // "Accept-Language" with the interface's language.
     static constexpr const char* kRequestIdHeader = "X-Request-Id";
 
     // Where a reply came from, for its record in the event log.

@@ -28,10 +28,10 @@ constexpr const char* kEventsFile = "sdk-events.jsonl";
 
 // Calls that only report something to the maker's services: the simulation just records them.
 const std::set<std::string> kReports = {
-    "finderAppLog",      "reyunSetLoginSuccessBusiness", "reyunSetRegisterWithAccountID",
-    "reyunKeyEvent",     "reportRangersAppLogEventMap",  "report_ad_show",
-    "report_ad_click",   "showReportAdInfo2Finder",      "vantroEventLog",
-    "ReceiveAdJustData", "showAgreementPermissionPop"};
+    "finderAppLog",     "reyunSetLoginSuccessBusiness", "reyunSetRegisterWithAccountID",
+    "reyunKeyEvent",    "reportRangersAppLogEventMap",  "report_ad_show",
+    "report_ad_click",  "showReportAdInfo2Finder",      "vantroEventLog",
+    "ReceiveAdJustData"};
 
 struct KindInfo {
     const char* name;
@@ -172,6 +172,11 @@ std::string SimulatedSdk::Answer(const std::string& method, const std::vector<st
         return smid_;
     if (method == "getFinderDeviceInfo")
         return DeviceInfo();
+    if (method == "showAgreementPermissionPop") {
+        // The real SDK shows its agreement and permissions page; the stand-in shows a note.
+        agreementShown_ = true;
+        return {};
+    }
     if (method == "loginWX") {
         if (weChatPending_)
             LogTool::Log("simulated SDK: a WeChat login is already waiting for consent");

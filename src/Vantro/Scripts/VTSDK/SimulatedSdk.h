@@ -62,6 +62,9 @@ class SimulatedSdk : public NativeSdk {
     // token, Deny ends it without a message (a failed login). Both return false when no login
     // is pending.
     bool WeChatLoginPending() const { return weChatPending_; }
+    // The agreement page `showAgreementPermissionPop` opened, until the player closes it.
+    bool AgreementShown() const { return agreementShown_; }
+    void CloseAgreement() { agreementShown_ = false; }
     bool Allow();
     bool Deny();
 
@@ -124,6 +127,7 @@ class SimulatedSdk : public NativeSdk {
     std::string loadError_;
     bool initialised_ = false;
     bool weChatPending_ = false;
+    bool agreementShown_ = false;
     bool fill_ = true;
     RewardOutcome rewardOutcome_ = RewardOutcome::Watch;
     std::array<Unit, 4> units_;

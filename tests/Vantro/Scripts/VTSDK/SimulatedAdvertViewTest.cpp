@@ -11,6 +11,7 @@
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "Vantro/Scripts/VTSDK/SimulatedPlacementsView.h"
 #include "Vantro/Scripts/VTSDK/WindowClicks.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 
@@ -45,6 +46,8 @@ TEST_F(SimulatedAdvertViewTest, ShowsTheVideoWithItsCountdownWhileItIsOnScreen) 
         panel->Find("Title")->GetComponent<engine::Text>()->text.find("Simulated rewarded video"),
         std::string::npos);
     EXPECT_EQ(panel->Find("Countdown")->GetComponent<engine::Text>()->text, "4 s");
+    // 1.5 s of the 5 s video have run.
+    EXPECT_NEAR(panel->Find("Fill")->GetComponent<engine::Image>()->fillAmount, 0.3, 0.05);
     run.Sim().FinishAd();
     run.App().RunFor(0.2);
     EXPECT_FALSE(panel->ActiveSelf());
