@@ -18,6 +18,11 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using app::GameParts;
+using app::InstallServices;
+using app::RegisterGameContent;
+using app::ScriptedPointer;
+
 namespace {
 
 bool IsBooster(const std::string& type) {

@@ -17,6 +17,9 @@
 #include "support/LocalServer.h"
 #include "support/NetSteps.h"
 
+using app::GameParts;
+using app::InstallServices;
+
 namespace {
 
 // A started host in a headless app.

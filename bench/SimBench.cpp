@@ -25,6 +25,9 @@
 #include "puzzle/level/GameState.h"
 #include "puzzle/model/BoardModel.h"
 
+using app::RegisterGameContent;
+using app::Simulator;
+
 namespace {
 
 constexpr int kSize = 9;

@@ -14,6 +14,9 @@
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 namespace {
 
 constexpr double kMaxAdvanceSeconds = 2;

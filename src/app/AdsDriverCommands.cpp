@@ -7,6 +7,8 @@
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 using Kind = SimulatedSdk::AdKind;
@@ -122,3 +124,5 @@ void RegisterAdsDriverCommands(ScriptDriver& d) {
         return Json{{"message", a[0]}};
     });
 }
+
+}  // namespace app

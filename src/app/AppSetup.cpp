@@ -8,6 +8,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Texts.h"
 
+namespace app {
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/tapstack";
@@ -66,3 +68,5 @@ std::string ApplyLanguageOption(const CommandLine& cl) {
     engine::Texts::SetRunLanguage(*lang);
     return "";
 }
+
+}  // namespace app

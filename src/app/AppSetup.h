@@ -5,6 +5,8 @@
 #include "app/CommandLine.h"
 #include "engine/App.h"
 
+namespace app {
+
 // The common options of every mode: --data-dir DIR, --resources DIR, --seed N, --now DATETIME.
 // Returns the app options, or an error text.
 struct AppSetupResult {
@@ -33,3 +35,5 @@ std::string InstallStoreOption(const CommandLine& cl);
 // Applies --lang zh|en (the interface language of this run, before the stored setting).
 // Returns a clear error or empty text.
 std::string ApplyLanguageOption(const CommandLine& cl);
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+namespace app {
+
 using cash::CoinManager;
 using cash::HongbaoGuidePopup;
 using cash::HongbaoLocks;
@@ -60,3 +62,5 @@ void RegisterCashDriverCommands(ScriptDriver& d) {
     d.AddButtons(HongbaoPopup::kTemplate, {"Open", "Close", "Collect", "Withdraw"});
     d.AddButtons(HongbaoGuidePopup::kTemplate, {"Open", "Next", "Close"});
 }
+
+}  // namespace app

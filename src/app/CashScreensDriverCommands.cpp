@@ -21,6 +21,8 @@
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
 
+namespace app {
+
 using cash::CashHongbaoManager;
 using cash::CashHongbaoPopup;
 using cash::CashWithdrawalPopup;
@@ -174,3 +176,5 @@ void RegisterCashScreensDriverCommands(ScriptDriver& d) {
     d.AddButtons(CashHongbaoPopup::kTemplate, {"Open", "Close"});
     d.AddButtons(CashWithdrawalPopup::kTemplate, {"GetReward", "Close"});
 }
+
+}  // namespace app

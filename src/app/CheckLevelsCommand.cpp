@@ -6,6 +6,8 @@
 #include "engine/Resources.h"
 #include "levels/LevelChecker.h"
 
+namespace app {
+
 namespace {
 
 // The resources folder that DIR names: DIR itself, or its parent when DIR is the Levels folder.
@@ -40,3 +42,5 @@ int RunCheckLevelsMode(const CommandLine& cl) {
                     problems.size() == 1 ? "" : "s");
     return problems.empty() ? 0 : 1;
 }
+
+}  // namespace app

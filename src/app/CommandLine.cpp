@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 CommandLine::CommandLine(int argc, char** argv, const std::vector<std::string>& flags) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -34,3 +36,5 @@ std::optional<std::string> CommandLine::Get(const std::string& name) const {
 std::string CommandLine::Get(const std::string& name, const std::string& fallback) const {
     return Get(name).value_or(fallback);
 }
+
+}  // namespace app

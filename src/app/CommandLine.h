@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // The program's arguments: a subcommand, `--name value` options and `--flag`s.
 class CommandLine {
   public:
@@ -23,3 +25,5 @@ class CommandLine {
     std::vector<std::string> positional_;
     std::string error_;
 };
+
+}  // namespace app

@@ -17,6 +17,8 @@
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
 
+namespace app {
+
 using engine::Prefs;
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
@@ -157,3 +159,5 @@ void RegisterCoreDriverCommands(ScriptDriver& d) {
         return Json{{"quit", true}};
     });
 }
+
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "app/DriverSetup.h"
 
+namespace app {
+
 void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterCoreDriverCommands(driver);
     RegisterSdkDriverCommands(driver);
@@ -11,3 +13,5 @@ void RegisterDriverCommands(ScriptDriver& driver) {
     RegisterCashDriverCommands(driver);
     RegisterCashScreensDriverCommands(driver);
 }
+
+}  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace app {
+
 class ScriptDriver;
 
 // Adds the commands of every area to the driver. Each area has its own registration function,
@@ -21,8 +23,15 @@ void RegisterCashScreensDriverCommands(ScriptDriver& driver);
 // frame) when the run has none yet, as the app's start creates it.
 void EnsureRewardClient(ScriptDriver& driver);
 
+}  // namespace app
+
 namespace engine {
 class Animator;
 }
+
+namespace app {
+
 // Records an animation trigger of a board tile as {"trigger":name,"cell":i}.
 void RecordTileTriggers(engine::Animator& animator, const std::string& trigger);
+
+}  // namespace app

@@ -10,6 +10,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 
+namespace app {
+
 using server::RewardServer;
 
 namespace {
@@ -106,3 +108,5 @@ std::string EmbeddedRewardServer::ApplyServerOption(const CommandLine& cl,
         return "";
     return Start(cl, dataDir, *port);
 }
+
+}  // namespace app

@@ -10,6 +10,8 @@ namespace engine {
 class App;
 }
 
+namespace app {
+
 // The reward server the game runs in-process when nothing else is configured: started when
 // the game's base address is a loopback address and no --server is given (the window), or for
 // --server embedded (the window and the driver). It listens on the base address's port, or on
@@ -36,3 +38,5 @@ class EmbeddedRewardServer {
   private:
     static std::string Start(const CommandLine& cl, const std::string& dataDir, int port);
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
+namespace app {
+
 using cash::RegisterCashContent;
 
 void RegisterAllContent() {
@@ -15,3 +17,5 @@ void RegisterAllContent() {
     RegisterCashContent();
     RegisterVantroContent();
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include "shell/AppStart.h"
 #include "shell/TapstackManager.h"
 
+namespace app {
+
 bool StartGame() {
     // The SDK start object comes first: it starts analytics and the adverts as the app loads.
     VantroManager::CreateAtLoad();
@@ -12,3 +14,5 @@ bool StartGame() {
     StartApp();
     return TapstackManager::instance != nullptr;
 }
+
+}  // namespace app

@@ -37,6 +37,8 @@
 #include "shell/TouchManager.h"
 #include "ui/UiServices.h"
 
+namespace app {
+
 using cash::CashHongbaoManager;
 using cash::CashRewardPopup;
 using cash::CashSceneParts;
@@ -206,3 +208,5 @@ std::vector<std::string> MissingServices() {
             missing.push_back(std::string(layer) + "." + service);
     return missing;
 }
+
+}  // namespace app

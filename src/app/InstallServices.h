@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // Which parts a game on this thread plays with.
 enum class GameParts {
     // The puzzle, the shell and the reward-server client with its host's parts, the scenes
@@ -22,3 +24,5 @@ void InstallServices(GameParts parts);
 
 // The services nothing is installed for on this thread, as "layer.service".
 std::vector<std::string> MissingServices();
+
+}  // namespace app

@@ -18,6 +18,8 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+namespace app {
+
 using puzzle::GameScene;
 
 namespace {
@@ -118,3 +120,5 @@ levels::PlayResult LevelPlayer::Play(int level, uint64_t seed) {
     result.stars = result.won ? scene->level.StarsFor(scene->gameState.score) : 0;
     return result;
 }
+
+}  // namespace app

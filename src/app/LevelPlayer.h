@@ -5,6 +5,8 @@
 #include "levels/Bot.h"
 #include "levels/PlayResult.h"
 
+namespace app {
+
 // Plays one level once on the real game scene, headless on virtual time: its own app with an
 // in-memory settings store and a generator seeded with `seed`, the bot's taps going through
 // the input at the tapped cell's screen point. The game content must be registered.
@@ -24,3 +26,5 @@ class LevelPlayer {
     std::string resources_;
     levels::Bot& bot_;
 };
+
+}  // namespace app

@@ -19,6 +19,15 @@
 #include "engine/Log.h"
 #include "shell/TapstackManager.h"
 
+using app::AppSetupResult;
+using app::CommandLine;
+using app::GameParts;
+using app::InstallServices;
+using app::PhoneStart;
+using app::ReadAppOptions;
+using app::RegisterGameContent;
+using app::StartGame;
+
 namespace {
 
 // Logged and shown to the player, who otherwise sees the app close at once.

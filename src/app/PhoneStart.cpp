@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "shell/TapstackManager.h"
 
+namespace app {
+
 std::string PhoneStart::ServerRefusal() {
     RewardServerSettings::Load();
     const std::string& production = RewardServerSettings::ProductionBase();
@@ -57,3 +59,5 @@ void PhoneStart::StartStore() {
     if (store && TapstackManager::instance)
         store->Start(TapstackManager::instance->gameConfig.iapItems);
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 
 #include "app/CommandLine.h"
 
+namespace app {
+
 // The Android app's start, before and after the game starts: what the activity offered through
 // the native bridge (the device facts, the SDK's advert manager, the Play Billing store) is
 // taken and installed, and a build that would talk to a reward server on the phone itself is
@@ -23,3 +25,5 @@ class PhoneStart {
     // purchases paid but not yet delivered.
     static void StartStore();
 };
+
+}  // namespace app

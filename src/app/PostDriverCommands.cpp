@@ -32,6 +32,8 @@
 #include "engine/Http.h"
 #include "engine/Templates.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
@@ -172,3 +174,5 @@ void RegisterPostDriverCommands(ScriptDriver& d) {
         return Json{{"inFlight", engine::Http::InFlight()}};
     });
 }
+
+}  // namespace app

@@ -24,6 +24,8 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 using puzzle::GameScene;
@@ -181,3 +183,5 @@ void RegisterPuzzleDriverCommands(ScriptDriver& d) {
     d.AddButtons("Popups/NoMovesOrTimePopup", {"Play", "Exit"});
     d.AddButtons("Popups/LosePopup", {"Replay"});
 }
+
+}  // namespace app

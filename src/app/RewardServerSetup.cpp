@@ -6,6 +6,8 @@
 
 #include "app/AppSetup.h"
 
+namespace app {
+
 using server::RewardRules;
 using server::RewardServer;
 using server::ServerClock;
@@ -69,3 +71,5 @@ std::string ReadRewardServerOptions(const CommandLine& cl, const std::string& da
     }
     return "";
 }
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 #include "server/RewardServer.h"
 
+namespace app {
+
 // The reward server's options from the command line, shared by `tapstack server` and the
 // game's embedded server: --db FILE (default reward_server.db in the data dir), --rules FILE
 // (default config/reward_rules.json, else the built-in rules), --faults FILE, --seed N,
@@ -14,3 +16,5 @@ std::string ReadRewardServerOptions(const CommandLine& cl, const std::string& da
 
 // The committed rules file.
 std::string DefaultRewardRulesFile();
+
+}  // namespace app

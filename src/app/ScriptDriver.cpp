@@ -10,6 +10,8 @@
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 
+namespace app {
+
 using engine::EventLog;
 using engine::Log;
 
@@ -146,3 +148,5 @@ int RunScriptMode(const CommandLine& cl) {
     ScriptDriver driver(cl);
     return driver.Run(std::cin, std::cout);
 }
+
+}  // namespace app

@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "engine/App.h"
 
+namespace app {
+
 // The headless scripted driver (`tapstack script`): runs the real game on virtual time and reads
 // one command a line from standard input; every command prints one JSON object on one line.
 // Areas of the game add their commands through AddCommand (see DriverSetup).
@@ -76,3 +78,5 @@ class ScriptDriver {
 
 // `tapstack script`: the driver on standard input and output.
 int RunScriptMode(const CommandLine& commandLine);
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include "engine/Input.h"
 
+namespace app {
+
 void ScriptedPointer::TapFrame(engine::App& app, engine::Vec2 screen) {
     ScriptedPointer pointer(screen);
     engine::Platform* previous = app.GetPlatform();
@@ -15,3 +17,5 @@ bool ScriptedPointer::PollEvents() {
     engine::Input::PointerDown(screen_);
     return true;
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 #include "engine/Math.h"
 #include "engine/Platform.h"
 
+namespace app {
+
 // A headless stand-in for the window's input: it makes the primary pointer go down at a
 // screen point in the next frame, runs that frame and lets the pointer up again.
 class ScriptedPointer : public engine::Platform {
@@ -18,3 +20,5 @@ class ScriptedPointer : public engine::Platform {
     explicit ScriptedPointer(engine::Vec2 screen) : screen_(screen) {}
     engine::Vec2 screen_;
 };
+
+}  // namespace app

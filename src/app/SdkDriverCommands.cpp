@@ -3,6 +3,8 @@
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
@@ -35,3 +37,5 @@ void RegisterSdkDriverCommands(ScriptDriver& d) {
         return Json{{"wechat", a[0]}};
     });
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "app/AppSetup.h"
 #include "app/RewardServerSetup.h"
 
+namespace app {
+
 using server::RewardServer;
 using server::ServerClock;
 
@@ -80,3 +82,5 @@ int RunServerMode(const CommandLine& cl) {
     }
     return 0;
 }
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
@@ -114,3 +116,5 @@ void RegisterShellDriverCommands(ScriptDriver& d) {
     d.AddButtons("Popups/BuyCoinsPopup", shop);
     d.AddButtons("Popups/BuyLivesPopup", {"Refill", "Close"});
 }
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "levels/SimReport.h"
 #include "puzzle/level/FileUtils.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kUsage =
@@ -141,3 +143,5 @@ int RunSimMode(const CommandLine& cl) {
                  options.threads, seconds > 0 ? static_cast<double>(plays) / seconds : 0.0);
     return 0;
 }
+
+}  // namespace app

@@ -12,6 +12,8 @@
 #include "levels/Bot.h"
 #include "levels/ModelPlayer.h"
 
+namespace app {
+
 namespace {
 
 uint64_t SplitMix(uint64_t x) {
@@ -72,3 +74,5 @@ std::vector<levels::LevelStats> Simulator::Run(const Options& options, const Pro
     }
     return stats;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "levels/LevelStats.h"
 
+namespace app {
+
 // Plays levels many times with a bot on several threads, on the board model (or, asked for,
 // on the full game scene: both give the same plays). Each play is seeded from the run's seed,
 // the level and the play's index, so the statistics do not depend on the thread count.
@@ -33,3 +35,5 @@ class Simulator {
     // The seed of one play.
     static uint64_t PlaySeed(uint64_t seed, int level, int play);
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "app/AppSetup.h"
 #include "shell/SimulatedStore.h"
 
+namespace app {
+
 std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir) {
     SimulatedSdkOptions options;
     options.dataDir = dataDir;
@@ -20,3 +22,5 @@ std::string InstallStoreOption(const CommandLine& cl) {
     CoinStore::Install(std::move(store));
     return "";
 }
+
+}  // namespace app

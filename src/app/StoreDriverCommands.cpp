@@ -3,6 +3,8 @@
 #include "app/ScriptDriver.h"
 #include "shell/SimulatedStore.h"
 
+namespace app {
+
 using Json = ScriptDriver::Json;
 using Args = ScriptDriver::Args;
 
@@ -46,3 +48,5 @@ void RegisterStoreDriverCommands(ScriptDriver& d) {
         return Json{{"purchase", a[0]}};
     });
 }
+
+}  // namespace app

@@ -32,6 +32,8 @@
 #include "shell/TapstackManager.h"
 #include "shell/VTFpsManager.h"
 
+namespace app {
+
 namespace {
 
 struct WindowSize {
@@ -227,3 +229,5 @@ int RunWindowMode(const CommandLine& cl) {
     SDL_Quit();
     return status;
 }
+
+}  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/CommandLine.h"
 
+namespace app {
+
 // `tapstack` with no subcommand: the game in its desktop window. Options: --window WxH (the
 // window size, default 450x800), --script FILE (runs the scripted driver's commands with the
 // window on, one frame drawn per game frame, each command's output on standard output) and
@@ -9,3 +11,5 @@
 // while the configured address is on loopback), besides the common options. Returns the exit
 // status.
 int RunWindowMode(const CommandLine& commandLine);
+
+}  // namespace app

@@ -8,6 +8,13 @@
 #include "app/SimCommand.h"
 #include "app/WindowMode.h"
 
+using app::CommandLine;
+using app::RunCheckLevelsMode;
+using app::RunScriptMode;
+using app::RunServerMode;
+using app::RunSimMode;
+using app::RunWindowMode;
+
 namespace {
 int Usage() {
     std::fputs(

@@ -11,6 +11,8 @@
 #include "support/LocalServer.h"
 #include "support/ScratchDir.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 using Strings = std::vector<std::string>;
 

@@ -9,6 +9,9 @@
 #include "engine/World.h"
 #include "support/ScratchDir.h"
 
+using app::EmbeddedRewardServer;
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -17,10 +17,10 @@ class CashFlowRun {
     ~CashFlowRun();
 
     // Runs one command line and gives its output object.
-    ScriptDriver::Json Run(const std::string& line) { return run_->Run(line); }
-    ScriptDriver::Json Events() { return run_->Events(); }
-    ScriptDriver::Json State() { return Run("state"); }
-    ScriptDriver::Json Prefs() { return Run("prefs")["prefs"]; }
+    app::ScriptDriver::Json Run(const std::string& line) { return run_->Run(line); }
+    app::ScriptDriver::Json Events() { return run_->Events(); }
+    app::ScriptDriver::Json State() { return Run("state"); }
+    app::ScriptDriver::Json Prefs() { return Run("prefs")["prefs"]; }
     // Waits for the requests in flight, then lets a few frames run (popups open a frame later).
     void Settle();
     // Runs `seconds` of game time a frame at a time, each frame's replies handled before the

@@ -8,6 +8,7 @@
 #include "cash/wallet/HongbaoLocks.h"
 #include "engine/Prefs.h"
 
+using app::ScriptDriver;
 using cash::CashServices;
 using cash::GameSceneCash;
 using cash::HongbaoLocks;

@@ -4,6 +4,8 @@
 
 #include "app/CashFlowRun.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

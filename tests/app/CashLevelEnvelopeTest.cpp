@@ -10,7 +10,9 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using app::ScriptDriver;
 using cash::GameSceneCash;
+using cash::HongbaoPopup;
 
 using Json = ScriptDriver::Json;
 

@@ -5,6 +5,8 @@
 
 #include "app/CashFlowRun.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

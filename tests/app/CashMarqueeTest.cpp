@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "support/ScratchDir.h"
 
+using app::ScriptDriver;
 using cash::MarqueeBigPopup;
 using cash::WLMSManager;
 

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "support/LocalServer.h"
 
+using app::ScriptDriver;
 using cash::MarqueeBigPopup;
 using cash::PiggyBankPopup;
 

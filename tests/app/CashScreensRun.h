@@ -7,7 +7,7 @@
 #include "support/LocalServer.h"
 
 // The driver on one small level against a scripted reward server, for the withdrawal screens.
-using Json = ScriptDriver::Json;
+using Json = app::ScriptDriver::Json;
 
 // A reply of code 0 for a player in good standing, with `data`.
 inline LocalServer::Script OkReply(const Json& data) {

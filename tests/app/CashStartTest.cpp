@@ -8,6 +8,8 @@
 #include "app/LevelDriverRun.h"
 #include "support/LocalServer.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

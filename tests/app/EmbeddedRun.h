@@ -13,13 +13,13 @@
 // `level`.
 class EmbeddedRun {
   public:
-    using Json = ScriptDriver::Json;
+    using Json = app::ScriptDriver::Json;
 
     EmbeddedRun(const char* now, const std::string& rulesJson, const TestLevel& level,
                 const std::vector<std::string>& options = {})
         : run(level, Options(dir, now, rulesJson, options)) {}
     ~EmbeddedRun() {
-        EmbeddedRewardServer::Stop();
+        app::EmbeddedRewardServer::Stop();
         RewardServerSettings::Reload();
     }
 
@@ -45,7 +45,9 @@ class EmbeddedRun {
     Json State() { return Do("state"); }
     std::vector<std::string> Popups() { return State()["popups"]; }
     // Member 1's balances, credits and orders as the server holds them.
-    static Json Server() { return Json::parse(EmbeddedRewardServer::Running()->Dump(1).dump()); }
+    static Json Server() {
+        return Json::parse(app::EmbeddedRewardServer::Running()->Dump(1).dump());
+    }
     bool Toasted(const std::string& text) {
         for (const auto& e : run.Events())
             if (e.value("toast", "") == text)

@@ -12,6 +12,9 @@
 #include "engine/Http.h"
 #include "support/LocalServer.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 // A request that fails for good releases the end-of-level lock, and the running level then

@@ -15,6 +15,9 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 namespace {
 
 // The game's own scenes drawn frame by frame through the SDL renderer on a software surface,

@@ -8,6 +8,8 @@
 #include "engine/Texts.h"
 #include "support/ScratchDir.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

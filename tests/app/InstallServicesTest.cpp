@@ -9,6 +9,10 @@
 #include "puzzle/PuzzleServices.h"
 #include "support/LogLines.h"
 
+using app::GameParts;
+using app::InstallServices;
+using app::MissingServices;
+
 namespace {
 
 // What a whole game has that the board alone does not: the cash layer's scene parts.

@@ -7,6 +7,9 @@
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "engine/Resources.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 LevelDriverRun::LevelDriverRun(const TestLevel& layout, const std::vector<std::string>& options,
                                const std::string& seed) {
     resources_.Write("Levels/1", BoardHarness::LevelJson(layout, 1));

@@ -25,9 +25,9 @@ class LevelDriverRun {
     static TestLevel LastMoveLevel(int amount);
 
     // Runs one command line and gives its output object.
-    ScriptDriver::Json Run(const std::string& line) { return driver_->Execute(line); }
+    app::ScriptDriver::Json Run(const std::string& line) { return driver_->Execute(line); }
     // The records of `events` since the last call.
-    ScriptDriver::Json Events() { return Run("events")["events"]; }
+    app::ScriptDriver::Json Events() { return Run("events")["events"]; }
     const TempResources& Resources() const { return resources_; }
 
   private:
@@ -35,6 +35,6 @@ class LevelDriverRun {
     std::filesystem::path dataDir_;
     std::vector<std::string> args_;
     std::vector<char*> argv_;
-    std::unique_ptr<CommandLine> commandLine_;
-    std::unique_ptr<ScriptDriver> driver_;
+    std::unique_ptr<app::CommandLine> commandLine_;
+    std::unique_ptr<app::ScriptDriver> driver_;
 };

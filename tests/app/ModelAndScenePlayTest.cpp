@@ -12,6 +12,10 @@
 #include "puzzle/BoardHarness.h"
 #include "puzzle/level/TempResources.h"
 
+using app::LevelPlayer;
+using app::RegisterGameContent;
+using app::Simulator;
+
 namespace {
 
 std::string Describe(const levels::PlayResult& r) {

@@ -7,6 +7,8 @@
 #include "app/EmbeddedRun.h"
 #include "support/ScratchDir.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -13,6 +13,9 @@
 #include "engine/Http.h"
 #include "support/LocalServer.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

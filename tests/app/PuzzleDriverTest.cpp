@@ -9,6 +9,8 @@
 #include "support/ScratchDir.h"
 #include "ui/AnimatedButton.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

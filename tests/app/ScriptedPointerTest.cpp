@@ -4,6 +4,8 @@
 #include "engine/App.h"
 #include "engine/Platform.h"
 
+using app::ScriptedPointer;
+
 namespace {
 
 // Counts the frames it takes part in.

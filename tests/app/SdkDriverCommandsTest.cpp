@@ -9,6 +9,9 @@
 #include "app/ScriptDriver.h"
 #include "support/ScratchDir.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

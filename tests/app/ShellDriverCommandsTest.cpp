@@ -12,6 +12,9 @@
 #include "support/FaultyDisk.h"
 #include "support/ScratchDir.h"
 
+using app::CommandLine;
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 using Env = ShellTestEnvironment;
 

@@ -11,6 +11,8 @@
 #include "puzzle/level/TempResources.h"
 #include "support/RunProgram.h"
 
+using app::Simulator;
+
 TEST(SimulatorTest, TheReportDoesNotDependOnTheThreadCount) {
     Simulator::Options options;
     options.levels = {1, 3};

@@ -7,6 +7,8 @@
 
 #include "app/LevelDriverRun.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "app/CashFlowRun.h"
 
+using app::ScriptDriver;
+
 using Json = ScriptDriver::Json;
 
 namespace {

@@ -8,6 +8,9 @@
 #include "app/CommandLine.h"
 #include "app/WindowMode.h"
 
+using app::CommandLine;
+using app::RunWindowMode;
+
 // The interactive window installs the SDK of --sdk like the driver: a bad choice stops it with
 // the driver's message before the game starts.
 TEST(WindowModeTest, ABadSdkOptionIsReportedAndStopsTheWindow) {

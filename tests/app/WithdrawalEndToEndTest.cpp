@@ -12,6 +12,7 @@
 #include "cash/marquee/MarqueeBigPopup.h"
 #include "support/ScratchDir.h"
 
+using app::ScriptDriver;
 using cash::MarqueeBigPopup;
 
 using Json = ScriptDriver::Json;

@@ -22,6 +22,9 @@
 #include "support/LogLines.h"
 #include "support/SdkCallCases.h"
 
+using app::CommandLine;
+using app::PhoneStart;
+
 namespace {
 
 // Each test starts with a fresh stand-in offered by "the activity" and installed through

@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/TempDir.h"
 
+using app::PhoneStart;
+
 namespace {
 
 // The start's verdict on a build whose reward-server resource holds `settings`.

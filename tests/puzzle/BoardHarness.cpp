@@ -23,6 +23,11 @@
 #include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
 
+using app::GameParts;
+using app::InstallServices;
+using app::RecordTileTriggers;
+using app::RegisterGameContent;
+using app::ScriptedPointer;
 using nlohmann::json;
 
 json TestLevel::CollectGoal(const std::string& type, int amount) {

@@ -11,6 +11,10 @@
 #include "engine/World.h"
 #include "shell/AppStart.h"
 
+using app::GameParts;
+using app::InstallServices;
+using app::RegisterGameContent;
+
 const engine::DateTime ShellTestEnvironment::kStart{2026, 3, 1, 12, 0, 0};
 
 ShellTestEnvironment::ShellTestEnvironment() {

@@ -16,6 +16,8 @@
 #include "engine/World.h"
 #include "support/NetSteps.h"
 
+using app::GameParts;
+using app::InstallServices;
 using cash::ToastPopup;
 using namespace engine;
 
