@@ -10,20 +10,23 @@
 
 namespace desktop {
 
+// The part of a picture a shape covers, in pixels: outside it the shape's distance is at least
+// as far as the point is from the box. Unbounded by default. Defined outside the canvas so that
+// its defaults are complete where the canvas's shapes take it as a default argument.
+struct CanvasExtent {
+    float left = -std::numeric_limits<float>::infinity();
+    float top = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
+    float bottom = std::numeric_limits<float>::infinity();
+    CanvasExtent Grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
+};
+
 // An RGBA picture painted in software with anti-aliased shapes, used to make the procedural
 // sprites once before they become textures. Coordinates are in pixels, origin top left; shapes
 // are described by signed distance functions, so every edge is smooth at any size.
 class PixelCanvas {
   public:
-    // The part of the picture a shape covers, in pixels: outside it the shape's distance is at
-    // least as far as the point is from the box. Unbounded by default.
-    struct Extent {
-        float left = -std::numeric_limits<float>::infinity();
-        float top = -std::numeric_limits<float>::infinity();
-        float right = std::numeric_limits<float>::infinity();
-        float bottom = std::numeric_limits<float>::infinity();
-        Extent Grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
-    };
+    using Extent = CanvasExtent;
     // Signed distance to a shape's edge at a point (negative inside), in pixels, with the
     // extent it covers, so that a fill visits only the pixels the shape may touch.
     class Shape {
