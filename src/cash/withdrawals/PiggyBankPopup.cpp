@@ -78,12 +78,7 @@ void PiggyBankPopup::RequestOrders() {
 }
 
 void PiggyBankPopup::RequestOptions() {
-    if (IngotGoodsPost::instance)
-        IngotGoodsPost::instance->PostWWW(
-            [self = engine::ComponentRef<PiggyBankPopup>(this)](const IngotGoodsData& data) {
-                if (PiggyBankPopup* screen = self.Get(); screen && screen->TakeOptionsReply(data))
-                    screen->refresh(data);
-            });
+    AskOptions<IngotGoodsPost>(this);
 }
 
 int PiggyBankPopup::RulesNumber() const {

@@ -69,13 +69,7 @@ void WithdrawalHongbaoPopup::RequestOrders() {
 }
 
 void WithdrawalHongbaoPopup::RequestOptions() {
-    if (GameGoodsPost::instance)
-        GameGoodsPost::instance->PostWWW(
-            [self = engine::ComponentRef<WithdrawalHongbaoPopup>(this)](const GameGoodsData& data) {
-                if (WithdrawalHongbaoPopup* screen = self.Get();
-                    screen && screen->TakeOptionsReply(data))
-                    screen->refresh(data);
-            });
+    AskOptions<GameGoodsPost>(this);
 }
 
 int WithdrawalHongbaoPopup::RulesNumber() const {

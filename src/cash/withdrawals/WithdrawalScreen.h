@@ -13,6 +13,7 @@
 #include "cash/shared/CashTexts.h"
 #include "cash/wallet/WalletModel.h"
 #include "cash/wallet/WalletOrders.h"
+#include "engine/ComponentRef.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -104,6 +105,17 @@ class WithdrawalScreen : public CashRewardPopup {
     // Asks for the options of a screen opened without them (from the home screen); the reply
     // goes through TakeOptionsReply to the screen's refresh.
     virtual void RequestOptions() = 0;
+    // Asks the options client `Post` for them; the reply reaches the screen's refresh while the
+    // screen is still open.
+    template <class Post, class Screen>
+    static void AskOptions(Screen* screen) {
+        if (!Post::instance)
+            return;
+        Post::instance->PostWWW([self = engine::ComponentRef<Screen>(screen)](const auto& data) {
+            if (Screen* open = self.Get(); open && open->TakeOptionsReply(data))
+                open->refresh(data);
+        });
+    }
     // The options reply of RequestOptions: true when it can be shown; a refusal is said.
     template <class Reply>
     bool TakeOptionsReply(const Reply& reply) {
