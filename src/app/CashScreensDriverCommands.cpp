@@ -103,7 +103,8 @@ Json PiggyBankState() {
             {"loginYesterday", Prefs::GetString(LoginDays::kLoginYesterday, "")}};
 }
 
-// The open withdrawal screen or piggy bank: balance texts, options and the selection.
+// The open withdrawal screen or piggy bank: balance texts, options and the selection, and the
+// line shown in place of the options while there are none ("hint").
 void AddScreenState(Json& s) {
     const auto* screen = TopPopup<WithdrawalScreen>();
     if (!screen)
@@ -123,6 +124,8 @@ void AddScreenState(Json& s) {
                   {"cash", TextOf(screen->CurrentCashText)},
                   {"options", options},
                   {"selected", screen->currentToggleNum}};
+    if (std::string hint = screen->OptionsHint(); !hint.empty())
+        state["hint"] = hint;
     if (const auto* bank = dynamic_cast<const PiggyBankPopup*>(screen))
         state["withdrawButton"] = bank->WithdrawalButton->ActiveSelf() ? "Withdraw" : "Tomorrow";
     s["withdrawalScreen"] = state;

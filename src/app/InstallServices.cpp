@@ -23,6 +23,7 @@
 #include "cash/wallet/HongbaoLocks.h"
 #include "cash/wallet/WalletModel.h"
 #include "cash/wallet/WalletOrders.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -52,6 +53,7 @@ using cash::HongbaoLocks;
 using cash::ToastPopup;
 using cash::WalletModel;
 using cash::WalletOrders;
+using cash::WithdrawalOptions;
 using cash::WLMSManager;
 using puzzle::PuzzleServices;
 
@@ -142,6 +144,7 @@ void InstallPost(PostServices& post) {
         // A new host starts a new run: nothing of an earlier one is in flight.
         WalletModel::Get().Reset();
         WalletOrders::Reset();
+        WithdrawalOptions::Get().Reset();
         host.AddComponent<CoinManager>();
         host.AddComponent<WLMSManager>();
         host.AddComponent<TouchManager>();

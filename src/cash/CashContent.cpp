@@ -9,6 +9,7 @@
 #include "cash/scene/HomeSceneCashButtons.h"
 #include "cash/wallet/WalletModel.h"
 #include "cash/wallet/WalletOrders.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "cash/withdrawals/WithdrawalScreen.h"
 #include "engine/Prefs.h"
 #include "shell/HomeScene.h"
@@ -35,8 +36,14 @@ void CashSceneParts::GameSceneStarted(puzzle::GameScene& scene) {
 }
 
 void CashSceneParts::HomeSceneStarted(HomeScene& scene) {
-    if (VantroAdManager::showOnlineEarning)
-        HomeSceneCashButtons::InstallIn(scene);
+    if (!VantroAdManager::showOnlineEarning)
+        return;
+    HomeSceneCashButtons::InstallIn(scene);
+    // The home's withdrawal screens open without a request: the options they show are asked
+    // for now, on the way in.
+    for (WalletModel::Action kind :
+         {WalletModel::Action::HongbaoWithdrawal, WalletModel::Action::IngotWithdrawal})
+        WithdrawalOptions::Get().Ask(kind, false);
 }
 
 void CashSceneParts::LevelSceneStarted(LevelScene& scene) {
@@ -58,6 +65,7 @@ void CashSceneParts::RequestGaveUp(const GaveUpRequest& gaveUp) {
     WalletModel::Get().RequestGaveUp(gaveUp.id);
     WalletOrders::RequestGaveUp(gaveUp);
     WithdrawalScreen::RequestGaveUp(gaveUp);
+    WithdrawalOptions::Get().RequestGaveUp(gaveUp);
     if (GameSceneCash::instance)
         GameSceneCash::instance->RequestGaveUp(gaveUp.path);
 }

@@ -23,6 +23,11 @@ void GoHome(Run& run) {
     ASSERT_EQ(run.Run("state")["scene"], "HomeScene");
 }
 
+// Two withdrawal options, the first with a use left today.
+constexpr const char* kGoods = R"({"coin":0,"list":[)"
+                               R"({"id":1,"coin":3000,"enable":1,"remain_times":1},)"
+                               R"({"id":2,"coin":10000,"enable":0,"remain_times":1}]})";
+
 bool Toasted(CashFlowRun& run, const std::string& text) {
     for (const auto& e : run.Events())
         if (e.value("toast", "") == text)
@@ -33,7 +38,8 @@ bool Toasted(CashFlowRun& run, const std::string& text) {
 }  // namespace
 
 // Each cash button opens its popup directly, without a request first; the envelope buttons
-// choose the envelope's background.
+// choose the envelope's background. The withdrawal screens show the options the home screen
+// asked for on the way in.
 TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
     struct Case {
         const char* button;
@@ -48,6 +54,8 @@ TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
                           {"PiggyBank", "Hongbao/PiggyBankPopup"},
                           {"Guide", "Hongbao/HongbaoGuidePopup"}};
     CashFlowRun cash;
+    cash.server.Queue("/game/goods", LocalServer::Json(Ok(kGoods)));
+    cash.server.Queue("/ingot/goods", LocalServer::Json(Ok(kGoods)));
     GoHome(cash);
     cash.Settle();
     for (const Case& c : cases) {
@@ -57,6 +65,9 @@ TEST(HomeSceneCash, EachCashButtonOpensItsPopupDirectly) {
         cash.Run("advance 0.3");
         EXPECT_EQ(cash.State()["popups"], Json::array({c.popup}));
         EXPECT_EQ(cash.server.Requests().size(), requests) << "opened without asking the server";
+        if (const Json screen = cash.State()["withdrawalScreen"]; !screen.is_null()) {
+            EXPECT_EQ(screen["options"].size(), 2u) << screen.dump();
+        }
         if (std::string(c.button) == "Guide")
             break;
         // Closed again by the popup's own close button.
@@ -144,27 +155,97 @@ TEST(HomeSceneCash, TheWithdrawalScreensShowTheLastKnownBalanceAndSayWhyTheyWait
     }
 }
 
-// A withdrawal screen opened from the home screen has no options yet: it says how to get them,
-// and the withdraw button asks for them (once while the request is on its way) and shows them
-// when they come.
-TEST(HomeSceneCash, TheWithdrawButtonAsksForTheOptionsAScreenOpenedWithoutThem) {
+// A withdrawal screen opened while no options are known (the home screen's asks got none) asks
+// for them, shows that they are on their way, and shows them when they come; presses of the
+// withdraw button meanwhile say so and send no second ask.
+TEST(HomeSceneCash, AScreenOpenedWithoutOptionsShowsThatTheyComeAndThenShowsThem) {
+    CashFlowRun cash;
+    GoHome(cash);
+    cash.Settle();
+    const size_t asked = cash.server.RequestsTo("/game/goods").size();
+    cash.server.Queue("/game/goods", LocalServer::Slow(3000, Ok(kGoods)));
+    cash.Run("press WithdrawalHongbao");
+    cash.Run("advance 1");
+    Json screen = cash.State()["withdrawalScreen"];
+    EXPECT_TRUE(screen["options"].empty());
+    EXPECT_EQ(screen.value("hint", "").rfind(engine::Texts::Get("cash.optionsFetching"), 0), 0u)
+        << screen.dump();
+    cash.Events();
+    cash.Run("press Withdraw");
+    cash.Run("press Withdraw");
+    cash.Run("advance 0.3");
+    EXPECT_TRUE(Toasted(cash, engine::Texts::Get("cash.optionsLoading")));
+    cash.Settle();
+    EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + 1);
+    screen = cash.State()["withdrawalScreen"];
+    ASSERT_EQ(screen["options"].size(), 2u) << screen.dump();
+    EXPECT_EQ(screen["options"][0]["label"], "0.3元");
+    EXPECT_FALSE(screen.contains("hint"));
+}
+
+// An ask for the options that fails (a refusal, or a request the machinery gives up after its
+// retries) leaves the screen saying so, and the withdraw button asks again.
+TEST(HomeSceneCash, AFailedAskForTheOptionsAllowsANewOne) {
+    struct Case {
+        const char* name;
+        LocalServer::Script fault;
+        size_t attempts;  // the request and its retries
+    };
+    const Case cases[] = {
+        {"refused", LocalServer::Json(R"({"code":1003,"message":"","data":null})"), 1},
+        {"server error", LocalServer::Status(500), 5},
+        {"dropped", LocalServer::Drop(), 5},
+        {"no reply", LocalServer::Hang(), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CashFlowRun cash(1);
+        GoHome(cash);
+        cash.Settle();
+        const size_t asked = cash.server.RequestsTo("/game/goods").size();
+        for (size_t i = 0; i < c.attempts; ++i)
+            cash.server.Queue("/game/goods", c.fault);
+        cash.Run("press WithdrawalHongbao");
+        for (int i = 0; i < 4; ++i)
+            cash.Settle();
+        EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + c.attempts);
+        Json screen = cash.State()["withdrawalScreen"];
+        EXPECT_TRUE(screen["options"].empty());
+        EXPECT_EQ(screen.value("hint", ""), engine::Texts::Get("cash.optionsFailed"));
+        cash.server.Queue("/game/goods", LocalServer::Json(Ok(kGoods)));
+        cash.Run("press Withdraw");
+        cash.Settle();
+        EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + c.attempts + 1);
+        screen = cash.State()["withdrawalScreen"];
+        EXPECT_EQ(screen["options"].size(), 2u) << screen.dump();
+    }
+}
+
+// Where no browser opens the page (the headless driver has none), the agreement and privacy
+// buttons of the withdrawal screen say so, with the page's address.
+TEST(HomeSceneCash, ThePageButtonsSayWhenNoBrowserOpensThePage) {
+    const struct {
+        const char* button;
+        const char* url;
+    } cases[] = {{"Protocol", "https://www.vantro-games.example/protocol"},
+                 {"Privacy", "https://www.vantro-games.example/privacy"}};
     CashFlowRun cash;
     GoHome(cash);
     cash.Settle();
     cash.Run("press WithdrawalHongbao");
-    cash.Run("advance 1.3");
-    EXPECT_TRUE(cash.State()["withdrawalScreen"]["options"].empty());
-    const size_t asked = cash.server.RequestsTo("/game/goods").size();
-    cash.server.Queue(
-        "/game/goods",
-        LocalServer::Json(Ok(R"({"coin":0,"list":[)"
-                             R"({"id":1,"coin":3000,"enable":1,"remain_times":1},)"
-                             R"({"id":2,"coin":10000,"enable":0,"remain_times":1}]})")));
-    cash.Run("press Withdraw");
-    cash.Run("press Withdraw");
-    cash.Settle();
-    EXPECT_EQ(cash.server.RequestsTo("/game/goods").size(), asked + 1);
-    const Json options = cash.State()["withdrawalScreen"]["options"];
-    ASSERT_EQ(options.size(), 2u) << options.dump();
-    EXPECT_EQ(options[0]["label"], "0.3元");
+    cash.Run("advance 1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        cash.Events();
+        EXPECT_EQ(cash.Run(std::string("press ") + c.button)["taken"], true);
+        cash.Run("advance 0.3");
+        bool asked = false, told = false;
+        for (const auto& e : cash.Events()) {
+            asked = asked || e.value("openURL", "") == c.url;
+            told = told ||
+                   e.value("toast", "") == engine::Texts::Format("cash.pageNotOpened", {c.url});
+        }
+        EXPECT_TRUE(asked) << "the browser was asked";
+        EXPECT_TRUE(told) << "the player is told it did not open";
+    }
 }

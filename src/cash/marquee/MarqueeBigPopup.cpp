@@ -78,6 +78,20 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
     return from + d * (step / length);
 }
 
+// The window draws a canvas's children in their order, a nested canvas among them: a line that
+// came while a popup is open moves in front of the lowest popup's dark panel, so that it lies
+// under the panel and the popups.
+void DrawUnderPopups(GameObject& line, const BaseScene& scene) {
+    for (const engine::ObjectHandle& handle : scene.currentPanels) {
+        const GameObject* panel = handle.Get();
+        if (!panel || panel->Parent() != line.Parent())
+            continue;
+        if (line.SiblingIndex() > panel->SiblingIndex())
+            line.SetSiblingIndex(panel->SiblingIndex());
+        return;
+    }
+}
+
 float SquaredDistance(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -112,6 +126,8 @@ void MarqueeBigPopup::Update() {
     const bool underPopups = scene && scene->HasOpenPopups();
     if (canvas_)
         canvas_->sortingOrder = underPopups ? kUnderPopupsSortingOrder : kMarqueeSortingOrder;
+    if (underPopups)
+        DrawUnderPopups(*gameObject, *scene);
     // Under a popup the line keeps its see-through strip alone.
     if (GameObject* backing = AllPlace ? AllPlace->Find("Backing") : nullptr)
         backing->SetActive(!underPopups);

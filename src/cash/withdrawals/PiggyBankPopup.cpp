@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "OnlineEarningFramework/Scripts/Post/IngotGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotOrdersPost.h"
 #include "cash/shared/CashUi.h"
 #include "cash/shared/ToastPopup.h"
 #include "cash/wallet/LoginDays.h"
 #include "cash/withdrawals/ExplainPopup.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -28,6 +28,16 @@ constexpr float kPiggyY = -40;
 }  // namespace
 
 void PiggyBankPopup::refresh(const IngotGoodsData& data) {
+    WithdrawalOptions::Get().Keep(data);
+    Show(data);
+}
+
+void PiggyBankPopup::ShowKnownOptions() {
+    const std::optional<IngotGoodsData>& known = WithdrawalOptions::Get().Ingot();
+    Show(known ? *known : IngotGoodsData{});
+}
+
+void PiggyBankPopup::Show(const IngotGoodsData& data) {
     ingotGoodsData = data;
     ShowBalance();
     std::vector<int> coins;
@@ -75,10 +85,6 @@ void PiggyBankPopup::RequestOrders() {
                 if (WithdrawalScreen* screen = self.Get())
                     screen->enableWithdrawalReward(data);
             });
-}
-
-void PiggyBankPopup::RequestOptions() {
-    AskOptions<IngotGoodsPost>(this);
 }
 
 int PiggyBankPopup::RulesNumber() const {

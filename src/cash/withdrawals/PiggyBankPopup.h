@@ -22,6 +22,7 @@ class PiggyBankPopup : public WithdrawalScreen {
     engine::GameObject* TomorrowButton = nullptr;
     std::optional<IngotGoodsData> ingotGoodsData;
 
+    // Shows the options of a reply and keeps a usable one as the last known.
     void refresh(const IngotGoodsData& data);
     // After a confirmed order the bank is closed for today.
     void nowGetPiggyBankReward();
@@ -36,10 +37,11 @@ class PiggyBankPopup : public WithdrawalScreen {
     WalletModel::Action Kind() const override { return WalletModel::Action::IngotWithdrawal; }
     void OrderConfirmed(size_t) override { nowGetPiggyBankReward(); }
     void RequestOrders() override;
-    void RequestOptions() override;
+    void ShowKnownOptions() override;
     int RulesNumber() const override;
 
   private:
+    void Show(const IngotGoodsData& data);
     // The withdraw button while the bank is open, else the tomorrow button.
     void ShowButtons(bool open);
     size_t OptionCount() const;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "OnlineEarningFramework/Scripts/Post/GameGoodsPost.h"
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
 #include "cash/shared/CashTexts.h"
 #include "cash/shared/CashUi.h"
+#include "cash/shared/ToastPopup.h"
 #include "cash/withdrawals/ExplainPopup.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "engine/Browser.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
@@ -21,9 +22,22 @@ namespace cash {
 
 namespace {
 const engine::Vec2 kSize{680, 1000};
-}
+// The agreement and privacy buttons side by side at the foot.
+const engine::Vec2 kPageButton{230, 56};
+constexpr float kPageButtonX = 125;
+}  // namespace
 
 void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
+    WithdrawalOptions::Get().Keep(data);
+    Show(data);
+}
+
+void WithdrawalHongbaoPopup::ShowKnownOptions() {
+    const std::optional<GameGoodsData>& known = WithdrawalOptions::Get().Hongbao();
+    Show(known ? *known : GameGoodsData{});
+}
+
+void WithdrawalHongbaoPopup::Show(const GameGoodsData& data) {
     ShowBalance();
     listItemsData = data.data && data.data->list ? *data.data->list
                                                  : std::vector<GameGoodsRecord::Data::ListItem>{};
@@ -54,6 +68,7 @@ void WithdrawalHongbaoPopup::nowGetHongbaoReward(size_t index) {
     if (index >= listItemsData.size())
         return;
     --listItemsData[index].remain_times;
+    WithdrawalOptions::Get().UsedOne(listItemsData[index].id);
     if (index < ToggleList.size())
         ShowUsesLeft(index);
 }
@@ -68,22 +83,25 @@ void WithdrawalHongbaoPopup::RequestOrders() {
             });
 }
 
-void WithdrawalHongbaoPopup::RequestOptions() {
-    AskOptions<GameGoodsPost>(this);
-}
-
 int WithdrawalHongbaoPopup::RulesNumber() const {
     return ExplainPopup::kWithdrawalRules;
 }
 
 void WithdrawalHongbaoPopup::ProtocolURL() {
-    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
-        engine::Browser::Open(keys->ProtocolURL);
+    OpenPage(&DynamicStringsKey::ProtocolURL);
 }
 
 void WithdrawalHongbaoPopup::PrivacyURL() {
-    if (const DynamicStringsKey* keys = DynamicStringsKey::Instance())
-        engine::Browser::Open(keys->PrivacyURL);
+    OpenPage(&DynamicStringsKey::PrivacyURL);
+}
+
+void WithdrawalHongbaoPopup::OpenPage(std::string DynamicStringsKey::*page) {
+    const DynamicStringsKey* keys = DynamicStringsKey::Instance();
+    const std::string url = keys ? keys->*page : "";
+    if (url.empty())
+        ToastPopup::Show(engine::Texts::Get("cash.pageMissing"));
+    else if (!engine::Browser::Open(url))
+        ToastPopup::Show(engine::Texts::Format("cash.pageNotOpened", {url}));
 }
 
 void WithdrawalHongbaoPopup::Register() {
@@ -93,10 +111,10 @@ void WithdrawalHongbaoPopup::Register() {
         auto* popup = obj->AddComponent<WithdrawalHongbaoPopup>();
         popup->BuildCommon(obj.get(), kSize, true, "HongbaoCoin");
         const float bottom = -kSize.y / 2;
-        UiFactory::Button(obj.get(), "Protocol", engine::Texts::Get("menu.agreement"), {200, 56},
-                          {-110, bottom + 90}, [popup] { popup->ProtocolURL(); });
-        UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), {200, 56},
-                          {110, bottom + 90}, [popup] { popup->PrivacyURL(); });
+        UiFactory::Button(obj.get(), "Protocol", engine::Texts::Get("menu.agreement"), kPageButton,
+                          {-kPageButtonX, bottom + 90}, [popup] { popup->ProtocolURL(); });
+        UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), kPageButton,
+                          {kPageButtonX, bottom + 90}, [popup] { popup->PrivacyURL(); });
         return obj;
     });
 }

@@ -5,6 +5,7 @@
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "cash/withdrawals/WithdrawalScreen.h"
+#include "shell/DynamicStringsKey.h"
 
 namespace cash {
 
@@ -18,10 +19,12 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     // The options of the last goods reply, in reply order.
     std::vector<GameGoodsRecord::Data::ListItem> listItemsData;
 
+    // Shows the options of a reply and keeps a usable one as the last known.
     void refresh(const GameGoodsData& data);
     // A confirmed order of the option at `index` of the list uses one of the option's uses.
     void nowGetHongbaoReward(size_t index);
-    // The service-agreement and privacy pages, in the system browser.
+    // The service-agreement and privacy pages, in the system browser; where none opens (or the
+    // build names no page) a toast says so, with the page's address.
     void ProtocolURL();
     void PrivacyURL();
 
@@ -32,10 +35,12 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     WalletModel::Action Kind() const override { return WalletModel::Action::HongbaoWithdrawal; }
     void OrderConfirmed(size_t index) override { nowGetHongbaoReward(index); }
     void RequestOrders() override;
-    void RequestOptions() override;
+    void ShowKnownOptions() override;
     int RulesNumber() const override;
 
   private:
+    void Show(const GameGoodsData& data);
+    void OpenPage(std::string DynamicStringsKey::*page);
     // The option count text of toggle `index`.
     void ShowUsesLeft(size_t index);
 };

@@ -1,5 +1,7 @@
 #include "cash/withdrawals/WithdrawalScreen.h"
 
+#include <cmath>
+
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaPost.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatPost.h"
 #include "cash/marquee/MarqueeBigPopup.h"
@@ -8,6 +10,7 @@
 #include "cash/shared/CashUi.h"
 #include "cash/shared/ToastPopup.h"
 #include "cash/withdrawals/ExplainPopup.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "cash/withdrawals/WithdrawalRecordPopup.h"
 #include "cash/withdrawals/WithdrawalSuccessPopup.h"
 #include "engine/ComponentRef.h"
@@ -17,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Text.h"
 #include "engine/Texts.h"
+#include "engine/Time.h"
 #include "shell/TouchManager.h"
 #include "ui/AnimatedButton.h"
 #include "ui/BaseScene.h"
@@ -64,8 +68,10 @@ int WithdrawalScreen::Balance() const {
 
 void WithdrawalScreen::ShowWaiting() {
     const WalletModel& wallet = WalletModel::Get();
+    const bool optionsOnTheirWay = !SelectedOption() && WithdrawalOptions::Get().Asking(Kind());
     CashUi::ShowWaiting(gameObject->Find("Withdraw"),
-                        wallet.Pending(Kind()) || wallet.Pending(WalletModel::Action::Binding));
+                        optionsOnTheirWay || wallet.Pending(Kind()) ||
+                            wallet.Pending(WalletModel::Action::Binding));
 }
 
 WithdrawalScreen::Step WithdrawalScreen::Check(int balance, const Option& option, bool bound) {
@@ -120,10 +126,39 @@ void WithdrawalScreen::SwitchToogles() {
 
 void WithdrawalScreen::Start() {
     CashRewardPopup::Start();
-    if (!SelectedOption()) {
-        ShowBalance();
-        ShowOptionAmounts({});
+    if (SelectedOption())
+        return;  // opened with the options of a reply
+    WithdrawalOptions& options = WithdrawalOptions::Get();
+    shownVersion_ = options.Version(Kind());
+    ShowBalance();
+    ShowKnownOptions();
+    if (!SelectedOption())
+        options.Ask(Kind(), true);
+}
+
+void WithdrawalScreen::Update() {
+    if (const int version = WithdrawalOptions::Get().Version(Kind()); version != shownVersion_) {
+        shownVersion_ = version;
+        ShowKnownOptions();
+        ShowWaiting();
     }
+    if (optionsHint_ && optionsHint_->gameObject->ActiveSelf())
+        ShowOptionsHint();
+}
+
+std::string WithdrawalScreen::OptionsHint() const {
+    return optionsHint_ && optionsHint_->gameObject->ActiveSelf() ? optionsHint_->text : "";
+}
+
+void WithdrawalScreen::ShowOptionsHint() {
+    if (!WithdrawalOptions::Get().Asking(Kind())) {
+        optionsHint_->text = engine::Texts::Get("cash.optionsFailed");
+        return;
+    }
+    // One to three dots, a new one every half second.
+    constexpr double kDotSeconds = 0.5;
+    const auto dots = static_cast<size_t>(std::fmod(engine::Time::Now() / kDotSeconds, 3.0));
+    optionsHint_->text = engine::Texts::Get("cash.optionsFetching") + std::string(dots + 1, '.');
 }
 
 void WithdrawalScreen::ShowBalance() {
@@ -133,8 +168,11 @@ void WithdrawalScreen::ShowBalance() {
 }
 
 void WithdrawalScreen::ShowOptionAmounts(const std::vector<int>& coins) {
-    if (optionsHint_)
+    if (optionsHint_) {
         optionsHint_->gameObject->SetActive(coins.empty());
+        if (coins.empty())
+            ShowOptionsHint();
+    }
     for (size_t i = 0; i < ToggleList.size(); ++i) {
         engine::GameObject* toggle = ToggleList[i]->gameObject;
         toggle->SetActive(i < coins.size());
@@ -150,12 +188,9 @@ void WithdrawalScreen::OnImmediateWithdrawalButtonPressed() {
         return;  // the button shows that it waits
     const std::optional<Option> option = SelectedOption();
     if (!option) {
-        // Opened without options (the home screen opens it at once): they are asked for now.
+        // No options known yet: they are asked for again unless an ask is on its way.
         ToastPopup::Show(engine::Texts::Get("cash.optionsLoading"));
-        if (!optionsAsked_) {
-            optionsAsked_ = true;
-            RequestOptions();
-        }
+        WithdrawalOptions::Get().Ask(Kind(), true);
         return;
     }
     switch (Check(Balance(), *option, Prefs::GetInt(kBindWeChat, 0) == 1)) {
@@ -294,8 +329,8 @@ void WithdrawalScreen::BuildCommon(engine::GameObject* root, engine::Vec2 size, 
     CurrentCashText = UiFactory::Label(root, "CurrentCashText", "", {300, 40}, {0, top - 200}, 30);
     CurrentCashText->color = kBalanceYuanColour;
     const engine::Vec2 optionSize{190, 110};
-    optionsHint_ = UiFactory::Label(root, "OptionsHint", engine::Texts::Get("cash.optionsHint"),
-                                    {600, 50}, {0, top - 330}, 30);
+    optionsHint_ = UiFactory::Label(root, "OptionsHint", engine::Texts::Get("cash.optionsFailed"),
+                                    {600, 100}, {0, top - 340}, 30);
     optionsHint_->gameObject->SetActive(false);
     for (int i = 0; i < kOptionCount; ++i) {
         const float x = (static_cast<float>(i % 3) - 1) * 200;

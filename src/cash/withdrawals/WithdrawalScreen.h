@@ -57,12 +57,16 @@ class WithdrawalScreen : public CashRewardPopup {
         return WalletOrders::Accepted(reply);
     }
 
-    // Shows the last known balance at once, and no empty option cards while the options are on
-    // their way.
+    // Shows the last known balance and options at once; while no options are known yet they are
+    // asked for, and the screen shows that they are on their way.
     void Start() override;
+    // Follows the options when a newer reply came or an ask started or ended.
+    void Update() override;
     // Each toggle's change: the selected option is the highest one whose toggle is on.
     void SwitchToogles();
     void OnImmediateWithdrawalButtonPressed();
+    // The line shown in place of the options while there are none, else empty.
+    std::string OptionsHint() const;
     // The binding reply: avatar, nickname and token stored, the wallet marked bound; a reply
     // without a token keeps what is stored and says that the binding failed.
     void BindVX(const VisitorBindWeChatData& data);
@@ -102,37 +106,20 @@ class WithdrawalScreen : public CashRewardPopup {
     virtual void OrderConfirmed(size_t index) = 0;
     // Asks for the history; the reply goes to enableWithdrawalReward.
     virtual void RequestOrders() = 0;
-    // Asks for the options of a screen opened without them (from the home screen); the reply
-    // goes through TakeOptionsReply to the screen's refresh.
-    virtual void RequestOptions() = 0;
-    // Asks the options client `Post` for them; the reply reaches the screen's refresh while the
-    // screen is still open.
-    template <class Post, class Screen>
-    static void AskOptions(Screen* screen) {
-        if (!Post::instance)
-            return;
-        Post::instance->PostWWW([self = engine::ComponentRef<Screen>(screen)](const auto& data) {
-            if (Screen* open = self.Get(); open && open->TakeOptionsReply(data))
-                open->refresh(data);
-        });
-    }
-    // The options reply of RequestOptions: true when it can be shown; a refusal is said.
-    template <class Reply>
-    bool TakeOptionsReply(const Reply& reply) {
-        optionsAsked_ = false;
-        if (CashReply::Usable(reply))
-            return true;
-        CashReply::SayRefusal(reply, CashTexts::NoAnswer());
-        return false;
-    }
+    // Shows the options last known of this screen's kind (WithdrawalOptions); no option cards
+    // while none is known.
+    virtual void ShowKnownOptions() = 0;
     // Number of the rules text (ExplainPopup).
     virtual int RulesNumber() const = 0;
 
     // The balance as a whole number and in 元.
     void ShowBalance();
-    // Says how to get the options while the screen has none.
+    // While the screen has no options: that they are on their way (with a moving ellipsis), or
+    // that they did not come and how to ask again.
     engine::Text* optionsHint_ = nullptr;
-    bool optionsAsked_ = false;
+    void ShowOptionsHint();
+    // The options' version this screen shows (WithdrawalOptions::Version).
+    int shownVersion_ = -1;
     // Labels the toggles with the options' amounts; toggles without an option are hidden.
     void ShowOptionAmounts(const std::vector<int>& coins);
     // After a confirmed order of `coin`: the success popup with the amount and the player's own
