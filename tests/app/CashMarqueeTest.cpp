@@ -8,6 +8,7 @@
 #include "app/CashFlowRun.h"
 #include "cash/marquee/MarqueeBigPopup.h"
 #include "cash/marquee/WLMSManager.h"
+#include "desktop/DrawList.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/PictureCodec.h"
 #include "engine/RuntimeSprites.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "support/ScratchDir.h"
 
@@ -169,4 +171,31 @@ TEST(CashMarquee, ALineDrawsBelowAnOpenPopupAndShowsTheNameAsText) {
     cash.Run("advance 0.6");
     ASSERT_NE(Line(), nullptr);
     EXPECT_GT(order(), 0);
+}
+
+// A line that comes while a popup is open lies under the popup's dark panel in the window's
+// drawing order, however late it was placed: it never covers the popup's edge or its close
+// cross.
+TEST(CashMarquee, ALineThatComesWhileAPopupIsOpenIsDrawnUnderIt) {
+    CashFlowRun cash;
+    cash.Run("set-pref isLoginedWhenisVisitor int 1");
+    cash.Run("set-pref isHongbaoGuideFinish int 1");
+    cash.server.Queue("/withdraw/largeMountShow",
+                      LocalServer::Json(LargeMountShow("", "王五", 123456)));
+    cash.StartLevel(1);  // about 2.8 s after the marquee task's start
+    cash.Play(14);
+    ASSERT_EQ(Line(), nullptr);
+    cash.Run("press CashHongbao");
+    cash.Play(0.5);
+    ASSERT_EQ(cash.State()["popups"], (Json{"Hongbao/CashHongbaoPopup"}));
+    cash.Play(4);  // the request at 20 s, its line in place
+    ASSERT_NE(Line(), nullptr);
+    desktop::DrawList list;
+    list.Build(engine::World::Get(), 720, 1280, engine::Time::Now());
+    size_t line = list.Items().size();
+    for (size_t i = 0; i < list.Items().size(); ++i)
+        if (list.Items()[i].text == Line()->TipText_1)
+            line = i;
+    ASSERT_LT(line, list.Items().size()) << "the line is drawn";
+    EXPECT_LT(line, list.CoveredCount()) << "under the popup's panel";
 }
