@@ -16,6 +16,10 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+using earning::GameOrdersData;
+using earning::IngotGoodsData;
+using earning::IngotOrdersPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -20,10 +20,10 @@ class PiggyBankPopup : public WithdrawalScreen {
 
     engine::GameObject* WithdrawalButton = nullptr;
     engine::GameObject* TomorrowButton = nullptr;
-    std::optional<IngotGoodsData> ingotGoodsData;
+    std::optional<earning::IngotGoodsData> ingotGoodsData;
 
     // Shows the options of a reply and keeps a usable one as the last known.
-    void refresh(const IngotGoodsData& data);
+    void refresh(const earning::IngotGoodsData& data);
     // After a confirmed order the bank is closed for today.
     void nowGetPiggyBankReward();
     // The tomorrow button does nothing.
@@ -41,7 +41,7 @@ class PiggyBankPopup : public WithdrawalScreen {
     int RulesNumber() const override;
 
   private:
-    void Show(const IngotGoodsData& data);
+    void Show(const earning::IngotGoodsData& data);
     // The withdraw button while the bank is open, else the tomorrow button.
     void ShowButtons(bool open);
     size_t OptionCount() const;

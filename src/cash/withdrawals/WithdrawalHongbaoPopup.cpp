@@ -18,6 +18,10 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+using earning::GameGoodsData;
+using earning::GameOrdersData;
+using earning::GameOrdersPost;
+
 namespace cash {
 
 namespace {
@@ -39,8 +43,9 @@ void WithdrawalHongbaoPopup::ShowKnownOptions() {
 
 void WithdrawalHongbaoPopup::Show(const GameGoodsData& data) {
     ShowBalance();
-    listItemsData = data.data && data.data->list ? *data.data->list
-                                                 : std::vector<GameGoodsRecord::Data::ListItem>{};
+    listItemsData = data.data && data.data->list
+                        ? *data.data->list
+                        : std::vector<earning::GameGoodsRecord::Data::ListItem>{};
     std::vector<int> coins;
     for (const auto& item : listItemsData)
         coins.push_back(item.coin);

@@ -17,10 +17,10 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     static constexpr const char* kTemplate = "Hongbao/WithdrawalHongbaoPopup";
 
     // The options of the last goods reply, in reply order.
-    std::vector<GameGoodsRecord::Data::ListItem> listItemsData;
+    std::vector<earning::GameGoodsRecord::Data::ListItem> listItemsData;
 
     // Shows the options of a reply and keeps a usable one as the last known.
-    void refresh(const GameGoodsData& data);
+    void refresh(const earning::GameGoodsData& data);
     // A confirmed order of the option at `index` of the list uses one of the option's uses.
     void nowGetHongbaoReward(size_t index);
     // The service-agreement and privacy pages, in the system browser; where none opens (or the
@@ -39,7 +39,7 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     int RulesNumber() const override;
 
   private:
-    void Show(const GameGoodsData& data);
+    void Show(const earning::GameGoodsData& data);
     void OpenPage(std::string DynamicStringsKey::*page);
     // The option count text of toggle `index`.
     void ShowUsesLeft(size_t index);

@@ -8,6 +8,13 @@
 
 namespace cash {
 
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::GaveUpRequest;
+using earning::IngotGoodsData;
+using earning::IngotGoodsPost;
+using earning::PostRequset;
+
 WithdrawalOptions& WithdrawalOptions::Get() {
     thread_local WithdrawalOptions options;
     return options;

@@ -24,13 +24,13 @@ class WithdrawalOptions {
     static WithdrawalOptions& Get();
 
     // The last usable reply of each kind in this run, nothing before one came.
-    const std::optional<GameGoodsData>& Hongbao() const { return hongbao_.reply; }
-    const std::optional<IngotGoodsData>& Ingot() const { return ingot_.reply; }
+    const std::optional<earning::GameGoodsData>& Hongbao() const { return hongbao_.reply; }
+    const std::optional<earning::IngotGoodsData>& Ingot() const { return ingot_.reply; }
 
     // Keeps a usable reply, whoever asked for it, as the last known one; false (nothing kept)
     // for a refusal.
-    bool Keep(const GameGoodsData& reply);
-    bool Keep(const IngotGoodsData& reply);
+    bool Keep(const earning::GameGoodsData& reply);
+    bool Keep(const earning::IngotGoodsData& reply);
     // A confirmed red-envelope order of the option `optionId` used one of its uses today. The
     // version stays: the screen that placed the order shows it already, its selection as the
     // player left it; a screen opened later shows it.
@@ -43,7 +43,7 @@ class WithdrawalOptions {
     // `sayRefusal` a reply that refuses is said in a toast (the player asked).
     void Ask(WalletModel::Action kind, bool sayRefusal);
     // Told of each request the machinery gave up: an ask in flight has failed.
-    void RequestGaveUp(const GaveUpRequest& gaveUp);
+    void RequestGaveUp(const earning::GaveUpRequest& gaveUp);
 
     // Forgets everything (a new run).
     void Reset();
@@ -65,8 +65,8 @@ class WithdrawalOptions {
     template <class Reply>
     static void GaveUp(Kind<Reply>& kind, const std::string& id);
 
-    Kind<GameGoodsData> hongbao_;
-    Kind<IngotGoodsData> ingot_;
+    Kind<earning::GameGoodsData> hongbao_;
+    Kind<earning::IngotGoodsData> ingot_;
     int nextAsk_ = 1;
 };
 
