@@ -11,6 +11,7 @@
 #include "cash/shared/CashUi.h"
 #include "cash/shared/SliderBar.h"
 #include "cash/withdrawals/WithdrawalHongbaoPopup.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -222,6 +223,7 @@ void HongbaoPopup::enableWithdrawalHongbao(const GameGoodsData& data) {
         CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
+    WithdrawalOptions::Get().Keep(data);
     const uint64_t id = gameObject->Id();
     auto showAgain = [id] {
         SetMarqueeToGame();

@@ -20,6 +20,7 @@
 #include "cash/wallet/LoginDays.h"
 #include "cash/withdrawals/PiggyBankPopup.h"
 #include "cash/withdrawals/WithdrawalHongbaoPopup.h"
+#include "cash/withdrawals/WithdrawalOptions.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -190,6 +191,7 @@ void GameSceneCashButtons::enableWithdrawalHongbao(const GameGoodsData& data) {
         CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
+    WithdrawalOptions::Get().Keep(data);
     scene->OpenPopup<WithdrawalHongbaoPopup>(
         WithdrawalHongbaoPopup::kTemplate,
         [data](WithdrawalHongbaoPopup* popup) { popup->refresh(data); });
@@ -224,6 +226,7 @@ void GameSceneCashButtons::enablePiggyBank(const IngotGoodsData& data) {
         CashReply::SayRefusal(data, CashTexts::NoAnswer());
         return;
     }
+    WithdrawalOptions::Get().Keep(data);
     scene->OpenPopup<PiggyBankPopup>(
         PiggyBankPopup::kTemplate, [data](PiggyBankPopup* popup) { popup->refresh(data); }, false);
 }

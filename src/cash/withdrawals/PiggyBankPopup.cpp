@@ -31,17 +31,11 @@ const engine::Vec2 kPiggySize{200, 200};
 constexpr float kPiggyY = -40;
 }  // namespace
 
-void PiggyBankPopup::refresh(const IngotGoodsData& data) {
-    WithdrawalOptions::Get().Keep(data);
-    Show(data);
-}
-
 void PiggyBankPopup::ShowKnownOptions() {
-    const std::optional<IngotGoodsData>& known = WithdrawalOptions::Get().Ingot();
-    Show(known ? *known : IngotGoodsData{});
+    refresh(WithdrawalOptions::Get().Known<IngotGoodsData>());
 }
 
-void PiggyBankPopup::Show(const IngotGoodsData& data) {
+void PiggyBankPopup::refresh(const IngotGoodsData& data) {
     ingotGoodsData = data;
     ShowBalance();
     std::vector<int> coins;

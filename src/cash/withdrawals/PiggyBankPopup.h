@@ -22,7 +22,7 @@ class PiggyBankPopup : public WithdrawalScreen {
     engine::GameObject* TomorrowButton = nullptr;
     std::optional<earning::IngotGoodsData> ingotGoodsData;
 
-    // Shows the options of a reply and keeps a usable one as the last known.
+    // Shows the options of a reply (its caller keeps a usable one in WithdrawalOptions).
     void refresh(const earning::IngotGoodsData& data);
     // After a confirmed order the bank is closed for today.
     void nowGetPiggyBankReward();
@@ -41,7 +41,6 @@ class PiggyBankPopup : public WithdrawalScreen {
     int RulesNumber() const override;
 
   private:
-    void Show(const earning::IngotGoodsData& data);
     // The withdraw button while the bank is open, else the tomorrow button.
     void ShowButtons(bool open);
     size_t OptionCount() const;

@@ -31,17 +31,11 @@ const engine::Vec2 kPageButton{230, 56};
 constexpr float kPageButtonX = 125;
 }  // namespace
 
-void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
-    WithdrawalOptions::Get().Keep(data);
-    Show(data);
-}
-
 void WithdrawalHongbaoPopup::ShowKnownOptions() {
-    const std::optional<GameGoodsData>& known = WithdrawalOptions::Get().Hongbao();
-    Show(known ? *known : GameGoodsData{});
+    refresh(WithdrawalOptions::Get().Known<GameGoodsData>());
 }
 
-void WithdrawalHongbaoPopup::Show(const GameGoodsData& data) {
+void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
     ShowBalance();
     listItemsData = data.data && data.data->list
                         ? *data.data->list

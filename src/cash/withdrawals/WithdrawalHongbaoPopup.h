@@ -19,7 +19,7 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     // The options of the last goods reply, in reply order.
     std::vector<earning::GameGoodsRecord::Data::ListItem> listItemsData;
 
-    // Shows the options of a reply and keeps a usable one as the last known.
+    // Shows the options of a reply (its caller keeps a usable one in WithdrawalOptions).
     void refresh(const earning::GameGoodsData& data);
     // A confirmed order of the option at `index` of the list uses one of the option's uses.
     void nowGetHongbaoReward(size_t index);
@@ -39,7 +39,6 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     int RulesNumber() const override;
 
   private:
-    void Show(const earning::GameGoodsData& data);
     void OpenPage(std::string DynamicStringsKey::*page);
     // The option count text of toggle `index`.
     void ShowUsesLeft(size_t index);

@@ -26,6 +26,9 @@ class WithdrawalOptions {
     // The last usable reply of each kind in this run, nothing before one came.
     const std::optional<earning::GameGoodsData>& Hongbao() const { return hongbao_.reply; }
     const std::optional<earning::IngotGoodsData>& Ingot() const { return ingot_.reply; }
+    // The last usable reply of the kind of `Reply`, or an empty one (no options).
+    template <class Reply>
+    Reply Known() const;
 
     // Keeps a usable reply, whoever asked for it, as the last known one; false (nothing kept)
     // for a refusal.
@@ -69,5 +72,15 @@ class WithdrawalOptions {
     Kind<earning::IngotGoodsData> ingot_;
     int nextAsk_ = 1;
 };
+
+template <>
+inline earning::GameGoodsData WithdrawalOptions::Known() const {
+    return hongbao_.reply.value_or(earning::GameGoodsData{});
+}
+
+template <>
+inline earning::IngotGoodsData WithdrawalOptions::Known() const {
+    return ingot_.reply.value_or(earning::IngotGoodsData{});
+}
 
 }  // namespace cash
