@@ -61,6 +61,9 @@ void RewardAmounts(GameObject* parent, engine::Text** coins, engine::Text** ingo
     (*ingots)->color = engine::Color(0.78f, 0.5f, 0.05f, 1);
 }
 
+// The inner ring of the round open button, which its caption stays inside.
+const engine::Vec2 kOpenCaptionSize{130, 110};
+
 // The closed envelope ("OpenPop") with its title and round open button.
 GameObject* ClosedEnvelope(GameObject* root, const std::string& title,
                            std::function<void()> onOpen) {
@@ -75,6 +78,9 @@ GameObject* ClosedEnvelope(GameObject* root, const std::string& title,
         if (auto* text = caption->GetComponent<engine::Text>()) {
             text->fontSize = 80;
             text->color = engine::Color(0.62f, 0.06f, 0.08f, 1);
+            // A longer word than "开" is set smaller to stay inside the coin's inner ring.
+            if (auto* box = caption->GetComponent<engine::RectTransform>())
+                box->size = kOpenCaptionSize;
         }
     return open;
 }
