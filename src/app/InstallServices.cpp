@@ -38,6 +38,10 @@
 #include "ui/UiServices.h"
 
 using earning::PostServices;
+using vantro::VantroAdManager;
+using vantro::VantroAnalyticsManager;
+using vantro::VantroEvent;
+using vantro::VTRewardAd;
 
 namespace app {
 

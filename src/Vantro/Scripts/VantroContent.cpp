@@ -15,6 +15,8 @@
 
 using namespace engine;
 
+namespace vantro {
+
 namespace {
 
 const Vec2 kPopupSize{560, 360};
@@ -85,3 +87,5 @@ void RegisterVantroContent() {
     Templates::Register(InterTipPopup::kTemplate, BuildInterTip);
     SettingsMenuTemplate::Register();
 }
+
+}  // namespace vantro

@@ -27,6 +27,8 @@ using earning::EnvelopesInfoData;
 using earning::EnvelopesUpdateData;
 using earning::EnvelopesUpdatePost;
 using earning::PostRequset;
+using vantro::NativeAndBannerController;
+using vantro::VTRewardAd;
 
 namespace cash {
 

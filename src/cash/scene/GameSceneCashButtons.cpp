@@ -39,6 +39,7 @@ using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::IngotGoodsData;
 using earning::IngotGoodsPost;
+using vantro::VantroAdManager;
 
 namespace cash {
 

@@ -7,6 +7,8 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+using vantro::VantroAnalyticsManager;
+
 namespace cash {
 
 thread_local int CashRewardPopup::openCount_ = 0;

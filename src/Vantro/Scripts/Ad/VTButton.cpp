@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "ui/AnimatedButton.h"
 
+namespace vantro {
+
 void VTButton::Start() {
     button = gameObject->GetComponent<AnimatedButton>();
     if (!button)
@@ -10,3 +12,5 @@ void VTButton::Start() {
     button->onClick.clear();
     button->onClick.push_back([this] { OnClick(); });
 }
+
+}  // namespace vantro

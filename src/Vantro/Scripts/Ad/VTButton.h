@@ -3,6 +3,8 @@
 
 class AnimatedButton;
 
+namespace vantro {
+
 // The base of the SDK layer's buttons: on start it takes its element's button (adding one if
 // there is none), drops the button's click listeners and makes OnClick the only one.
 class VTButton : public engine::Behaviour {
@@ -12,3 +14,5 @@ class VTButton : public engine::Behaviour {
     void Start() override;
     virtual void OnClick() = 0;
 };
+
+}  // namespace vantro

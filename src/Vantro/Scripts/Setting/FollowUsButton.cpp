@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "ui/BaseScene.h"
 
+namespace vantro {
+
 void FollowUsButton::OnClick() {
     BaseScene* scene = BaseScene::Holding(gameObject);
     if (!scene) {
@@ -12,3 +14,5 @@ void FollowUsButton::OnClick() {
     }
     scene->OpenPopup<FollowUsView>(FollowUsView::kTemplate);
 }
+
+}  // namespace vantro

@@ -11,6 +11,8 @@
 
 using engine::Texts;
 
+namespace vantro {
+
 void FollowUsView::OnLinkPressed() {
     engine::Browser::Open(BuildSettings::Text(kPageSetting));
 }
@@ -31,3 +33,5 @@ void FollowUsView::Register() {
         return obj;
     });
 }
+
+}  // namespace vantro

@@ -24,6 +24,8 @@ using engine::GameObject;
 using engine::Texts;
 using engine::Vec2;
 
+namespace vantro {
+
 namespace {
 
 // The gear sits in the top right corner, above the title plate and clear of a phone's notch;
@@ -109,3 +111,5 @@ void SettingsMenuTemplate::Register() {
     engine::Templates::Register(kTemplate, BuildMenu);
     FollowUsView::Register();
 }
+
+}  // namespace vantro

@@ -14,6 +14,8 @@
 
 using namespace engine;
 
+namespace vantro {
+
 namespace {
 // Above every scene canvas and popup.
 constexpr int kSortingOrder = 1000;
@@ -67,3 +69,5 @@ void SimulatedAdvertView::Update() {
     countdown_->text = std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))) + " s";
     close_->SetActive(ad->closable);
 }
+
+}  // namespace vantro

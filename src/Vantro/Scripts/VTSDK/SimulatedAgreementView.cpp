@@ -8,6 +8,8 @@
 
 using namespace engine;
 
+namespace vantro {
+
 namespace {
 // Above every scene canvas and popup, below the simulated advert and WeChat login.
 constexpr int kSortingOrder = 999;
@@ -35,3 +37,5 @@ void SimulatedAgreementView::Update() {
     SimulatedSdk* sdk = SimulatedSdk::Current();
     dialog_->SetActive(sdk && sdk->AgreementShown());
 }
+
+}  // namespace vantro

@@ -10,6 +10,8 @@
 
 using namespace engine;
 
+namespace vantro {
+
 namespace {
 // Above every scene canvas, popup and the simulated advert.
 constexpr int kSortingOrder = 1001;
@@ -46,3 +48,5 @@ void SimulatedWeChatLoginView::Update() {
     SimulatedSdk* sdk = SimulatedSdk::Current();
     dialog_->SetActive(sdk && sdk->WeChatLoginPending());
 }
+
+}  // namespace vantro

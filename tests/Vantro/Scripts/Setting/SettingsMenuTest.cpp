@@ -22,6 +22,9 @@
 #include "ui/SpriteSwapper.h"
 
 using namespace engine;
+
+using vantro::FeedbackButton;
+using vantro::FollowUsView;
 using Env = ShellTestEnvironment;
 using Json = nlohmann::ordered_json;
 
