@@ -15,6 +15,8 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+
 namespace vantro {
 
 namespace {

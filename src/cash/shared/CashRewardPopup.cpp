@@ -7,6 +7,7 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+using ui::Popup;
 using vantro::VantroAnalyticsManager;
 
 namespace cash {

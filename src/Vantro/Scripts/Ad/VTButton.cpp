@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "ui/AnimatedButton.h"
 
+using ui::AnimatedButton;
+
 namespace vantro {
 
 void VTButton::Start() {

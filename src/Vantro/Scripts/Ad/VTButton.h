@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace ui {
 class AnimatedButton;
+}  // namespace ui
 
 namespace vantro {
 
@@ -9,7 +11,7 @@ namespace vantro {
 // there is none), drops the button's click listeners and makes OnClick the only one.
 class VTButton : public engine::Behaviour {
   public:
-    AnimatedButton* button = nullptr;
+    ui::AnimatedButton* button = nullptr;
 
     void Start() override;
     virtual void OnClick() = 0;

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "ui/BaseScene.h"
 
+using ui::BaseScene;
+
 namespace vantro {
 
 void FollowUsButton::OnClick() {

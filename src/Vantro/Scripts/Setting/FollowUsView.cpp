@@ -10,6 +10,7 @@
 #include "ui/UiFactory.h"
 
 using engine::Texts;
+using ui::UiFactory;
 
 namespace vantro {
 

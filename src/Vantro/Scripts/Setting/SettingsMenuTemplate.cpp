@@ -23,6 +23,9 @@
 using engine::GameObject;
 using engine::Texts;
 using engine::Vec2;
+using ui::AnimatedButton;
+using ui::SpriteSwapper;
+using ui::UiFactory;
 
 namespace vantro {
 

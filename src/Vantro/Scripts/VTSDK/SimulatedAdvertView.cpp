@@ -14,6 +14,8 @@
 
 using namespace engine;
 
+using ui::UiFactory;
+
 namespace vantro {
 
 namespace {

@@ -8,6 +8,8 @@
 
 using namespace engine;
 
+using ui::UiFactory;
+
 namespace vantro {
 
 namespace {

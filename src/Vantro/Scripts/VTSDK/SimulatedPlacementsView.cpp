@@ -12,6 +12,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::UiFactory;
+
 namespace vantro {
 
 using AdKind = SimulatedSdk::AdKind;

@@ -10,6 +10,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::UiFactory;
+
 namespace vantro {
 
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "ui/AnimatedButton.h"
 
+using ui::AnimatedButton;
 using vantro::BannerButton;
 using vantro::InterVideoButton;
 using vantro::IVNumber;

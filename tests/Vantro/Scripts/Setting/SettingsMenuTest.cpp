@@ -23,6 +23,8 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::SpriteSwapper;
 using vantro::FeedbackButton;
 using vantro::FollowUsView;
 using Env = ShellTestEnvironment;
