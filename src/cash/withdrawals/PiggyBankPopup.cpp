@@ -19,6 +19,7 @@
 using earning::GameOrdersData;
 using earning::IngotGoodsData;
 using earning::IngotOrdersPost;
+using ui::UiFactory;
 
 namespace cash {
 
