@@ -33,6 +33,7 @@ using earning::UserCornucopiaData;
 using earning::UserCornucopiaPost;
 using earning::VisitorBindWeChatData;
 using earning::VisitorBindWeChatPost;
+using shell::TouchManager;
 using ui::Toggle;
 using ui::UiFactory;
 
