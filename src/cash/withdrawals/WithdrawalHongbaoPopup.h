@@ -39,7 +39,7 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     int RulesNumber() const override;
 
   private:
-    void OpenPage(std::string DynamicStringsKey::*page);
+    void OpenPage(std::string shell::DynamicStringsKey::*page);
     // The option count text of toggle `index`.
     void ShowUsesLeft(size_t index);
 };
