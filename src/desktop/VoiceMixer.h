@@ -39,18 +39,18 @@ class VoiceMixer {
 
   private:
     struct Voice {
-        const std::vector<float>* samples;
+        const std::vector<int16_t>* samples;
         size_t position = 0;
         double level = 1;
         bool loop = false;
         bool muted = false;
         uint64_t startedAt = 0;  // in frames mixed
     };
-    const std::vector<float>& SamplesOf(const std::string& name);
+    const std::vector<int16_t>& SamplesOf(const std::string& name);
 
     int rate_;
     mutable std::mutex lock_;
-    std::map<std::string, std::vector<float>> sounds_;
+    std::map<std::string, std::vector<int16_t>> sounds_;
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;
     bool paused_ = false;
