@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "desktop/PixelCanvas.h"
 #include "desktop/SpriteArt.h"
@@ -16,16 +17,21 @@ constexpr uint64_t kKeepFrames = 600;
 constexpr int kBandedPixels = 160 * 1024;
 constexpr int kMinBandRows = 48;
 
+// An RGBA pixel as an ARGB word.
+uint32_t WordOf(const uint8_t* p) {
+    return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
+}
+
 // Writes a canvas's rows into a picture's words; false when one of them is not opaque.
 bool CopyRows(PixelCanvas&& canvas, ArtPainter::Picture& picture) {
     const std::vector<uint8_t> rgba = std::move(canvas).TakePixels();
-    uint32_t* out = picture.argb.data() + static_cast<size_t>(canvas.FirstRow()) * picture.width;
+    uint8_t* out =
+        picture.words.data() + static_cast<size_t>(canvas.FirstRow()) * picture.width * 4;
     bool opaque = true;
-    for (size_t i = 0; i < rgba.size() / 4; ++i) {
-        const uint8_t* p = &rgba[i * 4];
-        out[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) |
-                 uint32_t{p[2]};
-        opaque = opaque && p[3] == 255;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const uint32_t word = WordOf(&rgba[i]);
+        std::memcpy(out + i, &word, sizeof word);
+        opaque = opaque && rgba[i + 3] == 255;
     }
     return opaque;
 }
@@ -34,7 +40,8 @@ ArtPainter::Picture Blank(int width, int height) {
     ArtPainter::Picture picture;
     picture.width = std::max(1, width);
     picture.height = std::max(1, height);
-    picture.argb.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    picture.words.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) *
+                         4);
     return picture;
 }
 }  // namespace
@@ -62,8 +69,18 @@ struct ArtPainter::Bands {
 };
 
 ArtPainter::Picture ArtPainter::FromCanvas(PixelCanvas&& canvas) {
-    Picture picture = Blank(canvas.Width(), canvas.Height());
-    picture.opaque = CopyRows(std::move(canvas), picture);
+    Picture picture;
+    picture.width = canvas.Width();
+    picture.height = canvas.Rows();
+    // In place: a large picture is not held twice.
+    picture.words = std::move(canvas).TakePixels();
+    bool opaque = true;
+    for (size_t i = 0; i < picture.words.size(); i += 4) {
+        opaque = opaque && picture.words[i + 3] == 255;
+        const uint32_t word = WordOf(&picture.words[i]);
+        std::memcpy(&picture.words[i], &word, sizeof word);
+    }
+    picture.opaque = opaque;
     return picture;
 }
 

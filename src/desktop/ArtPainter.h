@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -22,13 +23,19 @@ class PixelCanvas;
 // beside the caller. Workers start with the first picture asked for.
 class ArtPainter {
   public:
-    // A sprite's pixels as a texture takes them: 32-bit ARGB words, row by row.
+    // A sprite's pixels as a texture takes them: 32-bit ARGB words in the machine's byte
+    // order, row by row.
     struct Picture {
         int width = 0, height = 0;
-        std::vector<uint32_t> argb;
+        std::vector<uint8_t> words;
         bool opaque = false;
+        uint32_t Word(size_t pixel) const {
+            uint32_t word;
+            std::memcpy(&word, &words[pixel * 4], sizeof word);
+            return word;
+        }
     };
-    // The picture of a canvas, which it empties.
+    // The picture of a canvas's rows, which it empties (its pixels are rewritten in place).
     static Picture FromCanvas(PixelCanvas&& canvas);
     // Paints sprite `name` of the game's own art at `width`×`height` pixels (any thread).
     static Picture Paint(const std::string& name, int width, int height);

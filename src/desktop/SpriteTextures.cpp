@@ -14,6 +14,11 @@ namespace desktop {
 
 namespace {
 constexpr uint64_t kKeepFrames = 600;
+// A picture of half a million pixels or more (a scene's background, the map's grounds) goes
+// after two seconds unused: a scene left behind gives its memory back soon, and the scenes
+// that show such pictures announce them to be painted ahead when they open again.
+constexpr uint64_t kKeepLargeFrames = 120;
+constexpr int64_t kLargePixels = 512 * 1024;
 
 constexpr int kMaxSide = 2048;
 
@@ -46,7 +51,7 @@ SDL_Texture* SpriteTextures::Upload(const ArtPainter::Picture& picture) {
                           picture.width, picture.height);
     if (!texture)
         return nullptr;
-    SDL_UpdateTexture(texture, nullptr, picture.argb.data(), picture.width * 4);
+    SDL_UpdateTexture(texture, nullptr, picture.words.data(), picture.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureUserData(texture, picture.opaque ? &opaqueMark : nullptr);
@@ -132,7 +137,7 @@ SDL_Texture* SpriteTextures::Particle(ParticleBurst::Shape shape) {
 void SpriteTextures::EndFrame() {
     ++frame_;
     painter_.EndFrame();
-    EvictUnusedTextures(cache_, frame_, kKeepFrames);
+    EvictUnusedTextures(cache_, frame_, kKeepFrames, kKeepLargeFrames, kLargePixels);
 }
 
 }  // namespace desktop

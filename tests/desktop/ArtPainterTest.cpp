@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ void ExpectSame(const ArtPainter::Picture& got, const ArtPainter::Picture& want,
     EXPECT_EQ(got.width, want.width) << what;
     EXPECT_EQ(got.height, want.height) << what;
     EXPECT_EQ(got.opaque, want.opaque) << what;
-    EXPECT_TRUE(got.argb == want.argb) << what;
+    EXPECT_TRUE(got.words == want.words) << what;
 }
 
 struct Sprite {
@@ -44,7 +45,7 @@ TEST(ArtPainterTest, BandsOfRowsPaintTheRowsOfTheWholePicture) {
     for (const Sprite& s : kSprites) {
         const ArtPainter::Picture whole = Whole(s.name, s.width, s.height);
         ArtPainter::Picture banded = whole;
-        banded.argb.assign(banded.argb.size(), 0);
+        banded.words.assign(banded.words.size(), 0);
         for (int first = 0, rows = 1; first < s.height; first += rows, rows = rows * 3 + 1) {
             PixelCanvas band(s.width, s.height, first, rows);
             EXPECT_EQ(band.Height(), s.height);
@@ -52,8 +53,9 @@ TEST(ArtPainterTest, BandsOfRowsPaintTheRowsOfTheWholePicture) {
             const ArtPainter::Picture part = ArtPainter::FromCanvas(std::move(band));
             for (int y = first; y < std::min(s.height, first + rows); ++y)
                 for (int x = 0; x < s.width; ++x) {
-                    const size_t i = static_cast<size_t>(y) * s.width + x;
-                    banded.argb[i] = part.argb[i];
+                    const size_t i = (static_cast<size_t>(y) * s.width + x) * 4;
+                    const size_t j = (static_cast<size_t>(y - first) * s.width + x) * 4;
+                    std::copy_n(&part.words[j], 4, &banded.words[i]);
                 }
         }
         ExpectSame(banded, whole, s.name);
@@ -88,7 +90,7 @@ TEST(ArtPainterTest, APictureMadeAtRunTimeIsPaintedAtOnceAsTheFrameSeesIt) {
     const ArtPainter::Picture picture = painter.PaintNow("ArtPainterTestAvatar", 400, 600);
     engine::RuntimeSprites::Remove("ArtPainterTestAvatar");
     EXPECT_TRUE(picture.opaque);
-    EXPECT_EQ(picture.argb[12345], 0xFFFF0000u);
+    EXPECT_EQ(picture.Word(12345), 0xFFFF0000u);
 }
 
 }  // namespace
