@@ -24,9 +24,9 @@ uint32_t WordOf(const uint8_t* p) {
 
 // Writes a canvas's rows into a picture's words; false when one of them is not opaque.
 bool CopyRows(PixelCanvas&& canvas, ArtPainter::Picture& picture) {
+    const auto firstRow = static_cast<size_t>(canvas.FirstRow());
     const std::vector<uint8_t> rgba = std::move(canvas).TakePixels();
-    uint8_t* out =
-        picture.words.data() + static_cast<size_t>(canvas.FirstRow()) * picture.width * 4;
+    uint8_t* out = picture.words.data() + firstRow * picture.width * 4;
     bool opaque = true;
     for (size_t i = 0; i < rgba.size(); i += 4) {
         const uint32_t word = WordOf(&rgba[i]);
