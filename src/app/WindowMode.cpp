@@ -1,9 +1,6 @@
 #include "app/WindowMode.h"
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -63,17 +60,6 @@ class AudioInstall {
     AudioInstall(const AudioInstall&) = delete;
     AudioInstall& operator=(const AudioInstall&) = delete;
 };
-
-// The window's pictures are large blocks made and dropped as scenes change, many of them on
-// painting threads. Each is given memory of its own, returned when it is freed: the C library
-// would otherwise raise that threshold as such blocks are freed and keep their memory in its
-// heaps, resident, for blocks that may never come again.
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tapstack: %s\n", message.c_str());
@@ -226,7 +212,6 @@ int RunInteractive(const CommandLine& cl, desktop::SdlPlatform& platform,
 int RunWindowMode(const CommandLine& cl) {
     if (!cl.Error().empty())
         return Fail(cl.Error());
-    KeepLargeBlocksApart();
     WindowSize size;
     if (auto text = cl.Get("window")) {
         auto parsed = ParseWindowSize(*text);
