@@ -23,6 +23,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::Popup;
+
 namespace desktop {
 
 namespace {
