@@ -41,6 +41,8 @@ using ui::ScrollRect;
 using ui::SpriteSwapper;
 using ui::UiFactory;
 
+namespace shell {
+
 namespace {
 
 const engine::Color kBlack(0, 0, 0, 1);
@@ -298,3 +300,5 @@ void RegisterShellScenes() {
     engine::ArtForecast::RegisterScene("HomeScene", HomeArt);
     engine::ArtForecast::RegisterScene("LevelScene", LevelMapArt);
 }
+
+}  // namespace shell
