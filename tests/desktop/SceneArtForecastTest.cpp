@@ -17,6 +17,8 @@
 #include "shell/Transition.h"
 
 using namespace engine;
+using shell::TapstackManager;
+using shell::Transition;
 
 namespace {
 
