@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <string>
 
 #include "Vantro/Scripts/VTSDK/SimulatedAdvertView.h"
 #include "Vantro/Scripts/VTSDK/SimulatedAgreementView.h"
@@ -122,6 +123,21 @@ void PrintFrameTimes(const CommandLine& cl, const desktop::SdlPlatform& platform
                  times.size() > 1 ? times[longest].wallMs : 0.0, longest + 1,
                  times.size() > 1 ? times[longest].cpuMs : 0.0,
                  cpu.empty() ? 0.0 : cpu[cpu.size() / 2], hitches);
+    // Then which frames those were, so that a hitch can be found in the session.
+    constexpr long kListed = 12;
+    if (hitches == 0)
+        return;
+    std::string listed;
+    long shown = 0;
+    for (size_t i = 1; i < times.size() && shown < kListed; ++i)
+        if (times[i].wallMs > 33.0) {
+            char entry[64];
+            std::snprintf(entry, sizeof entry, "%s%zu (%.1f ms, %.1f of processor)",
+                          shown++ ? ", " : "", i + 1, times[i].wallMs, times[i].cpuMs);
+            listed += entry;
+        }
+    std::fprintf(stderr, "frames over 33 ms: %s%s\n", listed.c_str(),
+                 hitches > kListed ? ", …" : "");
 }
 
 bool TakeScreenshot(desktop::SdlPlatform& platform, const std::optional<std::string>& path) {

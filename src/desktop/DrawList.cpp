@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
@@ -141,9 +143,24 @@ void DrawList::Build(const World& world, int width, int height, double now) {
         if (backdrop)
             backdropCount_ = items_.size();
     }
+    HideUnderOpaqueCover();
     // Forget the openings of popups that are gone.
     std::swap(openedAt_, seenOpened_);
     seenOpened_.clear();
+}
+
+void DrawList::HideUnderOpaqueCover() {
+    hidden_.clear();
+    // The alpha from which a colour paints as a whole byte: the cover replaces every pixel.
+    constexpr float kOpaque = 254.5f / 255;
+    if (coveredCount_ == 0 || items_[coveredCount_ - 1].color.a < kOpaque)
+        return;
+    const auto coverAt = items_.begin() + static_cast<std::ptrdiff_t>(coveredCount_ - 1);
+    std::copy_if(items_.begin(), coverAt, std::back_inserter(hidden_),
+                 [](const DrawItem& item) { return item.kind == DrawItem::Kind::Sprite; });
+    items_.erase(items_.begin(), coverAt);
+    backdropCount_ = 0;
+    coveredCount_ = 1;
 }
 
 void DrawList::AddWorldObject(GameObject& obj) {

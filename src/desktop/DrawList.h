@@ -25,6 +25,8 @@ namespace desktop {
 // The leading items of world sprites drawn under the board's tiles (sorting order 0 or less,
 // like the board's background cells) form the backdrop, which a renderer may keep painted;
 // the items up to a dark panel that covers the whole view (under a popup) are the covered ones.
+// Under an opaque panel over the whole view (the dark middle of a scene change) nothing shows:
+// those items are left out, and their sprites are kept aside as what will show soon.
 class DrawList {
   public:
     void Build(const engine::World& world, int width, int height, double now);
@@ -35,6 +37,8 @@ class DrawList {
     // How many of the first items lie under (or are) the last panel covering the whole view.
     size_t CoveredCount() const { return coveredCount_; }
     engine::Color Background() const { return background_; }
+    // The sprites left out under an opaque panel covering the view, in draw order.
+    const std::vector<DrawItem>& Hidden() const { return hidden_; }
     // The topmost modal canvas drawn (engine::Canvas::modal), or nullptr.
     const engine::GameObject* Modal() const { return modal_; }
     // Its id (0 without one): the pointer is used only while that object lives.
@@ -61,6 +65,7 @@ class DrawList {
     void AddCanvas(engine::GameObject& obj);
     void AddUi(engine::GameObject& obj, const UiNode& parent, bool canvasRoot);
     AnimationPose PoseOf(const engine::GameObject& obj);
+    void HideUnderOpaqueCover();
     engine::Vec2 WorldToView(engine::Vec3 p) const;
 
     struct Pending {
@@ -72,6 +77,7 @@ class DrawList {
     };
     std::vector<Pending> pending_;
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> hidden_;
     size_t backdropCount_ = 0;
     size_t coveredCount_ = 0;
     std::vector<HitTarget> targets_;

@@ -44,15 +44,19 @@ PixelCanvas::Extent Around(float cx, float cy, float halfW, float halfH) {
 }
 }  // namespace
 
-PixelCanvas::PixelCanvas(int width, int height)
+PixelCanvas::PixelCanvas(int width, int height) : PixelCanvas(width, height, 0, height) {}
+
+PixelCanvas::PixelCanvas(int width, int height, int firstRow, int rows)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+      firstRow_(std::clamp(firstRow, 0, height_ - 1)),
+      rows_(std::clamp(rows, 1, height_ - firstRow_)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(rows_) * 4, 0) {}
 
 Color PixelCanvas::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < firstRow_ || x >= width_ || y >= firstRow_ + rows_)
         return {0, 0, 0, 0};
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y - firstRow_) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
@@ -60,7 +64,7 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     float a = std::clamp(c.a * coverage, 0.f, 1.f);
     if (a <= 0)
         return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels_[(static_cast<size_t>(y - firstRow_) * width_ + x) * 4];
     if (a >= 1) {
         // Opaque: the colour replaces what was there.
         p[0] = RoundByte(std::clamp(c.r, 0.f, 1.f) * 255);
@@ -98,7 +102,8 @@ void PixelCanvas::FillWithin(const Shape& shape, const PaintAt& paint) {
         return static_cast<int>(std::clamp(std::ceil(edge + 1.f), 0.f, static_cast<float>(size)));
     };
     const int x0 = from(e.left, width_), x1 = to(e.right, width_);
-    const int y0 = from(e.top, height_), y1 = to(e.bottom, height_);
+    const int y0 = std::max(from(e.top, height_), firstRow_);
+    const int y1 = std::min(to(e.bottom, height_), firstRow_ + rows_);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -50,10 +51,18 @@ class PixelCanvas {
     using Paint = std::function<engine::Color(float x, float y)>;
 
     PixelCanvas(int width, int height);
+    // Only rows `firstRow` … `firstRow + rows - 1` of a `width`×`height` picture: shapes are laid
+    // out on the whole picture and paint what falls on those rows, the same pixels as there
+    // (so that bands of one picture can be painted side by side).
+    PixelCanvas(int width, int height, int firstRow, int rows);
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Pixels as R, G, B, A bytes, row by row, not premultiplied.
+    int FirstRow() const { return firstRow_; }
+    int Rows() const { return rows_; }
+    // Pixels of its rows as R, G, B, A bytes, row by row, not premultiplied.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // The pixels handed over, the canvas left empty.
+    std::vector<uint8_t> TakePixels() && { return std::move(pixels_); }
     engine::Color At(int x, int y) const;
 
     // Blends a shape over the picture with source-over compositing.
@@ -84,6 +93,7 @@ class PixelCanvas {
     void FillWithin(const Shape& shape, const PaintAt& paint);
     void Blend(int x, int y, engine::Color c, float coverage);
     int width_, height_;
+    int firstRow_, rows_;
     std::vector<uint8_t> pixels_;
 };
 

@@ -27,8 +27,8 @@ SdlAudio::SdlAudio() {
     mixer_ = std::make_unique<VoiceMixer>(rate);
     if (!open_)
         return;
-    for (const auto& name : SoundSynth::Names())
-        mixer_->Prepare(name);
+    // Made beside the start rather than before the first frame.
+    mixer_->PrepareInBackground(SoundSynth::Names());
     // The output is all ours: SDL_mixer's channels stay empty.
     Mix_HookMusic(&SdlAudio::Fill, this);
 }

@@ -6,10 +6,10 @@
 
 namespace desktop {
 
-// The desktop audio output on SDL2_mixer: every sound of the game is synthesised in memory at
-// start and the game's own mixer (headroom and a limiter: no blast clips) fills the output;
-// muting a voice (the sound and music switches) takes effect at once. Without an audio device
-// it stays silent and says so once.
+// The desktop audio output on SDL2_mixer: every sound of the game is synthesised in memory on a
+// thread of its own from the start (the first frame does not wait for it) and the game's own mixer
+// (headroom and a limiter: no blast clips) fills the output; muting a voice (the sound and music
+// switches) takes effect at once. Without an audio device it stays silent and says so once.
 class SdlAudio : public engine::AudioBackend {
   public:
     SdlAudio();

@@ -6,6 +6,8 @@
 
 #include "desktop/PixelCanvas.h"
 #include "desktop/SpriteArt.h"
+#include "engine/ArtForecast.h"
+#include "engine/Canvas.h"
 
 namespace desktop {
 
@@ -16,6 +18,15 @@ Uint8 Byte(float v) {
 
 SDL_Color ToSdl(engine::Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// The size of a sprite's picture for its size at rest: whole pixels; an icon of a canvas keeps
+// its aspect, so it is square.
+SDL_Point PicturePixels(const std::string& sprite, bool ui, float restW, float restH) {
+    if (ui && !SpriteArt::Stretches(sprite))
+        restW = restH = std::min(restW, restH);
+    return {std::max(1, static_cast<int>(std::lround(restW))),
+            std::max(1, static_cast<int>(std::lround(restH)))};
 }
 }  // namespace
 
@@ -55,8 +66,23 @@ void SdlRenderer::DrawBackground(const SDL_Rect& view) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::ForecastArt(const SDL_Rect& view) {
+    const float scale = engine::Canvas().ScaleFactor(view.w, view.h);
+    for (const engine::ArtForecast::Need& need : engine::ArtForecast::Take()) {
+        const SDL_Point p =
+            PicturePixels(need.sprite, true, need.size.x * scale, need.size.y * scale);
+        sprites_.Forecast(need.sprite, p.x, p.y);
+    }
+    for (const desktop::DrawItem& item : list_.Hidden()) {
+        const SDL_Point p = PicturePixels(item.sprite, item.ui, std::fabs(item.restSize.x),
+                                          std::fabs(item.restSize.y));
+        sprites_.Forecast(item.sprite, p.x, p.y);
+    }
+}
+
 bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now, bool force) {
     list_.Build(world, view.w, view.h, now);
+    ForecastArt(view);
     const std::span<const desktop::DrawItem> items(list_.Items());
     const bool sameView = view.x == lastView_.x && view.y == lastView_.y && view.w == lastView_.w &&
                           view.h == lastView_.h;
@@ -329,8 +355,8 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
                     w = h = std::min(w, h);
                     restW = restH = std::min(restW, restH);
                 }
-                const int pw = std::max(1, static_cast<int>(std::lround(restW)));
-                const int ph = std::max(1, static_cast<int>(std::lround(restH)));
+                const SDL_Point picture = PicturePixels(item.sprite, item.ui, restW, restH);
+                const int pw = picture.x, ph = picture.y;
                 texture = sprites_.Sprite(item.sprite, pw, ph);
                 // At rest the picture is copied pixel for pixel.
                 if (std::fabs(w - restW) < 0.5f && std::fabs(h - restH) < 0.5f) {

@@ -41,6 +41,9 @@ class SdlRenderer {
     void ForgetKeptLayers();
 
   private:
+    // Hands the sprites that will show soon to be painted ahead: those announced (a scene
+    // about to open) and those hidden this frame under an opaque cover.
+    void ForecastArt(const SDL_Rect& view);
     // Paints the frame's `drawn` items (those over `base`) into the kept frame, only where
     // they differ from the last frame's unless `full`; false when the frame cannot be kept
     // (no render targets).

@@ -45,8 +45,10 @@ static bool PaintRuntime(const std::string& name, PixelCanvas& c) {
 }
 
 bool SpriteArt::Paint(const std::string& name, PixelCanvas& canvas) {
-    if (PaintRuntime(name, canvas))
-        return true;
+    return PaintRuntime(name, canvas) || PaintOwnArt(name, canvas);
+}
+
+bool SpriteArt::PaintOwnArt(const std::string& name, PixelCanvas& canvas) {
     const std::string n = Canonical(name);
     if (BlockArt::Paint(n, canvas) || UiArt::Paint(n, canvas) || IconArt::Paint(n, canvas) ||
         CashArt::Paint(n, canvas) || WithdrawalArt::Paint(n, canvas) ||

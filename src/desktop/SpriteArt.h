@@ -12,6 +12,9 @@ class SpriteArt {
   public:
     // Paints `name` over the canvas; false when the name is unknown (the fallback was painted).
     static bool Paint(const std::string& name, PixelCanvas& canvas);
+    // The same for the game's own art only, not pictures made at run time: it reads nothing
+    // that changes, so any thread may paint with it.
+    static bool PaintOwnArt(const std::string& name, PixelCanvas& canvas);
     // The name without the "Game/" prefix of HUD icons.
     static std::string Canonical(const std::string& name);
     // Whether the sprite stretches over its rectangle; the others are icons drawn with their

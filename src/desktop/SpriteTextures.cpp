@@ -3,46 +3,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "desktop/PixelCanvas.h"
-#include "desktop/SpriteArt.h"
+#include "engine/RuntimeSprites.h"
 
 namespace desktop {
 
 namespace {
 constexpr uint64_t kKeepFrames = 600;
+// A picture of half a million pixels or more (a scene's background, the map's grounds) goes
+// after two seconds unused: a scene left behind gives its memory back soon, and the scenes
+// that show such pictures announce them to be painted ahead when they open again.
+constexpr uint64_t kKeepLargeFrames = 120;
+constexpr int64_t kLargePixels = 512 * 1024;
 
 constexpr int kMaxSide = 2048;
 
 // The user data that marks an opaque texture.
 char opaqueMark;
+
+// Workers for painting ahead: a few, leaving a core to the frame.
+int PainterThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
+}
+
+std::string Key(const std::string& name, int width, int height) {
+    return name + '@' + std::to_string(width) + 'x' + std::to_string(height);
+}
 }  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
+    : renderer_(renderer), painter_(PainterThreads()) {}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, entry] : cache_)
         SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* SpriteTextures::Upload(const PixelCanvas& canvas) {
+SDL_Texture* SpriteTextures::Upload(const ArtPainter::Picture& picture) {
     // Kept in the software renderer's own order (ARGB, like the window's pixels), so that
     // blending a sprite takes SDL's fast path instead of a conversion per pixel.
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                          canvas.Width(), canvas.Height());
+                          picture.width, picture.height);
     if (!texture)
         return nullptr;
-    std::vector<uint8_t> argb(canvas.Pixels().size());
-    SDL_ConvertPixels(canvas.Width(), canvas.Height(), SDL_PIXELFORMAT_RGBA32,
-                      canvas.Pixels().data(), canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888,
-                      argb.data(), canvas.Width() * 4);
-    SDL_UpdateTexture(texture, nullptr, argb.data(), canvas.Width() * 4);
+    SDL_UpdateTexture(texture, nullptr, picture.words.data(), picture.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    bool opaque = true;
-    for (size_t i = 3; opaque && i < canvas.Pixels().size(); i += 4)
-        opaque = canvas.Pixels()[i] == 255;
-    SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
+    SDL_SetTextureUserData(texture, picture.opaque ? &opaqueMark : nullptr);
     return texture;
 }
 
@@ -52,15 +64,28 @@ bool SpriteTextures::Opaque(SDL_Texture* texture) {
 
 SDL_Texture* SpriteTextures::Sprite(const std::string& name, int width, int height) {
     const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
-    std::string key = name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    std::string key = Key(name, w, h);
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        PixelCanvas canvas(w, h);
-        SpriteArt::Paint(name, canvas);
-        it = cache_.emplace(key, Entry{Upload(canvas), frame_}).first;
+        std::optional<ArtPainter::Picture> ahead = painter_.Take(key);
+        const ArtPainter::Picture picture =
+            ahead ? std::move(*ahead) : painter_.PaintNow(name, w, h);
+        it = cache_.emplace(key, Entry{Upload(picture), frame_}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture;
+}
+
+void SpriteTextures::Forecast(const std::string& name, int width, int height) {
+    const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
+    std::string key = Key(name, w, h);
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return;
+    }
+    // A picture made at run time is read on this thread only.
+    if (!engine::RuntimeSprites::Find(name))
+        painter_.Ask(key, name, w, h);
 }
 
 SDL_Texture* SpriteTextures::Solid(SDL_Color color, int width, int height) {
@@ -102,7 +127,8 @@ SDL_Texture* SpriteTextures::Particle(ParticleBurst::Shape shape) {
                 canvas.Fill(PixelCanvas::Star(16, 16, 15, 4, 4, 0), engine::Color());
                 break;
         }
-        it = cache_.emplace(key, Entry{Upload(canvas), frame_}).first;
+        it = cache_.emplace(key, Entry{Upload(ArtPainter::FromCanvas(std::move(canvas))), frame_})
+                 .first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -110,7 +136,8 @@ SDL_Texture* SpriteTextures::Particle(ParticleBurst::Shape shape) {
 
 void SpriteTextures::EndFrame() {
     ++frame_;
-    EvictUnusedTextures(cache_, frame_, kKeepFrames);
+    painter_.EndFrame();
+    EvictUnusedTextures(cache_, frame_, kKeepFrames, kKeepLargeFrames, kLargePixels);
 }
 
 }  // namespace desktop

@@ -5,22 +5,27 @@
 #include <string>
 #include <unordered_map>
 
+#include "desktop/ArtPainter.h"
 #include "desktop/ParticleBurst.h"
 
 namespace desktop {
 
 // The textures of the procedural sprites, painted once per name and pixel size and kept while
 // they are used. Sprites are painted at their size at rest, so that most frames copy them 1:1
-// (the cheap path of the software renderer); animations scale that picture.
+// (the cheap path of the software renderer); animations scale that picture. Sprites forecast
+// to show soon are painted ahead on worker threads; a frame that meets one takes it painted.
 class SpriteTextures {
   public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteTextures(SDL_Renderer* renderer);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     // The texture of sprite `name` painted `width`×`height` pixels large (whole pixels).
     SDL_Texture* Sprite(const std::string& name, int width, int height);
+    // Sprite `name` will soon be drawn `width`×`height` pixels large: it is painted ahead
+    // unless its texture is there (which is then kept as used).
+    void Forecast(const std::string& name, int width, int height);
     // An opaque rectangle of one colour, `width`×`height` pixels; drawn with an alpha, its
     // blend is far cheaper for the software renderer than filling a translucent rectangle.
     SDL_Texture* Solid(SDL_Color color, int width, int height);
@@ -37,8 +42,9 @@ class SpriteTextures {
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
-    SDL_Texture* Upload(const class PixelCanvas& canvas);
+    SDL_Texture* Upload(const ArtPainter::Picture& picture);
     SDL_Renderer* renderer_;
+    ArtPainter painter_;
     std::unordered_map<std::string, Entry> cache_;
     uint64_t frame_ = 0;
 };

@@ -23,19 +23,46 @@ constexpr int kVoicesPerSound = 3;
 
 VoiceMixer::VoiceMixer(int sampleRate) : rate_(std::max(8000, sampleRate)) {}
 
+VoiceMixer::~VoiceMixer() {
+    stopping_ = true;
+    if (preparer_.joinable())
+        preparer_.join();
+}
+
+void VoiceMixer::PrepareInBackground(std::vector<std::string> names) {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (preparer_.joinable())
+            return;
+        for (const std::string& name : names)
+            if (sounds_.try_emplace(name).second)
+                pending_.insert(name);
+    }
+    preparer_ = std::thread([this, names = std::move(names)] {
+        for (const std::string& name : names) {
+            {
+                std::lock_guard<std::mutex> hold(lock_);
+                if (stopping_ || !pending_.count(name))
+                    continue;
+            }
+            std::vector<int16_t> samples = SoundSynth::Render(name, rate_);
+            std::lock_guard<std::mutex> hold(lock_);
+            sounds_[name] = std::move(samples);
+            pending_.erase(name);
+        }
+    });
+}
+
 double VoiceMixer::LevelOf(const std::string& name) {
     return name == "Music" ? kMusicLevel : kEffectLevel;
 }
 
-const std::vector<float>& VoiceMixer::SamplesOf(const std::string& name) {
+const std::vector<int16_t>& VoiceMixer::SamplesOf(const std::string& name) {
+    // (A sound the background thread is making is its entry, empty until then.)
     auto it = sounds_.find(name);
     if (it != sounds_.end())
         return it->second;
-    const std::vector<int16_t> rendered = SoundSynth::Render(name, rate_);
-    std::vector<float> samples(rendered.size());
-    for (size_t i = 0; i < rendered.size(); ++i)
-        samples[i] = static_cast<float>(rendered[i]) / 32768.0f;
-    return sounds_.emplace(name, std::move(samples)).first->second;
+    return sounds_.emplace(name, SoundSynth::Render(name, rate_)).first->second;
 }
 
 void VoiceMixer::Prepare(const std::string& name) {
@@ -45,7 +72,8 @@ void VoiceMixer::Prepare(const std::string& name) {
 
 int VoiceMixer::Play(const std::string& name, bool loop, bool muted) {
     std::lock_guard<std::mutex> hold(lock_);
-    const std::vector<float>* samples = &SamplesOf(name);
+    const std::vector<int16_t>* samples = &SamplesOf(name);
+    const bool waiting = pending_.count(name) > 0;
     // A chain of blasts starts the same effect many times in one frame: copies in step only add
     // up to a louder copy, so one that has only just started takes the new start, and the
     // oldest of too many gives way.
@@ -64,7 +92,7 @@ int VoiceMixer::Play(const std::string& name, bool loop, bool muted) {
     if (sameSound >= kVoicesPerSound)
         voices_.erase(oldest);
     const int voice = ++nextVoice_;
-    voices_[voice] = Voice{samples, 0, LevelOf(name), loop, muted, clock_};
+    voices_[voice] = Voice{samples, 0, LevelOf(name), loop, muted, clock_, waiting};
     return voice;
 }
 
@@ -104,14 +132,24 @@ void VoiceMixer::Mix(int16_t* out, size_t frames, int channels) {
     std::vector<double> sum(frames, 0.0);
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        const std::vector<float>& s = *v.samples;
+        const std::vector<int16_t>& s = *v.samples;
+        if (v.waiting) {
+            // Silent until its sound is made, then from its start.
+            v.waiting = s.empty();
+            v.startedAt = clock_;
+            if (v.waiting) {
+                ++it;
+                continue;
+            }
+        }
         for (size_t i = 0; i < frames && !s.empty(); ++i) {
             if (v.position >= s.size()) {
                 if (!v.loop)
                     break;
                 v.position = 0;
             }
-            const float sample = s[v.position++];
+            // Kept as the synthesiser's words, half the memory of floats; the same values.
+            const float sample = static_cast<float>(s[v.position++]) / 32768.0f;
             if (!v.muted)
                 sum[i] += sample * v.level;
         }

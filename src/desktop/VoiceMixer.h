@@ -1,8 +1,11 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -15,9 +18,15 @@ namespace desktop {
 class VoiceMixer {
   public:
     explicit VoiceMixer(int sampleRate);
+    ~VoiceMixer();
+    VoiceMixer(const VoiceMixer&) = delete;
+    VoiceMixer& operator=(const VoiceMixer&) = delete;
 
     // Synthesises the sound now, so that its first voice starts without a wait.
     void Prepare(const std::string& name);
+    // Synthesises the sounds one after the other on a thread of their own (the game starts
+    // meanwhile); a voice of one not yet made starts when it is.
+    void PrepareInBackground(std::vector<std::string> names);
     // Starts the sound on a new voice and returns its id (from 1).
     int Play(const std::string& name, bool loop, bool muted);
     void Stop(int voice);
@@ -39,18 +48,23 @@ class VoiceMixer {
 
   private:
     struct Voice {
-        const std::vector<float>* samples;
+        const std::vector<int16_t>* samples;
         size_t position = 0;
         double level = 1;
         bool loop = false;
         bool muted = false;
         uint64_t startedAt = 0;  // in frames mixed
+        bool waiting = false;    // its sound is still being made in the background
     };
-    const std::vector<float>& SamplesOf(const std::string& name);
+    const std::vector<int16_t>& SamplesOf(const std::string& name);
 
     int rate_;
     mutable std::mutex lock_;
-    std::map<std::string, std::vector<float>> sounds_;
+    std::map<std::string, std::vector<int16_t>> sounds_;
+    // The sounds the background thread has yet to make (their entries stay empty till then).
+    std::set<std::string> pending_;
+    std::thread preparer_;
+    std::atomic<bool> stopping_{false};
     std::map<int, Voice> voices_;
     int nextVoice_ = 0;
     bool paused_ = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
+#include "engine/ArtForecast.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -25,6 +27,7 @@
 #include "shell/Loader.h"
 #include "shell/Rotate.h"
 #include "shell/SceneTransition.h"
+#include "shell/TapstackManager.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ScrollRect.h"
 #include "ui/SpriteSwapper.h"
@@ -62,6 +65,7 @@ constexpr int kGroundThemes = 5;
 const engine::Color kBackgroundColor(0.55f, 0.78f, 0.95f, 1);
 // The outline of the home scene's title letters: a deep berry under the pink banner.
 const engine::Color kTitleOutline(0.45f, 0.06f, 0.2f, 1);
+const Vec2 kTitlePlateSize{600, 190};
 // The glow behind the current level's button.
 const engine::Color kShineColor(1, 0.9f, 0.3f, 0.45f);
 
@@ -90,7 +94,7 @@ T* SceneObject(const std::string& name, GameObject* canvas) {
 void BuildHomeDress(GameObject* canvas) {
     UiFactory::Picture(canvas, "HomeBackground", "HomeBackground", {kCanvasWidth, kCanvasHeight},
                        {0, 0});
-    UiFactory::Picture(canvas, "TitlePlate", "TitlePlate", {600, 190}, {0, 390});
+    UiFactory::Picture(canvas, "TitlePlate", "TitlePlate", kTitlePlateSize, {0, 390});
     engine::Text* subtitle = UiFactory::Label(
         canvas, "Subtitle", engine::Texts::Get("home.subtitle"), {600, 50}, {0, 255}, 34);
     subtitle->display = true;
@@ -168,14 +172,25 @@ LevelButton* BuildLevelButton(GameObject* content, LevelScene* scene, int level,
     return levelButton;
 }
 
+// The ground of the map's section `section` (from 0), which starts at level `first`.
+struct Ground {
+    std::string sprite;
+    Vec2 size, centre;
+};
+Ground GroundOf(int section, int first, int levels) {
+    const Vec2 span = LevelMapLayout::SectionSpan(first, levels);
+    return {"MapGround" + std::to_string(section % kGroundThemes + 1),
+            {kCanvasWidth, span.y - span.x},
+            {0, (span.x + span.y) / 2}};
+}
+
 // The map's ground: one tinted field per ten levels, and the dotted path from level to level.
 void BuildMapGround(GameObject* content, int levels) {
     for (int first = 1, section = 0; first <= levels;
          first += LevelMapLayout::kLevelsPerSection, ++section) {
-        const Vec2 span = LevelMapLayout::SectionSpan(first, levels);
-        UiFactory::Picture(content, "Ground" + std::to_string(section + 1),
-                           "MapGround" + std::to_string(section % kGroundThemes + 1),
-                           {kCanvasWidth, span.y - span.x}, {0, (span.x + span.y) / 2});
+        const Ground ground = GroundOf(section, first, levels);
+        UiFactory::Picture(content, "Ground" + std::to_string(section + 1), ground.sprite,
+                           ground.size, ground.centre);
     }
     for (int level = 1; level < levels; ++level)
         for (int dot = 1; dot <= LevelMapLayout::kDotsBetweenLevels; ++dot) {
@@ -242,11 +257,48 @@ void BuildLevelMap() {
                      {300, 60}, {160, 0}, 34);
 }
 
+// The large pictures the map shows as it opens: its bars, and the grounds within a screen of
+// the levels the avatar starts on and walks to, and of the way between them.
+std::vector<engine::ArtForecast::Need> LevelMapArt() {
+    const int levels = LevelMapLayout::ShippedLevels();
+    std::vector<engine::ArtForecast::Need> needs{{"Panel", {kCanvasWidth, kTopBarHeight}},
+                                                 {"Panel", {kCanvasWidth, kBottomBarHeight}}};
+    if (levels <= 0)
+        return needs;
+    const auto heightOf = [levels](int level) {
+        return LevelMapLayout::NodePosition(static_cast<float>(std::clamp(level, 1, levels)),
+                                            levels)
+            .y;
+    };
+    float low = heightOf(TapstackManager::LevelForCounter(LevelScene::CurrentLevel()));
+    float high = low;
+    if (TapstackManager::instance && TapstackManager::instance->unlockedNextLevel) {
+        const float from = heightOf(TapstackManager::instance->lastSelectedLevel);
+        low = std::min(low, from);
+        high = std::max(high, from);
+    }
+    for (int first = 1, section = 0; first <= levels;
+         first += LevelMapLayout::kLevelsPerSection, ++section) {
+        const Ground ground = GroundOf(section, first, levels);
+        const float half = ground.size.y / 2;
+        if (ground.centre.y + half > low - kCanvasHeight &&
+            ground.centre.y - half < high + kCanvasHeight)
+            needs.push_back({ground.sprite, ground.size});
+    }
+    return needs;
+}
+
+std::vector<engine::ArtForecast::Need> HomeArt() {
+    return {{"HomeBackground", {kCanvasWidth, kCanvasHeight}}, {"TitlePlate", kTitlePlateSize}};
+}
+
 }  // namespace
 
 void RegisterShellScenes() {
     World::RegisterScene("HomeScene", BuildHome);
     World::RegisterScene("LevelScene", BuildLevelMap);
+    engine::ArtForecast::RegisterScene("HomeScene", HomeArt);
+    engine::ArtForecast::RegisterScene("LevelScene", LevelMapArt);
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ArtForecast.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,6 +27,8 @@ void Transition::Start(const std::string& level, double duration, Color fadeColo
         Log::Error("unknown scene: " + level);
         return;
     }
+    // Its art can be painted while the fade runs.
+    ArtForecast::AnnounceScene(level);
     GameObject* root = World::Get().Create("Transition");
     World::Get().DontDestroyOnLoad(root);
     GameObject* canvasObject = root->CreateChild("TransitionCanvas");

@@ -185,4 +185,47 @@ TEST_F(DrawListTest, TheBackdropIsTheLeadingRunUnderTheTilesAndAFullPanelEndsThe
     EXPECT_EQ(list.CoveredCount(), 0u);
 }
 
+TEST_F(DrawListTest, AnOpaqueCoverLeavesOutWhatLiesUnderItAndKeepsItsSpritesAside) {
+    Sprite("Cell", "Game", -2);
+    Sprite("Tile", "Game", 3);
+    GameObject* canvas = World::Get().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* ground = canvas->CreateChild("Ground");
+    ground->AddComponent<RectTransform>(Vec2{720, 2000});
+    ground->AddComponent<Image>()->sprite = "Ground";
+    canvas->CreateChild("Tint")->AddComponent<RectTransform>(Vec2{50, 50});
+    canvas->Find("Tint")->AddComponent<Image>();  // a plain rectangle: no picture to paint
+    GameObject* cover = canvas->CreateChild("Cover");
+    cover->AddComponent<RectTransform>(Vec2{0, 0}, true);
+    auto* dark = cover->AddComponent<Image>();
+    GameObject* over = canvas->CreateChild("Over");
+    over->AddComponent<RectTransform>(Vec2{100, 100});
+    over->AddComponent<Image>()->sprite = "Over";
+    struct Case {
+        float alpha;
+        std::vector<std::string> drawn, hidden;
+    };
+    const Case cases[] = {
+        // Black over everything: only the cover and what lies over it are drawn.
+        {1, {"", "Over"}, {"Cell", "Tile", "Ground"}},
+        {254.6f / 255, {"", "Over"}, {"Cell", "Tile", "Ground"}},
+        // The last step of a fade still lets the scene through.
+        {254.4f / 255, {"Cell", "Tile", "Ground", "", "", "Over"}, {}},
+    };
+    for (const Case& c : cases) {
+        dark->color = Color(0, 0, 0, c.alpha);
+        EXPECT_EQ(Names(), c.drawn) << c.alpha;
+        std::vector<std::string> hidden;
+        for (const auto& item : list.Hidden())
+            hidden.push_back(item.sprite);
+        EXPECT_EQ(hidden, c.hidden) << c.alpha;
+        EXPECT_EQ(list.BackdropCount(), c.hidden.empty() ? 1u : 0u) << c.alpha;
+        EXPECT_EQ(list.CoveredCount(), c.drawn.size() - 1) << c.alpha;
+    }
+    dark->color.a = 1;
+    Names();
+    ASSERT_EQ(list.Hidden().size(), 3u);  // the ground as it will be drawn, to paint ahead
+    EXPECT_EQ(list.Hidden()[2].restSize, (Vec2{720 * 0.625f, 2000 * 0.625f}));
+}
+
 }  // namespace

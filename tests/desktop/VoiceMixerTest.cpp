@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 using desktop::VoiceMixer;
@@ -64,4 +67,27 @@ TEST(VoiceMixerTest, TheLimiterKeepsAPileOfBlastsUnderFullScale) {
     EXPECT_EQ(mixer.ClippedSamples(), 0);
     EXPECT_LE(peak, 32767 * 0.96);
     EXPECT_GT(peak, 32767 * 0.5) << "still loud";
+}
+
+TEST(VoiceMixerTest, ASoundPlayedBeforeItsBackgroundMakingEndsStartsWhenItIsMade) {
+    const std::vector<std::string> sounds = {"Music", "CubePress", "Button"};
+    VoiceMixer background(kRate), ready(kRate);
+    background.PrepareInBackground(sounds);
+    ready.Prepare("Button");
+    const int voice = background.Play("Button", false, false);
+    ready.Play("Button", false, false);
+    constexpr size_t kBlock = 512;
+    std::vector<int16_t> first(kBlock * 2), want(kBlock * 2);
+    // Silent while it waits (the voice stays), then the sound from its start.
+    bool heard = false;
+    for (int wait = 0; wait < 2000 && !heard; ++wait) {
+        background.Mix(first.data(), kBlock, 2);
+        heard = std::any_of(first.begin(), first.end(), [](int16_t s) { return s != 0; });
+        EXPECT_TRUE(background.Playing(voice));
+        if (!heard)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(heard);
+    ready.Mix(want.data(), kBlock, 2);
+    EXPECT_EQ(first, want);
 }
