@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace server {
+
+namespace {
+
+constexpr int64_t kCheckpointBytes = 4 << 20;
+
+}  // namespace
 
 SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -13,8 +21,19 @@ SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
         throw Failure("cannot open the database \"" + path + "\": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    if (!readOnly)
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    if (!readOnly) {
+        // A new database gets pages of 1 KiB: a request changes a few small rows on as many
+        // pages, and each changed page goes whole into the log and is flushed before the reply,
+        // so small pages flush a quarter of the bytes. A database made with others keeps them.
+        Exec(
+            "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+            "PRAGMA foreign_keys=ON;");
+        // The log is copied back into the database once it holds 4 MiB, whatever the page size
+        // (SQLite counts pages): each copy costs two flushes on the request that triggers it.
+        const auto pageSize = QueryOne("PRAGMA page_size");
+        const int64_t bytes = pageSize ? std::max<int64_t>(pageSize->Int(0), 512) : 4096;
+        sqlite3_wal_autocheckpoint(db_, static_cast<int>(kCheckpointBytes / bytes));
+    }
     // A page cache that holds the working set of many members (64 MiB at the most).
     Exec("PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;");
 }
@@ -116,6 +135,10 @@ int SqlDatabase::Run(const std::string& sql, const std::vector<Value>& params) {
 
 int64_t SqlDatabase::LastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool SqlDatabase::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 }  // namespace server
