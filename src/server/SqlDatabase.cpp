@@ -2,15 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 namespace server {
-
-namespace {
-
-constexpr int64_t kCheckpointBytes = 4 << 20;
-
-}  // namespace
 
 SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -28,11 +20,6 @@ SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
         Exec(
             "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
             "PRAGMA foreign_keys=ON;");
-        // The log is copied back into the database once it holds 4 MiB, whatever the page size
-        // (SQLite counts pages): each copy costs two flushes on the request that triggers it.
-        const auto pageSize = QueryOne("PRAGMA page_size");
-        const int64_t bytes = pageSize ? std::max<int64_t>(pageSize->Int(0), 512) : 4096;
-        sqlite3_wal_autocheckpoint(db_, static_cast<int>(kCheckpointBytes / bytes));
     }
     // A page cache that holds the working set of many members (64 MiB at the most).
     Exec("PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;");
