@@ -117,7 +117,9 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
             ReplyCode::kDailyCap, call.Say("今日红包已领完，明天再来吧",
                                            "Today's envelopes are all taken, come back tomorrow"));
 
-    const bool first = event == "pass_bag" && call.store.RewardsSince(m.id, 0, 1) == 0;
+    // A member with a won level has had a reward: only one without asks the ledger.
+    const bool first =
+        event == "pass_bag" && m.levels == 0 && call.store.RewardsSince(m.id, 0, 1) == 0;
     int64_t amount = first
                          ? rules.envelopes.first_reward
                          : RewardFormulas::EnvelopeAmount(rules, bag, m.coin, call.Int("ad_value"));

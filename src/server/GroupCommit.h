@@ -11,8 +11,11 @@ namespace server {
 // Runs units of work on one SQLite connection from many threads. Each unit runs alone in a
 // savepoint of its own, so that it is kept or undone as a whole, while the units that arrive
 // while a commit is being flushed to disk share the next transaction and so one flush: with
-// synchronous=FULL the flush, not the work, is what a commit costs. A batch of one unit needs
-// no savepoint, and a batch that keeps nothing is rolled back rather than flushed. A caller learns
+// synchronous=FULL the flush, not the work, is what a commit costs. A batch first runs without
+// savepoints, as units mostly keep their work; when one is undone, the batch is rolled back
+// whole and run again with a savepoint per unit, so a unit's work may run twice and must change
+// nothing but the database and what it reports to its caller. A batch of one unit needs no
+// savepoint, and a batch that keeps nothing is rolled back rather than flushed. A caller learns
 // only after the commit whether its unit is on disk, so nothing is acknowledged before it is
 // durable. Thread-safe; the connection must not be used otherwise while units can run.
 class GroupCommit {
@@ -35,6 +38,10 @@ class GroupCommit {
     };
     // Runs a batch of units in one transaction and commits it.
     void RunBatch(const std::vector<Unit*>& batch);
+    // One run of the batch, with or without a savepoint per unit: true once the transaction
+    // ended as its units asked, false when a unit was undone in a run without savepoints (the
+    // transaction is rolled back). Throws when the transaction failed.
+    bool Attempt(const std::vector<Unit*>& batch, bool savepoints);
 
     SqlDatabase& db_;
     std::mutex mutex_;

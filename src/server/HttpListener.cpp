@@ -235,6 +235,7 @@ void HttpListener::Run() {
 void HttpListener::Lead() {
     epoll_event events[256];
     const int n = epoll_wait(epoll_, events, 256, kSweepMs);
+    std::lock_guard loop(loopMutex_);
     for (int i = 0; i < n && !stopping_; ++i) {
         const uint64_t tag = events[i].data.u64;
         if (tag == kListenerTag) {
@@ -279,11 +280,21 @@ void HttpListener::Answer(const Job& job) {
     done.connection = job.connection;
     done.out = Serialized(response, job.keepAlive, done.closeAfterWrite);
     done.failed = !SendNow(*job.link, done.out, done.sent);
+    if (std::unique_lock loop(loopMutex_, std::try_to_lock); loop.owns_lock()) {
+        // The loop waits for events: the connection is taken back here, without waking it.
+        Finish(std::move(done));
+        loop.unlock();
+        std::lock_guard lock(mutex_);
+        if (!jobs_.empty())
+            jobsReady_.notify_one();  // a request that was pipelined behind this one
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         done_.push_back(std::move(done));
     }
-    // The loop's thread takes the connection back (to read its next request).
+    // The loop's thread is busy with events: it takes the connection back (to read its next
+    // request) once woken.
     const uint64_t one = 1;
     [[maybe_unused]] ssize_t ignored = write(wake_, &one, sizeof one);
 }

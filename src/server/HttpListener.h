@@ -18,7 +18,8 @@ namespace server {
 // without blocking (epoll), and only complete requests are run, so that a client that trickles
 // its request, sends nothing, or sends too much never holds a thread. The threads of one pool
 // take turns: the one running the loop runs a request it has read itself and hands the loop to
-// a free thread, so a request waits for no other thread to wake; a worker sends its reply. Each
+// a free thread, so a request waits for no other thread to wake; a worker sends its reply and,
+// unless the loop is busy with events, takes its connection back itself. Each
 // request must arrive whole within the read time-out and each reply leave within the write
 // time-out; the request head is capped in size and in header lines, the body in size, and the
 // connections of one client address in number. Keep-alive, pipelining and
@@ -128,7 +129,10 @@ class HttpListener {
 
     std::chrono::steady_clock::time_point nextSweep_;
 
-    std::mutex mutex_;
+    // Held while the loop's state (connections_ and what they hold) is used: by the thread
+    // running the loop between its waits for events, or by a worker taking its connection back.
+    std::mutex loopMutex_;
+    std::mutex mutex_;  // the queues below and the threads' roles; taken after loopMutex_
     std::condition_variable jobsReady_;  // a request is queued, or the loop has no thread
     bool leading_ = false;               // a thread runs the epoll loop
     int idle_ = 0;                       // threads waiting for work

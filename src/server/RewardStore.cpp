@@ -204,9 +204,11 @@ void RewardStore::AddCredit(int64_t memberId, const std::string& requestId,
 }
 
 int RewardStore::RewardsSince(int64_t memberId, int64_t since, int limit) {
+    // The kinds as comparisons, not "IN (…)": a list of constants makes SQLite fill a
+    // temporary table on every run.
     auto row = db_.QueryOne(
         "SELECT COUNT(*) FROM (SELECT 1 FROM credits WHERE member_id = ? AND at >= ? AND "
-        "event IN ('pass_bag', 'luck_bag', 'online_bag') LIMIT ?)",
+        "(event = 'pass_bag' OR event = 'luck_bag' OR event = 'online_bag') LIMIT ?)",
         {memberId, since, limit});
     return row ? static_cast<int>(row->Int(0)) : 0;
 }

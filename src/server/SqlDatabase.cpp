@@ -13,8 +13,14 @@ SqlDatabase::SqlDatabase(const std::string& path, bool readOnly) : path_(path) {
         throw Failure("cannot open the database \"" + path + "\": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    if (!readOnly)
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    if (!readOnly) {
+        // A new database gets pages of 1 KiB: a request changes a few small rows on as many
+        // pages, and each changed page goes whole into the log and is flushed before the reply,
+        // so small pages flush a quarter of the bytes. A database made with others keeps them.
+        Exec(
+            "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+            "PRAGMA foreign_keys=ON;");
+    }
     // A page cache that holds the working set of many members (64 MiB at the most).
     Exec("PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;");
 }
@@ -116,6 +122,10 @@ int SqlDatabase::Run(const std::string& sql, const std::vector<Value>& params) {
 
 int64_t SqlDatabase::LastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
+}
+
+bool SqlDatabase::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 }  // namespace server

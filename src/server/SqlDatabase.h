@@ -54,6 +54,8 @@ class SqlDatabase {
     // Runs one statement and gives the number of rows it changed.
     int Run(const std::string& sql, const std::vector<Value>& params = {});
     int64_t LastInsertId() const;
+    // Whether a transaction is open (SQLite ends one by itself on some failures).
+    bool InTransaction() const;
 
   private:
     sqlite3_stmt* Prepared(const std::string& sql);

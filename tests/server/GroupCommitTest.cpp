@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -79,6 +80,42 @@ TEST(GroupCommitTest, ALostTransactionReportsItsUnitsAsNotCommitted) {
     };
     EXPECT_TRUE(commits.Run(next));
     EXPECT_EQ(Rows(db), std::set<int64_t>{2});
+}
+
+// Units that arrive while a batch runs share the next one; when one of them loses the
+// transaction, those after it must not run, and be committed, on their own.
+TEST(GroupCommitTest, AUnitAfterALostTransactionIsNotCommittedOnItsOwn) {
+    ScratchDir scratch;
+    SqlDatabase db(scratch.File("units.db"));
+    db.Exec("CREATE TABLE t (n INTEGER PRIMARY KEY)");
+    GroupCommit commits(db);
+    std::vector<std::thread> threads;
+    bool lostCommitted = true, afterCommitted = true;
+    auto first = [&] {
+        // Holds the batch until both later units wait for the next one.
+        threads.emplace_back([&] {
+            lostCommitted = commits.Run([&db] {
+                db.Run("INSERT INTO t (n) VALUES (1)");
+                db.Exec("ROLLBACK");
+                return true;
+            });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        threads.emplace_back([&] {
+            afterCommitted = commits.Run([&db] {
+                db.Run("INSERT INTO t (n) VALUES (2)");
+                return true;
+            });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return true;
+    };
+    EXPECT_TRUE(commits.Run(first));
+    for (auto& t : threads)
+        t.join();
+    EXPECT_FALSE(lostCommitted);
+    EXPECT_FALSE(afterCommitted);
+    EXPECT_TRUE(Rows(db).empty());
 }
 
 }  // namespace
