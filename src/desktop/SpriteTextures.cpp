@@ -13,8 +13,11 @@ namespace desktop {
 
 namespace {
 constexpr uint64_t kKeepFrames = 600;
-// Scaled copies serve an animation's frames; a second is long enough for them.
-constexpr uint64_t kKeepScaledFrames = 60;
+// Scaled copies serve an animation's frames; half a second is long enough for them. Only
+// small pictures (particles, tiles squashed as they land) come back at the same sizes; a big
+// one (a popup growing as it opens) passes through each size once and is left to SDL.
+constexpr uint64_t kKeepScaledFrames = 30;
+constexpr int kMaxScaledPixels = 128 * 128;
 static_assert(kKeepScaledFrames < kKeepFrames, "a scaled copy must not outlive its source");
 
 constexpr int kMaxSide = 2048;
@@ -128,9 +131,9 @@ SDL_Texture* SpriteTextures::AtSize(SDL_Texture* texture, int width, int height)
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (!software_ || !texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
-        (w == width && h == height) || width < 1 || height < 1 || width > kMaxSide ||
-        height > kMaxSide || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != SDL_PIXELFORMAT_ARGB8888)
+        (w == width && h == height) || width < 1 || height < 1 ||
+        static_cast<long>(width) * height > kMaxScaledPixels ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
         return texture;
     const auto key = std::make_tuple(texture, width, height);
     auto it = scaled_.find(key);

@@ -33,8 +33,8 @@ class SpriteTextures {
     SDL_Texture* Particle(ParticleBurst::Shape shape);
     // One of these textures drawn whole at `width`×`height` pixels. On SDL's software
     // renderer, which scales a picture anew in every copy of it (into a buffer of its own),
-    // it is a copy scaled once just as SDL scales it, so drawing it shows the same pixels for
-    // the cost of a copy at size; elsewhere, or at the texture's own size, the texture itself.
+    // a small picture is a copy scaled once just as SDL scales it, so drawing it shows the same
+    // pixels for the cost of a copy at size; otherwise the texture itself.
     SDL_Texture* AtSize(SDL_Texture* texture, int width, int height);
     // Whether the renderer is SDL's software renderer, which draws into surfaces in memory.
     static bool Software(SDL_Renderer* renderer);
