@@ -19,6 +19,12 @@
 
 using app::GameParts;
 using app::InstallServices;
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::PostRequset;
+using earning::ReplyReader;
+using earning::RewardServerSettings;
+using earning::WWWManager;
 
 namespace {
 

@@ -30,6 +30,26 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
+using earning::AppStartData;
+using earning::CoinRewardData;
+using earning::EnvelopesInfoData;
+using earning::EnvelopesRewardData;
+using earning::EnvelopesUpdateData;
+using earning::GameCreateData;
+using earning::GameGoodsData;
+using earning::GameOrdersData;
+using earning::GameUserInfoData;
+using earning::IncentiveRewardData;
+using earning::IngotCreateData;
+using earning::IngotGoodsData;
+using earning::PostRequset;
+using earning::RecordWriter;
+using earning::UserCornucopiaData;
+using earning::UserOnlineData;
+using earning::VisitorBindWeChatData;
+using earning::WechatLoginData;
+using earning::WithdrawLargeMountShowData;
+
 namespace {
 
 // The caller's handler: on inputs of odd length it throws a message quoting the record, as a

@@ -17,6 +17,7 @@
 #include "shell/ShellStoredKeys.h"
 
 using cash::CashStoredKeys;
+using earning::PostStoredKeys;
 
 // Stored files of every earlier version name their entries by these keys: a rename would drop
 // the players' state silently. Each key is pinned here letter for letter, with its type, its

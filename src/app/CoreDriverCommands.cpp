@@ -17,6 +17,9 @@
 #include "ui/BaseScene.h"
 #include "ui/Popup.h"
 
+using earning::PostRequset;
+using earning::SecretRedaction;
+
 namespace app {
 
 using engine::Prefs;

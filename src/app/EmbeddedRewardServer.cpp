@@ -10,6 +10,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 
+using earning::RewardServerSettings;
+
 namespace app {
 
 using server::RewardServer;

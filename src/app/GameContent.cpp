@@ -6,6 +6,8 @@
 #include "puzzle/PuzzleContent.h"
 #include "shell/ShellContent.h"
 
+using earning::RegisterPostContent;
+
 namespace app {
 
 using cash::RegisterCashContent;

@@ -37,6 +37,8 @@
 #include "shell/TouchManager.h"
 #include "ui/UiServices.h"
 
+using earning::PostServices;
+
 namespace app {
 
 using cash::CashHongbaoManager;

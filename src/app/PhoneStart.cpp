@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "shell/TapstackManager.h"
 
+using earning::RewardServerSettings;
+
 namespace app {
 
 std::string PhoneStart::ServerRefusal() {

@@ -32,6 +32,29 @@
 #include "engine/Http.h"
 #include "engine/Templates.h"
 
+using earning::AppStartPost;
+using earning::CoinRewardData;
+using earning::CoinRewardPost;
+using earning::EnvelopesInfoPost;
+using earning::EnvelopesRewardPost;
+using earning::EnvelopesUpdatePost;
+using earning::GameCreatePost;
+using earning::GameGoodsPost;
+using earning::GameOrdersPost;
+using earning::GameUserInfoPost;
+using earning::IncentiveRewardData;
+using earning::IncentiveRewardPost;
+using earning::IngotCreatePost;
+using earning::IngotGoodsPost;
+using earning::IngotOrdersPost;
+using earning::PostRequset;
+using earning::UserCornucopiaPost;
+using earning::UserOnlinePost;
+using earning::VisitorBindWeChatPost;
+using earning::WechatLoginPost;
+using earning::WithdrawLargeMountShowPost;
+using earning::WWWManager;
+
 namespace app {
 
 using Json = ScriptDriver::Json;

@@ -14,6 +14,8 @@
 #include "shell/HomeScene.h"
 #include "shell/LevelScene.h"
 
+using earning::GaveUpRequest;
+
 namespace cash {
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace earning {
 struct GaveUpRequest;
+}  // namespace earning
 class HomeScene;
 class LevelScene;
 namespace puzzle {
@@ -25,7 +27,7 @@ struct CashSceneParts {
     static bool LevelWon(puzzle::GameScene& scene);
     static void GoalChanged(bool completed);
     // Each part with a request of its own in flight learns that no reply will come.
-    static void RequestGaveUp(const GaveUpRequest& gaveUp);
+    static void RequestGaveUp(const earning::GaveUpRequest& gaveUp);
 };
 
 }  // namespace cash

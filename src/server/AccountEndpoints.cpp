@@ -10,6 +10,9 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 
+using earning::RecordWriter;
+using earning::StartSettings;
+
 namespace server {
 
 namespace {
@@ -28,18 +31,18 @@ void FillStartSettings(StartSettings<Extend>& s) {
     s.tips = "";
 }
 
-WechatLoginRecord::Data LoginData(const EndpointCall& call, const RewardStore::Member& m,
-                                  bool isRegister, bool isVisitor) {
-    WechatLoginRecord::Data d;
+earning::WechatLoginRecord::Data LoginData(const EndpointCall& call, const RewardStore::Member& m,
+                                           bool isRegister, bool isVisitor) {
+    earning::WechatLoginRecord::Data d;
     d.member_id = static_cast<int>(m.id);
     d.nickname = m.nickname;
     d.avatar = call.AvatarUrl(m.avatar);
     d.token = m.token;
     d.is_register = isRegister;
     d.is_visitor = isVisitor;
-    WechatLoginRecord::Data::Start_data start;
+    earning::WechatLoginRecord::Data::Start_data start;
     FillStartSettings(start);
-    start.extend = WechatLoginRecord::Data::LoginExtend{};
+    start.extend = earning::WechatLoginRecord::Data::LoginExtend{};
     d.start_data = std::move(start);
     return d;
 }
@@ -114,7 +117,7 @@ EndpointReply AccountEndpoints::BindWeChat(EndpointCall& call) {
 
 EndpointReply AccountEndpoints::UserInfo(EndpointCall& call) {
     const RewardStore::Member& m = *call.member;
-    GameUserInfoRecord::Data d;
+    earning::GameUserInfoRecord::Data d;
     d.coin = static_cast<int>(m.coin);
     d.ingot = static_cast<int>(m.ingot);
     // The game multiplies this by 100: the cash-envelope balance in 1/100 元.
@@ -127,7 +130,7 @@ EndpointReply AccountEndpoints::UserInfo(EndpointCall& call) {
 }
 
 EndpointReply AccountEndpoints::AppStart(EndpointCall& call) {
-    AppStartRecord::Data d;
+    earning::AppStartRecord::Data d;
     FillStartSettings(d);
     d.extend = call.rules.start;
     return EndpointReply::Ok(RecordWriter::Write(d));

@@ -11,6 +11,8 @@
 #include "server/RewardFormulas.h"
 #include "server/WithdrawalEndpoints.h"
 
+using earning::RecordWriter;
+
 namespace server {
 
 namespace {
@@ -39,9 +41,9 @@ int CashLeft(EndpointCall& call) {
                            call.store.Counter(call.member->id, call.day, kCashOpened));
 }
 
-EnvelopesInfoRecord::Data CashState(EndpointCall& call, int64_t luckCoin) {
+earning::EnvelopesInfoRecord::Data CashState(EndpointCall& call, int64_t luckCoin) {
     const RewardStore::Member& m = *call.member;
-    EnvelopesInfoRecord::Data d;
+    earning::EnvelopesInfoRecord::Data d;
     d.reward_coin = static_cast<int>(m.coin);
     d.reward_cash = static_cast<int>(m.cash / 100);
     d.current_progress = RewardFormulas::CashProgress(call.rules.cash, m.cash);
@@ -63,7 +65,7 @@ EndpointReply EnvelopeEndpoints::Cornucopia(EndpointCall& call) {
     const RewardRules::Envelopes& e = call.rules.envelopes;
     const bool capped = call.store.Counter(m.id, call.day, kCoinToday) >= e.daily_coin_cap ||
                         call.store.Counter(m.id, call.day, "pass_bag") >= e.pass_bag.daily_times;
-    UserCornucopiaRecord::Data d;
+    earning::UserCornucopiaRecord::Data d;
     d.enable = capped || Flagged(call) ? 0 : 1;
     d.count_down = static_cast<int>(
         m.last_pass_at ? std::max<int64_t>(0, m.last_pass_at + e.level_interval_seconds - call.now)
@@ -135,7 +137,7 @@ EndpointReply EnvelopeEndpoints::CoinReward(EndpointCall& call) {
     call.anas.push_back({{"event", "server_add_coin"},
                          {"values", {{"event_id", event}, {"amount", amount}, {"coin", m.coin}}}});
 
-    CoinRewardRecord::Data d;
+    earning::CoinRewardRecord::Data d;
     d.coin = static_cast<int>(m.coin);
     d.times = times + 1;
     d.amount = static_cast<int>(amount);
@@ -148,7 +150,7 @@ EndpointReply EnvelopeEndpoints::Online(EndpointCall& call) {
     RewardStore::Member& m = *call.member;
     if (m.online_next_at == 0)
         m.online_next_at = call.now + call.rules.online.count_down;
-    UserOnlineRecord::Data d;
+    earning::UserOnlineRecord::Data d;
     d.remain_times = OnlineLeft(call);
     d.enable = d.remain_times > 0 && !Flagged(call) ? 1 : 0;
     d.count_down = static_cast<int>(std::max<int64_t>(0, m.online_next_at - call.now));
@@ -197,7 +199,7 @@ EndpointReply EnvelopeEndpoints::CashClaim(EndpointCall& call) {
     WithdrawalEndpoints::PlaceOrder(call, "cash", 0, rules.goal,
                                     "现金红包" + RewardFormulas::Yuan(rules.goal) + "元");
     m.cash -= rules.goal;
-    EnvelopesRewardRecord::Data d;
+    earning::EnvelopesRewardRecord::Data d;
     d.amount = rules.goal;
     d.coin = static_cast<int>(m.coin);
     return EndpointReply::Ok(RecordWriter::Write(d));

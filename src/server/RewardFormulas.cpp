@@ -34,10 +34,9 @@ const RewardFormulas::GoodsState* RewardFormulas::NextStep(const std::vector<Goo
     return nullptr;
 }
 
-UserCornucopiaRecord::Data::Wallet RewardFormulas::Wallet(int64_t balance,
-                                                          const std::vector<GoodsState>& goods,
-                                                          bool english) {
-    UserCornucopiaRecord::Data::Wallet w;
+earning::UserCornucopiaRecord::Data::Wallet RewardFormulas::Wallet(
+    int64_t balance, const std::vector<GoodsState>& goods, bool english) {
+    earning::UserCornucopiaRecord::Data::Wallet w;
     w.coin = static_cast<int>(balance);
     const GoodsState* next = NextStep(goods);
     if (!next) {

@@ -31,9 +31,9 @@ class RewardFormulas {
     // reached, else the cheapest with uses left, else none.
     static const GoodsState* NextStep(const std::vector<GoodsState>& goods);
     // The wallet toward the next step; its progress words in English or Chinese.
-    static UserCornucopiaRecord::Data::Wallet Wallet(int64_t balance,
-                                                     const std::vector<GoodsState>& goods,
-                                                     bool english);
+    static earning::UserCornucopiaRecord::Data::Wallet Wallet(int64_t balance,
+                                                              const std::vector<GoodsState>& goods,
+                                                              bool english);
     // What the next cash-envelope opening adds: share of what is missing toward the goal, at
     // least min_add, never past the goal.
     static int64_t CashAdd(const RewardRules::Cash& rules, int64_t cash);

@@ -9,6 +9,9 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/ReplyReader.h"
 
+using earning::RecordWriter;
+using earning::ReplyReader;
+
 namespace server {
 
 namespace {

@@ -143,7 +143,7 @@ struct RewardRules {
         }
     };
     // The "extend" intervals of "/app/start", sent as they stand.
-    using Start = AppStartRecord::AppStartExtend;
+    using Start = earning::AppStartRecord::AppStartExtend;
     // "/withdraw/largeMountShow": made-up players' large withdrawals, mixed with real ones.
     struct Marquee {
         int items = 5;

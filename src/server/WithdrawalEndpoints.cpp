@@ -10,6 +10,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RecordWriter.h"
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
 
+using earning::RecordWriter;
+
 namespace server {
 
 namespace {
@@ -36,8 +38,8 @@ bool PiggyOpenDay(const EndpointCall& call) {
     return call.day != call.member->first_day;
 }
 
-GameCreateRecord::Data CreateData(const RewardStore::Order& o) {
-    GameCreateRecord::Data d;
+earning::GameCreateRecord::Data CreateData(const RewardStore::Order& o) {
+    earning::GameCreateRecord::Data d;
     d.cash = static_cast<int>(o.cash);
     d.order_id = o.order_id;
     d.status = o.status;
@@ -58,16 +60,16 @@ std::optional<EndpointReply> Repeated(EndpointCall& call, const char* kind, int 
 
 EndpointReply Orders(EndpointCall& call, const char* kind) {
     call.store.SettleOrders(call.now);
-    GameOrdersRecord::Data d;
+    earning::GameOrdersRecord::Data d;
     d.page = 1;
     d.has_more = 0;
-    d.items = std::vector<GameOrdersRecord::Data::ItemsItem>{};
+    d.items = std::vector<earning::GameOrdersRecord::Data::ItemsItem>{};
     for (const auto& o : call.store.OrdersOf(call.member->id, kind, kOrdersShown + 1)) {
         if (static_cast<int>(d.items->size()) == kOrdersShown) {
             d.has_more = 1;
             break;
         }
-        GameOrdersRecord::Data::ItemsItem item;
+        earning::GameOrdersRecord::Data::ItemsItem item;
         item.order_id = o.order_id;
         item.goods_id = o.goods_id;
         item.coin = static_cast<int>(o.coin);
@@ -158,12 +160,12 @@ RewardStore::Order WithdrawalEndpoints::PlaceOrder(EndpointCall& call, const std
 }
 
 EndpointReply WithdrawalEndpoints::GameGoods(EndpointCall& call) {
-    GameGoodsRecord::Data d;
+    earning::GameGoodsRecord::Data d;
     d.coin = static_cast<int>(call.member->coin);
-    d.list = std::vector<GameGoodsRecord::Data::ListItem>{};
+    d.list = std::vector<earning::GameGoodsRecord::Data::ListItem>{};
     for (const auto& s : GameGoodsStates(call)) {
         const RewardRules::Goods& g = *s.goods;
-        GameGoodsRecord::Data::ListItem item;
+        earning::GameGoodsRecord::Data::ListItem item;
         item.id = g.id;
         item.category = 1;
         item.coin = g.coin;
@@ -172,9 +174,9 @@ EndpointReply WithdrawalEndpoints::GameGoods(EndpointCall& call) {
         item.remain_times = s.remain_times;
         item.tips = g.name;
         item.remarks = Remarks(g);
-        item.progress_rate = GameGoodsRecord::Data::ListItem::Progress_rate{
+        item.progress_rate = earning::GameGoodsRecord::Data::ListItem::Progress_rate{
             s.level_ok ? 1 : 0, static_cast<double>(g.min_level)};
-        item.draw_desc = GameGoodsRecord::Data::ListItem::Draw_desc{0, g.name, ""};
+        item.draw_desc = earning::GameGoodsRecord::Data::ListItem::Draw_desc{0, g.name, ""};
         d.list->push_back(std::move(item));
     }
     return EndpointReply::Ok(RecordWriter::Write(d));
@@ -204,10 +206,10 @@ EndpointReply WithdrawalEndpoints::GameOrders(EndpointCall& call) {
 EndpointReply WithdrawalEndpoints::IngotGoods(EndpointCall& call) {
     const bool open =
         PiggyOpenDay(call) && call.store.OrdersOn(call.member->id, kIngot, call.day) == 0;
-    IngotGoodsRecord::Data d;
-    d.list = std::vector<IngotGoodsRecord::Data::ListItem>{};
+    earning::IngotGoodsRecord::Data d;
+    d.list = std::vector<earning::IngotGoodsRecord::Data::ListItem>{};
     for (const auto& g : call.rules.withdrawals.ingot_goods) {
-        IngotGoodsRecord::Data::ListItem item;
+        earning::IngotGoodsRecord::Data::ListItem item;
         item.id = g.id;
         item.category = 2;
         item.class_ = 1;
@@ -217,7 +219,7 @@ EndpointReply WithdrawalEndpoints::IngotGoods(EndpointCall& call) {
         item.remain_times = open ? 1 : 0;
         item.tips = g.name;
         item.remarks = std::vector<std::string>{"每日只可选择一个金额，提现一次"};
-        item.draw_desc = IngotGoodsRecord::Data::ListItem::Draw_desc{0, g.name, ""};
+        item.draw_desc = earning::IngotGoodsRecord::Data::ListItem::Draw_desc{0, g.name, ""};
         d.list->push_back(std::move(item));
     }
     return EndpointReply::Ok(RecordWriter::Write(d));
@@ -244,7 +246,7 @@ EndpointReply WithdrawalEndpoints::IngotOrders(EndpointCall& call) {
 
 EndpointReply WithdrawalEndpoints::LargeMountShow(EndpointCall& call) {
     const RewardRules& rules = call.rules;
-    using Item = WithdrawLargeMountShowRecord::Data::ListItem;
+    using Item = earning::WithdrawLargeMountShowRecord::Data::ListItem;
     std::vector<Item> items;
     for (const auto& o : call.store.LargeOrders(call.member->id, rules.marquee.min_real_coin,
                                                 call.now - kMarqueeDay, rules.marquee.items)) {
@@ -261,7 +263,7 @@ EndpointReply WithdrawalEndpoints::LargeMountShow(EndpointCall& call) {
     }
     // The game shows the first line: each request leads with another.
     std::shuffle(items.begin(), items.end(), call.random);
-    WithdrawLargeMountShowRecord::Data d;
+    earning::WithdrawLargeMountShowRecord::Data d;
     d.list = std::move(items);
     return EndpointReply::Ok(RecordWriter::Write(d));
 }

@@ -7,6 +7,8 @@
 #include "engine/Http.h"
 #include "puzzle/BoardHarness.h"
 
+using earning::RewardServerSettings;
+
 CashFlowRun::CashFlowRun(double httpTimeout, const std::string& address,
                          const std::vector<std::string>& options) {
     std::vector<std::string> all{"--server", address.empty() ? server.BaseUrl() : address,

@@ -39,7 +39,7 @@ struct CashScreensRun {
         server.Queue("/game/user/info",
                      OkReply({{"coin", hongbao}, {"ingot", ingot}, {"luck_coin", 0}}));
     }
-    ~CashScreensRun() { RewardServerSettings::Reload(); }
+    ~CashScreensRun() { earning::RewardServerSettings::Reload(); }
 
     Json Do(const std::string& line) { return run.Run(line); }
     // Replies arrive and whatever they open is in place.

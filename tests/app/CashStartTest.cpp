@@ -9,6 +9,7 @@
 #include "support/LocalServer.h"
 
 using app::ScriptDriver;
+using earning::RewardServerSettings;
 
 using Json = ScriptDriver::Json;
 

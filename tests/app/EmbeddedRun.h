@@ -20,7 +20,7 @@ class EmbeddedRun {
         : run(level, Options(dir, now, rulesJson, options)) {}
     ~EmbeddedRun() {
         app::EmbeddedRewardServer::Stop();
-        RewardServerSettings::Reload();
+        earning::RewardServerSettings::Reload();
     }
 
     Json Do(const std::string& line) { return run.Run(line); }

@@ -14,6 +14,7 @@
 
 using app::CommandLine;
 using app::ScriptDriver;
+using earning::RewardServerSettings;
 
 using Json = ScriptDriver::Json;
 

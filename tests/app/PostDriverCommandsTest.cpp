@@ -15,6 +15,7 @@
 
 using app::CommandLine;
 using app::ScriptDriver;
+using earning::RewardServerSettings;
 
 using Json = ScriptDriver::Json;
 

@@ -12,6 +12,7 @@
 #include "engine/TempDir.h"
 
 using app::PhoneStart;
+using earning::RewardServerSettings;
 
 namespace {
 

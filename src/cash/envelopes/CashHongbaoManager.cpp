@@ -8,6 +8,9 @@
 #include "engine/Prefs.h"
 #include "puzzle/GameScene.h"
 
+using earning::EnvelopesInfoData;
+using earning::EnvelopesInfoPost;
+
 namespace cash {
 
 using engine::Prefs;

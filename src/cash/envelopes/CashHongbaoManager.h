@@ -22,11 +22,11 @@ class CashHongbaoManager : public engine::SingleInstance<CashHongbaoManager> {
 
     puzzle::GameScene* gameScene = nullptr;
     // The last "/envelopes/info" reply of this scene.
-    std::optional<EnvelopesInfoData> envelopesInfoData;
+    std::optional<earning::EnvelopesInfoData> envelopesInfoData;
 
     // Asks for the envelope's state; the reply goes to enableCashHongbao.
     void OpenCashHongbao();
-    void enableCashHongbao(const EnvelopesInfoData& data);
+    void enableCashHongbao(const earning::EnvelopesInfoData& data);
     // The cool-down task.
     engine::Task cashHongbaoCountDown();
     // The goal hook's offer: false (declined) with no uses left or a cool-down running, else

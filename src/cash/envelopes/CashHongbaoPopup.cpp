@@ -23,6 +23,11 @@
 #include "ui/BaseScene.h"
 #include "ui/UiFactory.h"
 
+using earning::EnvelopesInfoData;
+using earning::EnvelopesUpdateData;
+using earning::EnvelopesUpdatePost;
+using earning::PostRequset;
+
 namespace cash {
 
 using engine::Prefs;

@@ -23,13 +23,13 @@ class CashHongbaoPopup : public CashRewardPopup {
 
     void Start() override;
     // The cover amount: "cover_cash" followed by "元".
-    void refresh(const EnvelopesInfoData& data);
+    void refresh(const earning::EnvelopesInfoData& data);
     // Open button: the rewarded video.
     void OnOpenHongbaoButtonPressed();
     // After a finished video: this popup closes and the cash progress is fetched.
     void OpenCashWithdrawalInterface();
     // The "/envelopes/update" reply: the cash-progress screen opens in `scene`.
-    static void enableCashWithdrawal(BaseScene& scene, const EnvelopesUpdateData& data);
+    static void enableCashWithdrawal(BaseScene& scene, const earning::EnvelopesUpdateData& data);
     // Close button: the envelope is left unopened and the level goes on.
     void OnCloseButtonPressed();
 

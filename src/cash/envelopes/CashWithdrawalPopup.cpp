@@ -18,6 +18,9 @@
 #include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
+using earning::EnvelopesInfoData;
+using earning::EnvelopesUpdateData;
+
 namespace cash {
 
 namespace {

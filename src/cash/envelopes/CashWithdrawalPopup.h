@@ -31,16 +31,16 @@ class CashWithdrawalPopup : public CashRewardPopup {
     SliderBar* ProgressSlider = nullptr;
     // Set by the opener after a cash envelope: closing releases the end-of-level locks.
     bool iCanCheckEndGame = false;
-    std::optional<EnvelopesUpdateData> envelopesUpdateData;
-    std::optional<EnvelopesInfoData> envelopesInfoData;
+    std::optional<earning::EnvelopesUpdateData> envelopesUpdateData;
+    std::optional<earning::EnvelopesInfoData> envelopesInfoData;
     // Percent reached.
     double progress = 0;
 
     void Start() override;
     // After a cash envelope: the amount added ("+" and luck_coin / 10000) and the progress.
-    void openUpdateRefresh(const EnvelopesUpdateData& data);
+    void openUpdateRefresh(const earning::EnvelopesUpdateData& data);
     // From the game scene's button: the progress alone.
-    void openInfoRefresh(const EnvelopesInfoData& data);
+    void openInfoRefresh(const earning::EnvelopesInfoData& data);
     void OnCloseButtonPressed();
     void OnGetRewardButtonPressed();
 

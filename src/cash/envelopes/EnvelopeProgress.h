@@ -8,7 +8,7 @@
 // same option is so much nearer, and what the envelope shows is said again from the new balance.
 namespace cash::EnvelopeProgress {
 
-using Wallet = UserCornucopiaRecord::Data::Wallet;
+using Wallet = earning::UserCornucopiaRecord::Data::Wallet;
 
 // The wallet of `before` at the balance `balance` (in the cash layer's units): the option and its
 // uses stay, the amount still missing, the bar and the status follow the balance. The server's

@@ -9,6 +9,10 @@
 #include "engine/Prefs.h"
 #include "ui/BaseScene.h"
 
+using earning::PostRequset;
+using earning::UserCornucopiaData;
+using earning::UserCornucopiaPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -24,7 +24,7 @@ class FloatHongbaoManager : public engine::SingleInstance<FloatHongbaoManager> {
     void OpenLuckyHongbao();
     // Opens the envelope popup in lucky mode when the server allows it (disarming the
     // envelope), else releases the locks.
-    void enableLuckyHongbao(const UserCornucopiaData& data);
+    void enableLuckyHongbao(const earning::UserCornucopiaData& data);
 };
 
 }  // namespace cash

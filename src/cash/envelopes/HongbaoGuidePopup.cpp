@@ -13,6 +13,11 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using earning::CoinRewardData;
+using earning::CoinRewardPost;
+using earning::GaveUpRequest;
+using earning::UserCornucopiaData;
+
 namespace cash {
 
 using engine::GameObject;

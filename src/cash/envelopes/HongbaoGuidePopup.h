@@ -72,12 +72,12 @@ class HongbaoGuidePopup : public CashRewardPopup {
     void showRewardVideoAndChangeStepTwo();
     // Step one's open: the first reward, requested without a video.
     void clickOpenButtonAndChangeStepTwo();
-    void refreshOnGetReward(const CoinRewardData& data);
-    void refresh(const UserCornucopiaData& data);
+    void refreshOnGetReward(const earning::CoinRewardData& data);
+    void refresh(const earning::UserCornucopiaData& data);
 
     // Told of each request the request machinery gave up: a reward request of the guide that
     // waits for one has failed (the free reward is spent when it may have reached the server).
-    static void RequestGaveUp(const GaveUpRequest& gaveUp);
+    static void RequestGaveUp(const earning::GaveUpRequest& gaveUp);
 
   protected:
     // The open and next buttons wait while the reward is in flight.

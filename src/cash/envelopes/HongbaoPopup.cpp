@@ -20,6 +20,12 @@
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 
+using earning::CoinRewardData;
+using earning::CoinRewardPost;
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::UserCornucopiaData;
+
 namespace cash {
 
 using engine::GameObject;

@@ -60,21 +60,21 @@ class HongbaoPopup : public CashRewardPopup {
     // Chooses the mode's background, sets the banner label and starts the banner.
     void LevelOrLuckyBackground(bool isLevel);
     // Fills the progress area from a cornucopia reply.
-    void refresh(const UserCornucopiaData& data);
+    void refresh(const earning::UserCornucopiaData& data);
     // Open button: the rewarded video (nothing while this mode's reward is in flight, nor once
     // this envelope's reward was asked for: one envelope, one reward).
     void OnOpenHongbaoButtonPressed();
     // After a finished video: the reward request.
     void ChangeHongbaoStep();
     // The reward view from the reward reply.
-    void refreshOnGetReward(const CoinRewardData& data);
+    void refreshOnGetReward(const earning::CoinRewardData& data);
     // Button of the reward view: close.
     void OnGetRewardOrCloseGetReward();
     // Close button of the closed envelope.
     void OnCloseButtonPressed();
     // The way into the withdrawal screen.
     void OnWithdrawalButtonPressed();
-    void enableWithdrawalHongbao(const GameGoodsData& data);
+    void enableWithdrawalHongbao(const earning::GameGoodsData& data);
 
     // Registers the template.
     static void Register();

@@ -16,6 +16,9 @@
 #include "shell/TouchManager.h"
 #include "ui/BaseScene.h"
 
+using earning::UserOnlineData;
+using earning::UserOnlinePost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -32,7 +32,7 @@ class OnlineHongbao : public engine::Behaviour {
     // the next countdown.
     void OnlineHongbaoManager();
     // The "/user/online" reply.
-    void enableUserOnlineHongbao(const UserOnlineData& data);
+    void enableUserOnlineHongbao(const earning::UserOnlineData& data);
     // The pause after an opening; at its end the next countdown is asked for.
     engine::Task OnlineHongbaoIntervalCountDown();
     // Opens the envelope when the countdown has run out and uses are left.

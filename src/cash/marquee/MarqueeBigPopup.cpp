@@ -24,6 +24,8 @@
 #include "puzzle/GameScene.h"
 #include "ui/UiFactory.h"
 
+using earning::WithdrawLargeMountShowData;
+
 namespace cash {
 
 using engine::GameObject;

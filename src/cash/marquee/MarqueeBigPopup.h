@@ -57,7 +57,7 @@ class MarqueeBigPopup : public engine::Behaviour {
     void Update() override;
     void OnDestroy() override;
     // A line for the first large withdrawal of the reply.
-    void refresh(const WithdrawLargeMountShowData& data);
+    void refresh(const earning::WithdrawLargeMountShowData& data);
     // A line for the player's own withdrawal of `num` 元 (the caller's amount text).
     void refreshSelf(const std::string& num);
     engine::Task countDown();
@@ -75,7 +75,7 @@ class MarqueeBigPopup : public engine::Behaviour {
     static std::string OwnLine(const std::string& nickname, const std::string& amount);
 
     // Places a marquee line under "Canvas" for the reply (none when its list is empty).
-    static MarqueeBigPopup* Show(const WithdrawLargeMountShowData& data);
+    static MarqueeBigPopup* Show(const earning::WithdrawLargeMountShowData& data);
     // Places the player's own line.
     static MarqueeBigPopup* ShowSelf(const std::string& num);
     static void Register();

@@ -21,6 +21,16 @@
 #include "puzzle/GameScene.h"
 #include "shell/TapstackManager.h"
 
+using earning::AppStartData;
+using earning::AppStartPost;
+using earning::GameUserInfoData;
+using earning::GameUserInfoPost;
+using earning::UserCornucopiaPost;
+using earning::WechatLoginData;
+using earning::WechatLoginPost;
+using earning::WithdrawLargeMountShowData;
+using earning::WithdrawLargeMountShowPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -31,7 +31,7 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
 
     // The last cornucopia reply handled in this scene, whether it allows the level envelope,
     // and the seconds counted since it arrived.
-    std::optional<UserCornucopiaData> userCornucopiaData;
+    std::optional<earning::UserCornucopiaData> userCornucopiaData;
     bool canShowLevelHongbao = false;
     int count_down = 0;
 
@@ -42,30 +42,30 @@ class GameSceneCash : public engine::SingleInstance<GameSceneCash> {
     // Attaches the layer to the scene and runs its start steps.
     static GameSceneCash* StartIn(puzzle::GameScene& scene);
     void OnApplicationQuit() override;
-    void recordLogin(const WechatLoginData& data);
+    void recordLogin(const earning::WechatLoginData& data);
     // The device's account is bound to WeChat: the WeChat login is offered in place of the
     // visitor login, and its token kept as a binding's.
     static void OfferWeChatLogin();
-    void userInfo(const GameUserInfoData& data);
-    void AppStartInfo(const AppStartData& data);
+    void userInfo(const earning::GameUserInfoData& data);
+    void AppStartInfo(const earning::AppStartData& data);
     // Called for a request that the machinery gave up (after its retries, or unreadable).
     void RequestGaveUp(const std::string& path);
     // The won level waits for the guide's cornucopia reply.
     bool AwaitingGuideReply() const { return awaitingGuideReply_; }
 
     // Level envelope and guide (GameSceneCashLevel.cpp).
-    void enableLevelHongbao(const UserCornucopiaData& data);
+    void enableLevelHongbao(const earning::UserCornucopiaData& data);
     engine::Task addCountDown();
     // The level-won step; true when the cash layer took the win over (it ends in the win popup).
     bool LevelWon();
     void OnLevelHongbaoButtonPressed();
-    void postHongBaoGuide(const UserCornucopiaData& data);
-    void OnHongBaoGuideButtonPressed(const UserCornucopiaData& data);
+    void postHongBaoGuide(const earning::UserCornucopiaData& data);
+    void OnHongBaoGuideButtonPressed(const earning::UserCornucopiaData& data);
 
     // Marquee (GameSceneCash.cpp): the task that asks for a large withdrawal one interval
     // after it starts and after each request, and the handler that shows its line.
     engine::Task MarqueeCountDown();
-    void WLMS(const WithdrawLargeMountShowData& data);
+    void WLMS(const earning::WithdrawLargeMountShowData& data);
 
     // Goal hook (GameSceneCashGoal.cpp): a goal's amount changed (`completed` when the change
     // completed it).

@@ -33,6 +33,13 @@
 #include "ui/Bobbing.h"
 #include "ui/UiFactory.h"
 
+using earning::EnvelopesInfoData;
+using earning::EnvelopesInfoPost;
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::IngotGoodsData;
+using earning::IngotGoodsPost;
+
 namespace cash {
 
 using engine::GameObject;

@@ -29,11 +29,11 @@ class GameSceneCashButtons : public engine::Behaviour {
     void StartTimedEnvelopes(bool guideFinished);
 
     void OnWithdrawalHongbaoPressed();
-    void enableWithdrawalHongbao(const GameGoodsData& data);
+    void enableWithdrawalHongbao(const earning::GameGoodsData& data);
     void OnCashWithdrawalButtonPressed();
-    void enableCashHongbao(const EnvelopesInfoData& data);
+    void enableCashHongbao(const earning::EnvelopesInfoData& data);
     void OnPiggyBankButtonPressed();
-    void enablePiggyBank(const IngotGoodsData& data);
+    void enablePiggyBank(const earning::IngotGoodsData& data);
     // The automatic opening of the piggy bank after the level-goals popup.
     void OpenPiggyBankOfTheDay();
     void OnCashButtonPressed();

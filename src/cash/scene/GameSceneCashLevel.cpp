@@ -8,6 +8,9 @@
 #include "puzzle/GameScene.h"
 #include "shell/TapstackManager.h"
 
+using earning::UserCornucopiaData;
+using earning::UserCornucopiaPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -20,6 +20,11 @@
 #include "shell/HomeScene.h"
 #include "ui/UiFactory.h"
 
+using earning::GameUserInfoData;
+using earning::GameUserInfoPost;
+using earning::WechatLoginData;
+using earning::WechatLoginPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -26,9 +26,9 @@ class HomeSceneCashButtons : public engine::Behaviour {
     // The login reply: its token is stored under "localToken" (a reply without one keeps the
     // stored token), and "isLogined" tells whether the stored token is a real one; a toast says
     // whether the player is logged in.
-    static void recordLogin(const WechatLoginData& data);
+    static void recordLogin(const earning::WechatLoginData& data);
     // The user-information reply: a toast shows the balances it holds (nothing is stored).
-    static void sayUserInfo(const GameUserInfoData& data);
+    static void sayUserInfo(const earning::GameUserInfoData& data);
 
   private:
     void PlaceButtons();

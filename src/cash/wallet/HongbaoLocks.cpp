@@ -4,6 +4,8 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+using earning::PostServices;
+
 namespace cash {
 
 using engine::Prefs;

@@ -11,6 +11,11 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
+using earning::CoinRewardData;
+using earning::GameUserInfoData;
+using earning::GameUserInfoPost;
+using earning::PostRequset;
+
 namespace cash {
 
 namespace {

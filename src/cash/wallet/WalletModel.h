@@ -59,9 +59,9 @@ class WalletModel {
 
     // A reward reply of the request `id`: its balances replace the shown ones, once. False when
     // it was applied already or its values are out of range.
-    bool ApplyReward(const CoinRewardData& reply, const std::string& id);
+    bool ApplyReward(const earning::CoinRewardData& reply, const std::string& id);
     // A "/game/user/info" reply: the three balances as the server holds them.
-    bool ApplyUserInfo(const GameUserInfoData& reply);
+    bool ApplyUserInfo(const earning::GameUserInfoData& reply);
     // The cash balance of a progress toward 200 元 (0 to 1); anything else is refused.
     bool ApplyCashProgress(double fraction);
     // A confirmed order of `coin` from the balance of its kind (a piggy-bank order also spends

@@ -11,6 +11,13 @@
 #include "cash/shared/CashTexts.h"
 #include "engine/Log.h"
 
+using earning::GameCreatePost;
+using earning::GameOrdersData;
+using earning::GameOrdersPost;
+using earning::GaveUpRequest;
+using earning::IngotCreatePost;
+using earning::IngotOrdersPost;
+
 namespace cash {
 
 namespace {

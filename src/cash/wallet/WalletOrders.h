@@ -32,9 +32,9 @@ class WalletOrders {
     // of the kind is pending.
     static bool Place(Action kind, int goodsId, int coin, Done done);
     // An orders list of the kind was read (the history button's too): its orders are known.
-    static void Saw(Action kind, const GameOrdersData& list);
+    static void Saw(Action kind, const earning::GameOrdersData& list);
     // A request the machinery gave up: an order or a settling list of ours settles.
-    static void RequestGaveUp(const GaveUpRequest& gaveUp);
+    static void RequestGaveUp(const earning::GaveUpRequest& gaveUp);
     // The outcome of a readable order reply (status 8 is a payout that failed).
     template <class Reply>
     static bool Accepted(const Reply& reply) {
@@ -51,9 +51,9 @@ class WalletOrders {
     template <class Reply>
     static void Answered(Action kind, const std::string& id, const Reply& reply);
     static void Settle(Action kind);
-    static void Settled(Action kind, const GameOrdersData& list);
+    static void Settled(Action kind, const earning::GameOrdersData& list);
     static void End(Action kind, const Outcome& outcome);
-    static void AskOrders(Action kind, std::function<void(const GameOrdersData&)> reply);
+    static void AskOrders(Action kind, std::function<void(const earning::GameOrdersData&)> reply);
 };
 
 }  // namespace cash

@@ -16,6 +16,11 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+using earning::GameOrdersData;
+using earning::IngotGoodsData;
+using earning::IngotGoodsPost;
+using earning::IngotOrdersPost;
+
 namespace cash {
 
 using engine::Prefs;

@@ -20,9 +20,9 @@ class PiggyBankPopup : public WithdrawalScreen {
 
     engine::GameObject* WithdrawalButton = nullptr;
     engine::GameObject* TomorrowButton = nullptr;
-    std::optional<IngotGoodsData> ingotGoodsData;
+    std::optional<earning::IngotGoodsData> ingotGoodsData;
 
-    void refresh(const IngotGoodsData& data);
+    void refresh(const earning::IngotGoodsData& data);
     // After a confirmed order the bank is closed for today.
     void nowGetPiggyBankReward();
     // The tomorrow button does nothing.

@@ -17,6 +17,11 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::GameOrdersData;
+using earning::GameOrdersPost;
+
 namespace cash {
 
 namespace {
@@ -25,8 +30,9 @@ const engine::Vec2 kSize{680, 1000};
 
 void WithdrawalHongbaoPopup::refresh(const GameGoodsData& data) {
     ShowBalance();
-    listItemsData = data.data && data.data->list ? *data.data->list
-                                                 : std::vector<GameGoodsRecord::Data::ListItem>{};
+    listItemsData = data.data && data.data->list
+                        ? *data.data->list
+                        : std::vector<earning::GameGoodsRecord::Data::ListItem>{};
     std::vector<int> coins;
     for (const auto& item : listItemsData)
         coins.push_back(item.coin);

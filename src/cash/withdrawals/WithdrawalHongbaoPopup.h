@@ -16,9 +16,9 @@ class WithdrawalHongbaoPopup : public WithdrawalScreen {
     static constexpr const char* kTemplate = "Hongbao/WithdrawalHongbaoPopup";
 
     // The options of the last goods reply, in reply order.
-    std::vector<GameGoodsRecord::Data::ListItem> listItemsData;
+    std::vector<earning::GameGoodsRecord::Data::ListItem> listItemsData;
 
-    void refresh(const GameGoodsData& data);
+    void refresh(const earning::GameGoodsData& data);
     // A confirmed order of the option at `index` of the list uses one of the option's uses.
     void nowGetHongbaoReward(size_t index);
     // The service-agreement and privacy pages, in the system browser.

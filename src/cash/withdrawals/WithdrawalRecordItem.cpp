@@ -22,8 +22,8 @@ void WithdrawalRecordItem::refresh(const WithdrawalRecordData& data) {
     CashText->text = data.CashText;
 }
 
-WithdrawalRecordData WithdrawalRecordItem::RecordOf(const GameOrdersRecord::Data::ItemsItem& o,
-                                                    bool piggyBank) {
+WithdrawalRecordData WithdrawalRecordItem::RecordOf(
+    const earning::GameOrdersRecord::Data::ItemsItem& o, bool piggyBank) {
     return {CashTexts::ServerWords(o.goods_name, CashTexts::OrderName(o.coin, piggyBank)),
             o.created_at, CashTexts::OrderStatus(o.status), CashTexts::OrderAmount(o.coin)};
 }

@@ -26,7 +26,7 @@ class WithdrawalRecordItem : public engine::Behaviour {
     // The texts of an order: name, time, status text and "+{0:F2}元". The name is the server's
     // when it is in the interface's language, else the game's own for an order of the piggy
     // bank or of red-envelope coins.
-    static WithdrawalRecordData RecordOf(const GameOrdersRecord::Data::ItemsItem& order,
+    static WithdrawalRecordData RecordOf(const earning::GameOrdersRecord::Data::ItemsItem& order,
                                          bool piggyBank);
 
     static void Register();

@@ -13,6 +13,8 @@
 #include "ui/ScrollRect.h"
 #include "ui/UiFactory.h"
 
+using earning::GameOrdersData;
+
 namespace cash {
 
 namespace {

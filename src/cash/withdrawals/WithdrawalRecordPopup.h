@@ -20,13 +20,13 @@ class WithdrawalRecordPopup : public CashRewardPopup {
     static constexpr const char* kTemplate = "Hongbao/WithdrawalRecordPopup";
 
     engine::GameObject* mContentTransform = nullptr;
-    std::optional<GameOrdersData> gameOrdersData;
+    std::optional<earning::GameOrdersData> gameOrdersData;
     ScrollRect* scrollRect = nullptr;
     // Says that there are no orders yet; hidden while the list has any.
     engine::Text* emptyText = nullptr;
 
     // One row per order, of the piggy bank's history or of the red envelopes'.
-    void refresh(const GameOrdersData& data, bool piggyBank);
+    void refresh(const earning::GameOrdersData& data, bool piggyBank);
     void Update() override;
 
     static void Register();

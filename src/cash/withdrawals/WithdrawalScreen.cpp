@@ -23,6 +23,13 @@
 #include "ui/Toggle.h"
 #include "ui/UiFactory.h"
 
+using earning::GameOrdersData;
+using earning::GaveUpRequest;
+using earning::UserCornucopiaData;
+using earning::UserCornucopiaPost;
+using earning::VisitorBindWeChatData;
+using earning::VisitorBindWeChatPost;
+
 namespace cash {
 
 using engine::Prefs;

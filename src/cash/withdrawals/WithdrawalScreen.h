@@ -65,10 +65,10 @@ class WithdrawalScreen : public CashRewardPopup {
     void OnImmediateWithdrawalButtonPressed();
     // The binding reply: avatar, nickname and token stored, the wallet marked bound; a reply
     // without a token keeps what is stored and says that the binding failed.
-    void BindVX(const VisitorBindWeChatData& data);
+    void BindVX(const earning::VisitorBindWeChatData& data);
     void OnExplainButtonPressed();
     void OnWithdrawalRecordButtonPressed();
-    void enableWithdrawalReward(const GameOrdersData& data);
+    void enableWithdrawalReward(const earning::GameOrdersData& data);
     void OnCloseButtonPressed();
 
     static constexpr const char* kBindWeChat = "BindWeChat";
@@ -76,11 +76,11 @@ class WithdrawalScreen : public CashRewardPopup {
     static constexpr const char* kPlayerNickname = "PlayerNickname";
     static constexpr const char* kLocalToken = "localToken";
     // Stores a binding reply; false (nothing stored) unless it has code 0 and a token.
-    static bool StoreBinding(const VisitorBindWeChatData& data);
+    static bool StoreBinding(const earning::VisitorBindWeChatData& data);
     // Starts the wallet binding unless one is in flight; `bound` runs once it is stored.
     static void BindWallet(std::function<void()> bound = nullptr);
     // Told of each request the machinery gave up: a binding in flight has failed.
-    static void RequestGaveUp(const GaveUpRequest& gaveUp);
+    static void RequestGaveUp(const earning::GaveUpRequest& gaveUp);
 
   protected:
     // The option shown by toggle `index`, nothing when that toggle has no option.

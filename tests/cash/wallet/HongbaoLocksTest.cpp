@@ -11,6 +11,7 @@
 #include "engine/Prefs.h"
 
 using cash::HongbaoLocks;
+using earning::PostServices;
 using engine::Prefs;
 
 namespace {

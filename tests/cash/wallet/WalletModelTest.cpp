@@ -8,6 +8,8 @@
 
 using cash::CoinManager;
 using cash::WalletModel;
+using earning::CoinRewardData;
+using earning::GameUserInfoData;
 
 using Action = WalletModel::Action;
 

@@ -7,6 +7,8 @@
 #include "engine/App.h"
 
 using cash::WithdrawalScreen;
+using earning::GameCreateData;
+using earning::IngotCreateData;
 
 using Step = WithdrawalScreen::Step;
 

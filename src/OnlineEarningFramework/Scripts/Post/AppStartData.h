@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 #include "OnlineEarningFramework/Scripts/Post/StartSettings.h"
 
+namespace earning {
+
 namespace AppStartRecord {
 struct AppStartExtend {
     int cash_envelope_level_interval = 0;
@@ -24,3 +26,5 @@ using Data = StartSettings<AppStartExtend>;
 
 // Reply of "/app/start": the server-controlled settings; only "extend" is read.
 struct AppStartData : ReplyEnvelope<AppStartRecord::Data> {};
+
+}  // namespace earning

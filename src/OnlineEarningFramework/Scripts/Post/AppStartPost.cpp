@@ -6,6 +6,8 @@
 
 using engine::Prefs;
 
+namespace earning {
+
 namespace {
 
 // An interval the reply lacks (read as 0) or gives as 0 or less keeps the stored one: an
@@ -30,3 +32,5 @@ void AppStartPost::PostCallback(const Record& record) {
     StoreInterval("other_wb_interval", extend.other_wb_interval);
     PostServices::Get().marqueeIntervalsStored();
 }
+
+}  // namespace earning

@@ -2,6 +2,8 @@
 #include "OnlineEarningFramework/Scripts/Post/AppStartData.h"
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 
+namespace earning {
+
 // "/app/start": the server-controlled settings. Its body is the common keys with "token".
 class AppStartPost : public EndpointClient<AppStartPost, AppStartData> {
   public:
@@ -13,3 +15,5 @@ class AppStartPost : public EndpointClient<AppStartPost, AppStartData> {
     // an interval that is missing or not above 0 keeps its stored value.
     static void PostCallback(const Record& record);
 };
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace CoinRewardRecord {
 struct Data {
     int coin = 0;
@@ -26,3 +28,5 @@ struct Data {
 
 // Reply of "/coin/reward": the credited reward and the new balances.
 struct CoinRewardData : ReplyEnvelope<CoinRewardRecord::Data> {};
+
+}  // namespace earning

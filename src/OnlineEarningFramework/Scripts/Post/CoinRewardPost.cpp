@@ -1,5 +1,7 @@
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardPost.h"
 
+namespace earning {
+
 void CoinRewardPost::PostWWW(Callback callback, const std::string& event_id, int ad_value,
                              int ad_type) {
     PostRequset* m = Machinery();
@@ -11,3 +13,5 @@ void CoinRewardPost::PostWWW(Callback callback, const std::string& event_id, int
     body["ad_type"] = ad_type;
     Send(*m, body, std::move(callback));
 }
+
+}  // namespace earning

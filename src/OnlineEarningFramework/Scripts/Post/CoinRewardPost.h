@@ -4,6 +4,8 @@
 #include "OnlineEarningFramework/Scripts/Post/CoinRewardData.h"
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 
+namespace earning {
+
 // "/coin/reward": a reward credited after a watched advert.
 class CoinRewardPost : public EndpointClient<CoinRewardPost, CoinRewardData> {
   public:
@@ -11,3 +13,5 @@ class CoinRewardPost : public EndpointClient<CoinRewardPost, CoinRewardData> {
 
     void PostWWW(Callback callback, const std::string& event_id, int ad_value, int ad_type);
 };
+
+}  // namespace earning

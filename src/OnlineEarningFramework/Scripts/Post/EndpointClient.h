@@ -8,6 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 
+namespace earning {
+
 // What every endpoint client shares: it registers itself as its class's `instance` when
 // attached, and sends a body to its path (`Self::kPath`) with the caller's handler and its
 // post-callback (`Self::PostCallback`: the common one unless the client has its own). Its
@@ -53,3 +55,5 @@ class EndpointClient : public engine::Behaviour {
             std::move(callback), std::move(postCallback), std::move(secretKeys));
     }
 };
+
+}  // namespace earning

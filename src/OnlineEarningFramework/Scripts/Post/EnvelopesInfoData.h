@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace EnvelopesInfoRecord {
 struct Data {
     int reward_coin = 0;
@@ -30,3 +32,5 @@ struct Data {
 
 // Reply of "/envelopes/info" (the cash envelope's state); "/envelopes/update" shares its layout.
 struct EnvelopesInfoData : ReplyEnvelope<EnvelopesInfoRecord::Data> {};
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace EnvelopesRewardRecord {
 struct Data {
     int amount = 0;
@@ -20,3 +22,5 @@ struct Data {
 
 // Reply of "/envelopes/reward".
 struct EnvelopesRewardData : ReplyEnvelope<EnvelopesRewardRecord::Data> {};
+
+}  // namespace earning

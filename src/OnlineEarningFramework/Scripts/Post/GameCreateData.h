@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace GameCreateRecord {
 struct Data {
     int cash = 0;
@@ -22,3 +24,5 @@ struct Data {
 
 // Reply of "/game/create" (a new withdrawal order); "/ingot/create" shares its layout.
 struct GameCreateData : ReplyEnvelope<GameCreateRecord::Data> {};
+
+}  // namespace earning

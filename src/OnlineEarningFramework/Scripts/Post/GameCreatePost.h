@@ -4,6 +4,8 @@
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 #include "OnlineEarningFramework/Scripts/Post/GameCreateData.h"
 
+namespace earning {
+
 // "/game/create": a withdrawal order of red-envelope coins.
 class GameCreatePost : public EndpointClient<GameCreatePost, GameCreateData> {
   public:
@@ -11,3 +13,5 @@ class GameCreatePost : public EndpointClient<GameCreatePost, GameCreateData> {
 
     void PostWWW(Callback callback, int goods_id);
 };
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace GameGoodsRecord {
 struct Data {
     struct ListItem {
@@ -79,3 +81,5 @@ struct Data {
 
 // Reply of "/game/goods": the withdrawal options for red-envelope coins.
 struct GameGoodsData : ReplyEnvelope<GameGoodsRecord::Data> {};
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace GameOrdersRecord {
 struct Data {
     struct ItemsItem {
@@ -45,3 +47,5 @@ struct Data {
 
 // Reply of "/game/orders" and "/ingot/orders": one page of the player's orders.
 struct GameOrdersData : ReplyEnvelope<GameOrdersRecord::Data> {};
+
+}  // namespace earning

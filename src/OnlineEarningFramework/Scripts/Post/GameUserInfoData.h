@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace GameUserInfoRecord {
 struct Data {
     int coin = 0;
@@ -30,3 +32,5 @@ struct Data {
 
 // Reply of "/game/user/info": balances and the player's profile.
 struct GameUserInfoData : ReplyEnvelope<GameUserInfoRecord::Data> {};
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace IncentiveRewardRecord {
 struct Data {
     template <class V>
@@ -14,3 +16,5 @@ struct Data {
 
 // Reply of "/incentive/reward": its data has no keys.
 struct IncentiveRewardData : ReplyEnvelope<IncentiveRewardRecord::Data> {};
+
+}  // namespace earning

@@ -1,5 +1,7 @@
 #include "OnlineEarningFramework/Scripts/Post/IncentiveRewardPost.h"
 
+namespace earning {
+
 void IncentiveRewardPost::PostWWW(Callback callback, int ad_value, int id) {
     PostRequset* m = Machinery();
     if (!m)
@@ -10,3 +12,5 @@ void IncentiveRewardPost::PostWWW(Callback callback, int ad_value, int id) {
     body["id"] = id;
     Send(*m, body, std::move(callback));
 }
+
+}  // namespace earning

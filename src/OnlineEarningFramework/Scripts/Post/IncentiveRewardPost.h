@@ -4,6 +4,8 @@
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 #include "OnlineEarningFramework/Scripts/Post/IncentiveRewardData.h"
 
+namespace earning {
+
 // "/incentive/reward": an ingot incentive (no feature calls it).
 class IncentiveRewardPost : public EndpointClient<IncentiveRewardPost, IncentiveRewardData> {
   public:
@@ -11,3 +13,5 @@ class IncentiveRewardPost : public EndpointClient<IncentiveRewardPost, Incentive
 
     void PostWWW(Callback callback, int ad_value, int id);
 };
+
+}  // namespace earning

@@ -1,5 +1,7 @@
 #include "OnlineEarningFramework/Scripts/Post/IngotCreatePost.h"
 
+namespace earning {
+
 void IngotCreatePost::PostWWW(Callback callback, int goods_id) {
     PostRequset* m = Machinery();
     if (!m)
@@ -8,3 +10,5 @@ void IngotCreatePost::PostWWW(Callback callback, int goods_id) {
     body["goods_id"] = goods_id;
     Send(*m, body, std::move(callback));
 }
+
+}  // namespace earning

@@ -4,6 +4,8 @@
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 #include "OnlineEarningFramework/Scripts/Post/IngotCreateData.h"
 
+namespace earning {
+
 // "/ingot/create": a withdrawal order of ingots.
 class IngotCreatePost : public EndpointClient<IngotCreatePost, IngotCreateData> {
   public:
@@ -11,3 +13,5 @@ class IngotCreatePost : public EndpointClient<IngotCreatePost, IngotCreateData> 
 
     void PostWWW(Callback callback, int goods_id);
 };
+
+}  // namespace earning

@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/GameGoodsData.h"
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace IngotGoodsRecord {
 struct Data {
     struct ListItem {
@@ -54,3 +56,5 @@ struct Data {
 
 // Reply of "/ingot/goods": the piggy bank's withdrawal options.
 struct IngotGoodsData : ReplyEnvelope<IngotGoodsRecord::Data> {};
+
+}  // namespace earning

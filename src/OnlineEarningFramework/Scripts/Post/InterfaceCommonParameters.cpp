@@ -3,6 +3,8 @@
 #include "OnlineEarningFramework/Scripts/Post/RewardServerSettings.h"
 #include "engine/Device.h"
 
+namespace earning {
+
 InterfaceCommonParameters InterfaceCommonParameters::FromDevice() {
     const engine::DeviceInfo& d = engine::Device::Get();
     InterfaceCommonParameters p;
@@ -13,3 +15,5 @@ InterfaceCommonParameters InterfaceCommonParameters::FromDevice() {
     p.model = d.model;
     return p;
 }
+
+}  // namespace earning

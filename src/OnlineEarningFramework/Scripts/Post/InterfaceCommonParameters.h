@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace earning {
+
 // The device and app identity sent with every request to the reward server. The request
 // machinery builds it on the first request of the run and keeps it.
 class InterfaceCommonParameters {
@@ -14,3 +16,5 @@ class InterfaceCommonParameters {
     // Read from the build settings and the device.
     static InterfaceCommonParameters FromDevice();
 };
+
+}  // namespace earning

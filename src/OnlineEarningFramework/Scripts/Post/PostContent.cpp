@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 
+namespace earning {
+
 void RegisterPostContent() {
     engine::Templates::Register(WWWManager::kTemplate, [] {
         auto obj = std::make_unique<engine::GameObject>("WWWManager");
@@ -11,3 +13,5 @@ void RegisterPostContent() {
         return obj;
     });
 }
+
+}  // namespace earning

@@ -17,6 +17,8 @@
 using engine::Log;
 using engine::Prefs;
 
+namespace earning {
+
 thread_local PostRequset* PostRequset::instance = nullptr;
 thread_local bool PostRequset::replyIsLate_ = false;
 
@@ -250,3 +252,5 @@ void PostRequset::StoreAFSwitch(const ReplyCommon& common, const std::string& me
     if (*common.af_switch == 0)
         PostServices::Get().showToast(message);
 }
+
+}  // namespace earning

@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Task.h"
 
+namespace earning {
+
 // The request machinery of the reward-server client: one POST of a JSON body per request, the
 // shared retry rule, the reply mapping and the common post-callback. Lives on the host object
 // (WWWManager) as the class-wide `instance`.
@@ -183,3 +185,5 @@ class PostRequset : public engine::Behaviour {
 
     std::optional<InterfaceCommonParameters> common_;
 };
+
+}  // namespace earning

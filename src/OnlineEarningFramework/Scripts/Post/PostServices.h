@@ -7,6 +7,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace earning {
+
 // A request given up (after its retries, or with an unreadable reply), as the layer above
 // learns of it once the locks are released: the one way a caller learns that no reply will
 // come.
@@ -48,3 +50,5 @@ struct PostServices : engine::ServiceTable {
                                                                          "attachBeforeRequests"};
     engine::Service<void(engine::GameObject& host)> attachAfterClients{*this, "attachAfterClients"};
 };
+
+}  // namespace earning

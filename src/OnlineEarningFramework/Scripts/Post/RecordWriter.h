@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace earning {
+
 // Writes a reply record as JSON with its fields in declaration order (unset texts as "", unset
 // lists, records and raw values as null): what the driver reports of a reply, and how tests
 // compare records.
@@ -46,3 +48,5 @@ class RecordWriter {
 
     Json out_ = Json::object();
 };
+
+}  // namespace earning

@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+namespace earning {
+
 // The "common" part of every reply: the user's anti-fraud standing (unset when the reply does
 // not say) and the server's analytics events, kept as the raw JSON value for the analytics
 // facade.
@@ -15,3 +17,5 @@ struct ReplyCommon {
         v("anas", anas);
     }
 };
+
+}  // namespace earning

@@ -4,6 +4,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyCommon.h"
 
+namespace earning {
+
 // The envelope shared by every reply of the reward server around the endpoint's "data" record.
 // Reply records derive from it; their fields are listed once in Fields (read and written by
 // ReplyReader and RecordWriter). "aduit" is the server's spelling.
@@ -29,3 +31,5 @@ struct ReplyEnvelope {
         v("data", data);
     }
 };
+
+}  // namespace earning

@@ -4,6 +4,8 @@
 
 using nlohmann::json;
 
+namespace earning {
+
 namespace {
 
 // Replies are shallow; a deeper one is refused before parsing, since copying and walking a
@@ -107,3 +109,5 @@ void ReplyReader::Read(const json& v, const Path& path, std::string& out) {
 void ReplyReader::Read(const json& v, const Path&, json& out) {
     out = v;
 }
+
+}  // namespace earning

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace earning {
+
 // Maps a reply of the reward server onto its record, strictly: each key goes to the field of
 // exactly that name, keys the record lacks are skipped, missing keys leave the field at its
 // zero value, integers are accepted for doubles, and any value of a type the field cannot take
@@ -98,3 +100,5 @@ class ReplyReader {
     const nlohmann::json& object_;
     const Path& path_;
 };
+
+}  // namespace earning

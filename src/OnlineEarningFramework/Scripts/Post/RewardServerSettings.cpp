@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace earning {
+
 namespace {
 
 struct Values {
@@ -140,3 +142,5 @@ std::string RewardServerSettings::Refusal(const std::string& text) {
     return "must be https: plain http would carry the login token unencrypted (plain http is "
            "only for a reward server on this machine: 127.0.0.1, localhost, [::1])";
 }
+
+}  // namespace earning

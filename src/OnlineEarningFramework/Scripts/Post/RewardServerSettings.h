@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace earning {
+
 // Where the reward server is and how the game is known there: the build's resource
 // "Settings/reward_server" ({"app_id", "production", "test"}, and an optional
 // "level_wait_seconds"), read on first use. Both base
@@ -37,3 +39,5 @@ class RewardServerSettings {
     // Why the text cannot serve as a base address ("must be …"), or empty text when it can.
     static std::string Refusal(const std::string& text);
 };
+
+}  // namespace earning

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace earning {
+
 SecretRedaction::Json SecretRedaction::Redacted(Json value, const std::vector<std::string>& keys,
                                                 std::vector<std::string>* hidden) {
     // Only leaves are replaced while the walk runs, so the pointers to pending values stay
@@ -39,3 +41,5 @@ std::string SecretRedaction::Scrubbed(std::string text, const std::vector<std::s
     }
     return text;
 }
+
+}  // namespace earning

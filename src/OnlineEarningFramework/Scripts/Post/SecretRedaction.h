@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace earning {
+
 // Keeps secrets (the login token) out of logs, event records and driver output: members named
 // as secret are shown as "***", and known secret texts are cut out of free text such as an
 // error message.
@@ -22,3 +24,5 @@ class SecretRedaction {
     static constexpr size_t kMinSecretLength = 4;
     static constexpr const char* kShown = "***";
 };
+
+}  // namespace earning

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace earning {
+
 // The app-start settings of the reward server, as "/app/start" sends them and as the login
 // replies carry them in "start_data"; the two differ only in "extend".
 template <class ExtendT>
@@ -64,3 +66,5 @@ struct StartSettings {
         v("extend", extend);
     }
 };
+
+}  // namespace earning

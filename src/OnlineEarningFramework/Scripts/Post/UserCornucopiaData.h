@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace UserCornucopiaRecord {
 struct Data {
     struct Wallet {
@@ -43,3 +45,5 @@ struct Data {
 
 // Reply of "/user/cornucopia": the level envelope's state and the wallet.
 struct UserCornucopiaData : ReplyEnvelope<UserCornucopiaRecord::Data> {};
+
+}  // namespace earning

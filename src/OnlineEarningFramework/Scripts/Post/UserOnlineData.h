@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace UserOnlineRecord {
 struct Data {
     int enable = 0;
@@ -24,3 +26,5 @@ struct Data {
 
 // Reply of "/user/online": the online-time envelope.
 struct UserOnlineData : ReplyEnvelope<UserOnlineRecord::Data> {};
+
+}  // namespace earning

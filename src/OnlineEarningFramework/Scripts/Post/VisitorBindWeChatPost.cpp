@@ -7,6 +7,8 @@
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "engine/Prefs.h"
 
+namespace earning {
+
 namespace {
 constexpr const char* kWeChatLogin = "1";
 }
@@ -51,3 +53,5 @@ void VisitorBindWeChatPost::BindPostCallback(VanTroCurrentcyAdSingle& bridge,
     if (record.common)
         PostRequset::StoreAFSwitch(*record.common, record.message);
 }
+
+}  // namespace earning

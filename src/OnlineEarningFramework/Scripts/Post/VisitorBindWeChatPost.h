@@ -4,6 +4,8 @@
 
 class VanTroCurrentcyAdSingle;
 
+namespace earning {
+
 // "/visitor/bindWeChat": ties the visitor account to the player's WeChat account. PostWWW
 // builds "app_id" … "model", "smid", "re_register" 0 and "token" (the stored "localToken", or
 // empty text when none is stored), starts the native WeChat login and waits for its token
@@ -22,3 +24,5 @@ class VisitorBindWeChatPost : public EndpointClient<VisitorBindWeChatPost, Visit
     // "AFSwitch" and the toast as for every reply.
     static void BindPostCallback(VanTroCurrentcyAdSingle& bridge, const Record& record);
 };
+
+}  // namespace earning

@@ -26,6 +26,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+namespace earning {
+
 thread_local WWWManager* WWWManager::instance = nullptr;
 
 void WWWManager::Awake() {
@@ -69,3 +71,5 @@ void WWWManager::OnDestroy() {
 void WWWManager::OnApplicationPause(bool paused) {
     engine::Log::Debug(paused ? "WWWManager: paused" : "WWWManager: resumed");
 }
+
+}  // namespace earning

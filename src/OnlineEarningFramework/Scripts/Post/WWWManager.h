@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace earning {
+
 // The host object of the reward-server client: it keeps itself across scene loads and, when it
 // starts, attaches the request machinery, the endpoint clients and the managers they use, each
 // of which registers its own `instance`.
@@ -14,3 +16,5 @@ class WWWManager : public engine::Behaviour {
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 };
+
+}  // namespace earning

@@ -6,6 +6,8 @@
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 #include "OnlineEarningFramework/Scripts/Post/StartSettings.h"
 
+namespace earning {
+
 namespace WechatLoginRecord {
 struct Data {
     struct LoginExtend {
@@ -43,3 +45,5 @@ struct Data {
 
 // Reply of "/account/loginWechat" (visitor login); "/visitor/bindWeChat" shares its layout.
 struct WechatLoginData : ReplyEnvelope<WechatLoginRecord::Data> {};
+
+}  // namespace earning

@@ -1,5 +1,7 @@
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginPost.h"
 
+namespace earning {
+
 void WechatLoginPost::PostWWW(Callback callback) {
     PostRequset* m = Machinery();
     if (!m)
@@ -10,3 +12,5 @@ void WechatLoginPost::PostWWW(Callback callback) {
     body["code"] = "0";
     Send(*m, body, std::move(callback));
 }
+
+}  // namespace earning

@@ -4,6 +4,8 @@
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 
+namespace earning {
+
 // "/account/loginWechat": the visitor login.
 class WechatLoginPost : public EndpointClient<WechatLoginPost, WechatLoginData> {
   public:
@@ -13,3 +15,5 @@ class WechatLoginPost : public EndpointClient<WechatLoginPost, WechatLoginData> 
 
     void PostWWW(Callback callback);
 };
+
+}  // namespace earning

@@ -5,6 +5,8 @@
 
 #include "OnlineEarningFramework/Scripts/Post/ReplyEnvelope.h"
 
+namespace earning {
+
 namespace WithdrawLargeMountShowRecord {
 struct Data {
     struct ListItem {
@@ -33,3 +35,5 @@ struct Data {
 
 // Reply of "/withdraw/largeMountShow": recent large withdrawals (cash in 1/100 元).
 struct WithdrawLargeMountShowData : ReplyEnvelope<WithdrawLargeMountShowRecord::Data> {};
+
+}  // namespace earning

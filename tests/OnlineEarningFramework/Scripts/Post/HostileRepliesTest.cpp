@@ -13,6 +13,11 @@
 #include "engine/Http.h"
 #include "engine/Prefs.h"
 
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::IngotGoodsData;
+using earning::IngotGoodsPost;
+using earning::SecretRedaction;
 using engine::Prefs;
 
 namespace {

@@ -21,6 +21,13 @@
 using cash::CheatUser;
 using cash::CoinManager;
 using cash::WLMSManager;
+using earning::AppStartPost;
+using earning::GameGoodsPost;
+using earning::PostRequset;
+using earning::VisitorBindWeChatData;
+using earning::VisitorBindWeChatPost;
+using earning::WechatLoginPost;
+using earning::WWWManager;
 using engine::Prefs;
 
 namespace {

@@ -19,6 +19,10 @@
 using app::GameParts;
 using app::InstallServices;
 using cash::ToastPopup;
+using earning::PostRequset;
+using earning::PostServices;
+using earning::RewardServerSettings;
+using earning::WWWManager;
 using namespace engine;
 
 void PostFixture::SetUp() {

@@ -23,6 +23,19 @@
 #include "support/LocalServer.h"
 
 using cash::ToastPopup;
+using earning::CoinRewardPost;
+using earning::GameCreatePost;
+using earning::GameGoodsData;
+using earning::GameGoodsPost;
+using earning::GameUserInfoData;
+using earning::GameUserInfoPost;
+using earning::GaveUpRequest;
+using earning::IngotGoodsPost;
+using earning::PostRequset;
+using earning::PostServices;
+using earning::RewardServerSettings;
+using earning::UserCornucopiaData;
+using earning::UserCornucopiaPost;
 using engine::Prefs;
 
 namespace {

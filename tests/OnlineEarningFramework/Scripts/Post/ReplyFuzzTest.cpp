@@ -24,6 +24,25 @@
 #include "OnlineEarningFramework/Scripts/Post/WithdrawLargeMountShowData.h"
 #include "engine/Random.h"
 
+using earning::AppStartData;
+using earning::CoinRewardData;
+using earning::EnvelopesInfoData;
+using earning::EnvelopesRewardData;
+using earning::EnvelopesUpdateData;
+using earning::GameCreateData;
+using earning::GameGoodsData;
+using earning::GameOrdersData;
+using earning::GameUserInfoData;
+using earning::IncentiveRewardData;
+using earning::IngotCreateData;
+using earning::IngotGoodsData;
+using earning::RecordWriter;
+using earning::ReplyReader;
+using earning::UserCornucopiaData;
+using earning::UserOnlineData;
+using earning::VisitorBindWeChatData;
+using earning::WechatLoginData;
+using earning::WithdrawLargeMountShowData;
 using engine::Random;
 
 namespace {

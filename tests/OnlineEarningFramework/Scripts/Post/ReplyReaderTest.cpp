@@ -13,6 +13,16 @@
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 
+using earning::AppStartData;
+using earning::EnvelopesUpdateData;
+using earning::GameGoodsData;
+using earning::GameOrdersData;
+using earning::IngotGoodsData;
+using earning::RecordWriter;
+using earning::ReplyReader;
+using earning::UserCornucopiaData;
+using earning::WechatLoginData;
+
 namespace {
 
 const char* kGoods = R"({"code":0,"time":1700000000,"message":"ok","aduit":0,"extra":[1,2],

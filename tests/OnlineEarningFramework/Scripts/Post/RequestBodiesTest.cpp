@@ -25,6 +25,24 @@
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/Prefs.h"
 
+using earning::AppStartPost;
+using earning::CoinRewardPost;
+using earning::EnvelopesInfoPost;
+using earning::EnvelopesRewardPost;
+using earning::EnvelopesUpdatePost;
+using earning::GameCreatePost;
+using earning::GameGoodsPost;
+using earning::GameOrdersPost;
+using earning::GameUserInfoPost;
+using earning::IncentiveRewardPost;
+using earning::IngotCreatePost;
+using earning::IngotGoodsPost;
+using earning::IngotOrdersPost;
+using earning::UserCornucopiaPost;
+using earning::UserOnlinePost;
+using earning::VisitorBindWeChatPost;
+using earning::WechatLoginPost;
+using earning::WithdrawLargeMountShowPost;
 using engine::Prefs;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "puzzle/level/TempResources.h"
 
+using earning::RewardServerSettings;
+
 namespace {
 
 class RewardServerSettingsTest : public ::testing::Test {
