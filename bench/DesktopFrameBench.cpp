@@ -22,6 +22,8 @@
 #include "engine/SpriteRenderer.h"
 #include "ui/Popup.h"
 
+using ui::Popup;
+
 namespace {
 
 constexpr int kSide = 9;

@@ -18,6 +18,7 @@
 
 using cash::CashStoredKeys;
 using earning::PostStoredKeys;
+using vantro::VantroStoredKeys;
 
 // Stored files of every earlier version name their entries by these keys: a rename would drop
 // the players' state silently. Each key is pinned here letter for letter, with its type, its

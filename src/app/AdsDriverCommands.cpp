@@ -7,6 +7,12 @@
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 
+using vantro::PopupView;
+using vantro::SdkMessages;
+using vantro::SimulatedSdk;
+using vantro::VantroAdManager;
+using vantro::VantroManager;
+
 namespace app {
 
 using Json = ScriptDriver::Json;
@@ -53,8 +59,9 @@ Json AdState() {
 void RunUntilOnlineParams(ScriptDriver& d) {
     constexpr int kStartFrames = 10;
     bool delivered = false;
-    SdkMessages::Subscription subscription = SdkMessages::Subscribe(
-        SdkMessageNames::kReceiveExtraData, [&delivered](const std::string&) { delivered = true; });
+    SdkMessages::Subscription subscription =
+        SdkMessages::Subscribe(vantro::SdkMessageNames::kReceiveExtraData,
+                               [&delivered](const std::string&) { delivered = true; });
     for (int frame = 0; frame < kStartFrames && !delivered; ++frame)
         d.App().Step();
 }

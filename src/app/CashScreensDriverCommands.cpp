@@ -21,6 +21,9 @@
 #include "ui/BaseScene.h"
 #include "ui/Toggle.h"
 
+using ui::BaseScene;
+using ui::Toggle;
+
 namespace app {
 
 using cash::CashHongbaoManager;

@@ -19,6 +19,8 @@
 
 using earning::PostRequset;
 using earning::SecretRedaction;
+using ui::AnimatedButton;
+using ui::BaseScene;
 
 namespace app {
 

@@ -5,6 +5,8 @@
 #include "shell/AppStart.h"
 #include "shell/TapstackManager.h"
 
+using vantro::VantroManager;
+
 namespace app {
 
 bool StartGame() {

@@ -38,6 +38,11 @@
 #include "ui/UiServices.h"
 
 using earning::PostServices;
+using ui::UiServices;
+using vantro::VantroAdManager;
+using vantro::VantroAnalyticsManager;
+using vantro::VantroEvent;
+using vantro::VTRewardAd;
 
 namespace app {
 

@@ -11,6 +11,11 @@
 #include "shell/TapstackManager.h"
 
 using earning::RewardServerSettings;
+using vantro::AndroidSdk;
+using vantro::AndroidStore;
+using vantro::InertSdk;
+using vantro::NativeSdk;
+using vantro::NativeSdkLink;
 
 namespace app {
 

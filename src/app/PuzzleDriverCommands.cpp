@@ -24,6 +24,8 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using vantro::VantroAdManager;
+
 namespace app {
 
 using Json = ScriptDriver::Json;

@@ -3,6 +3,8 @@
 #include "app/DriverSetup.h"
 #include "app/ScriptDriver.h"
 
+using vantro::SimulatedSdk;
+
 namespace app {
 
 using Json = ScriptDriver::Json;

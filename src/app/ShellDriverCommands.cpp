@@ -13,6 +13,8 @@
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
+using ui::BaseScene;
+
 namespace app {
 
 using Json = ScriptDriver::Json;

@@ -6,6 +6,9 @@
 #include "app/AppSetup.h"
 #include "shell/SimulatedStore.h"
 
+using vantro::SdkChoice;
+using vantro::SimulatedSdkOptions;
+
 namespace app {
 
 std::string InstallSdkOption(const CommandLine& cl, const std::string& dataDir) {

@@ -32,6 +32,11 @@
 #include "shell/TapstackManager.h"
 #include "shell/VTFpsManager.h"
 
+using vantro::SimulatedAdvertView;
+using vantro::SimulatedAgreementView;
+using vantro::SimulatedPlacementsView;
+using vantro::SimulatedWeChatLoginView;
+
 namespace app {
 
 namespace {

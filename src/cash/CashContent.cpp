@@ -15,6 +15,7 @@
 #include "shell/LevelScene.h"
 
 using earning::GaveUpRequest;
+using vantro::VantroAdManager;
 
 namespace cash {
 

@@ -20,6 +20,9 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+using ui::AnimatedButton;
+using ui::UiFactory;
+
 namespace cash {
 
 using engine::GameObject;

@@ -21,6 +21,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::Popup;
+
 namespace desktop {
 
 namespace {

@@ -10,6 +10,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::BaseScene;
+
 namespace desktop {
 
 namespace {

@@ -4,7 +4,9 @@
 #include "desktop/DrawList.h"
 #include "engine/Math.h"
 
+namespace ui {
 class AnimatedButton;
+}  // namespace ui
 namespace engine {
 class World;
 }
@@ -30,8 +32,8 @@ class PointerRouter {
 
     // The button that a press at `point` reaches, or nullptr; `blocked` tells whether the press
     // is taken by the UI anyway (the dark panel of a popup).
-    static AnimatedButton* ButtonAt(const DrawList& layout, const engine::World& world,
-                                    engine::Vec2 point, bool* blocked);
+    static ui::AnimatedButton* ButtonAt(const DrawList& layout, const engine::World& world,
+                                        engine::Vec2 point, bool* blocked);
 
   private:
     uint64_t held_ = 0;  // id of the pressed button's object

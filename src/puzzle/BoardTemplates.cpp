@@ -21,6 +21,7 @@
 #include "ui/UiFactory.h"
 
 using engine::GameObject;
+using ui::UiFactory;
 
 namespace puzzle {
 

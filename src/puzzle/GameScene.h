@@ -38,7 +38,7 @@ class TileEntity;
 // model's events on the tile objects. Its member functions live in several files by concern
 // (set-up and input, matching and gravity, boosters, blockers and collectables, limits and end
 // of level).
-class GameScene : public BaseScene, public TileBoard {
+class GameScene : public ui::BaseScene, public TileBoard {
   public:
     // The running game scene (set while it lives), for the reward-server client.
     static thread_local GameScene* instance;

@@ -26,6 +26,8 @@
 
 using engine::GameObject;
 using engine::Vec2;
+using ui::AnimatedButton;
+using ui::UiFactory;
 
 namespace puzzle {
 

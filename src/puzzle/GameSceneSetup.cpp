@@ -32,6 +32,7 @@
 
 using engine::GameObject;
 using engine::Prefs;
+using ui::UiServices;
 
 namespace puzzle {
 

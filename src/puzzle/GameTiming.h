@@ -18,7 +18,7 @@ struct GameTiming {
     static constexpr double kCountdownStep = 1.0;
     // The darkened panel behind a popup fades out this long after the popup closes; the scene
     // counts as busy until it has.
-    static constexpr double kPopupPanelFade = BaseScene::kPanelFadeTime;
+    static constexpr double kPopupPanelFade = ui::BaseScene::kPanelFadeTime;
 };
 
 }  // namespace puzzle

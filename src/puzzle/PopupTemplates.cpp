@@ -21,6 +21,7 @@
 
 using engine::GameObject;
 using engine::Vec2;
+using ui::UiFactory;
 
 namespace puzzle {
 

@@ -5,7 +5,7 @@
 #include "ui/Popup.h"
 
 // A message with a title; its button and its close button both close it.
-class AlertPopup : public Popup {
+class AlertPopup : public ui::Popup {
   public:
     engine::Text* title = nullptr;
     engine::Text* text = nullptr;

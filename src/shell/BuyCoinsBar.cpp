@@ -5,6 +5,8 @@
 #include "ui/BaseScene.h"
 #include "ui/FormatCoins.h"
 
+using ui::FormatCoins;
+
 namespace {
 CoinsSystem* Coins() {
     return TapstackManager::instance ? TapstackManager::instance->coinsSystem : nullptr;

@@ -2,12 +2,14 @@
 #include "engine/Component.h"
 #include "engine/Text.h"
 
+namespace ui {
 class BaseScene;
+}  // namespace ui
 
 // The coin balance display; its button opens the coin shop.
 class BuyCoinsBar : public engine::Behaviour {
   public:
-    BaseScene* scene = nullptr;
+    ui::BaseScene* scene = nullptr;
     engine::Text* coinsText = nullptr;
 
     void Start() override;

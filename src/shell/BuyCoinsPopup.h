@@ -10,7 +10,7 @@
 // The coin shop: one row per `iapItems` entry of the configuration, each with its coins, its
 // marks and discount, and a buy button showing the store's price. "Buy" goes through the store
 // (CoinPurchases): coins arrive only when the store approves the purchase.
-class BuyCoinsPopup : public Popup {
+class BuyCoinsPopup : public ui::Popup {
   public:
     std::vector<puzzle::IapItem> items;
     engine::Text* statusText = nullptr;

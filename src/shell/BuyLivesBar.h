@@ -6,13 +6,15 @@
 #include "engine/Text.h"
 #include "shell/LivesSystem.h"
 
+namespace ui {
 class BaseScene;
+}  // namespace ui
 
 // The lives display of the level map: the number of lives, a lit or unlit heart, the time to
 // the next life or "FULL"; its button opens the lives popup while lives are missing.
 class BuyLivesBar : public engine::Behaviour {
   public:
-    BaseScene* scene = nullptr;
+    ui::BaseScene* scene = nullptr;
     engine::Text* livesText = nullptr;
     engine::Image* lifeIcon = nullptr;
     engine::Text* timeText = nullptr;

@@ -11,6 +11,9 @@
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
+using ui::BaseScene;
+using ui::Popup;
+
 void BuyLivesPopup::Start() {
     Popup::Start();
     TapstackManager* manager = TapstackManager::instance;

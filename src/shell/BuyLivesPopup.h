@@ -8,14 +8,14 @@
 #include "ui/Popup.h"
 
 // The lives status with the time to the next life, and a refill of all lives for coins.
-class BuyLivesPopup : public Popup {
+class BuyLivesPopup : public ui::Popup {
   public:
     static constexpr int kLifeImages = 5;
 
     std::array<engine::Image*, kLifeImages> lifeImages{};
     engine::Text* timeText = nullptr;
     engine::Text* costText = nullptr;
-    AnimatedButton* refillButton = nullptr;
+    ui::AnimatedButton* refillButton = nullptr;
     engine::ParticleSystem* coinParticles = nullptr;
 
     void Start() override;

@@ -5,6 +5,8 @@
 #include "shell/SceneTransition.h"
 #include "shell/TapstackManager.h"
 
+using ui::Popup;
+
 void ExitGamePopup::Awake() {
     Popup::Awake();
     transition = gameObject->GetComponent<SceneTransition>();

@@ -5,7 +5,7 @@ class SceneTransition;
 
 // Asks before leaving a level: leaving costs one life and goes to the scene of the popup's
 // transition; resuming closes it.
-class ExitGamePopup : public Popup {
+class ExitGamePopup : public ui::Popup {
   public:
     SceneTransition* transition = nullptr;
 

@@ -9,6 +9,10 @@
 #include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
+using ui::AnimatedButton;
+using ui::BaseScene;
+using ui::Popup;
+using ui::SpriteSwapper;
 
 void InGameSettingsPopup::Start() {
     Popup::Start();

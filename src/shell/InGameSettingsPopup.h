@@ -3,11 +3,11 @@
 #include "ui/Popup.h"
 
 // The game scene's settings: sound, music and vibration switches and the way out of the level.
-class InGameSettingsPopup : public Popup {
+class InGameSettingsPopup : public ui::Popup {
   public:
-    AnimatedButton* soundButton = nullptr;
-    AnimatedButton* musicButton = nullptr;
-    AnimatedButton* vibrationButton = nullptr;
+    ui::AnimatedButton* soundButton = nullptr;
+    ui::AnimatedButton* musicButton = nullptr;
+    ui::AnimatedButton* vibrationButton = nullptr;
 
     // Shows the switches and lifts the scene's settings button above the dark panel.
     void Start() override;
@@ -21,6 +21,6 @@ class InGameSettingsPopup : public Popup {
     void OnExitButtonPressed();
 
   private:
-    static void ShowIcon(AnimatedButton* button, bool on);
+    static void ShowIcon(ui::AnimatedButton* button, bool on);
     static void MoveSettingsButtonUnder(const char* parentName);
 };

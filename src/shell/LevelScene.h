@@ -8,11 +8,13 @@
 #include "ui/BaseScene.h"
 
 class LevelButton;
+namespace ui {
 class ScrollRect;
+}  // namespace ui
 
 // The level map: a scrolling path of level buttons with the player's avatar on the current
 // level; after a win the avatar walks from the level played to the new one.
-class LevelScene : public BaseScene {
+class LevelScene : public ui::BaseScene {
   public:
     // Height of the avatar above its button, in map units of kMapUnit canvas units.
     static constexpr float kAvatarHeight = 0.75f;
@@ -20,7 +22,7 @@ class LevelScene : public BaseScene {
     static constexpr double kMoveDelay = 0.5;
     static constexpr float kMoveTime = 0.8f;
 
-    ScrollRect* scrollRect = nullptr;
+    ui::ScrollRect* scrollRect = nullptr;
     engine::GameObject* scrollView = nullptr;
     engine::Templates::Builder avatarTemplate;
     std::vector<LevelButton*> levelButtons;

@@ -12,6 +12,9 @@
 #include "ui/SpriteSwapper.h"
 
 using engine::Prefs;
+using ui::BaseScene;
+using ui::Popup;
+using ui::SpriteSwapper;
 
 namespace {
 void Show(SpriteSwapper* swapper, bool on) {

@@ -4,11 +4,13 @@
 #include "engine/GameObject.h"
 #include "ui/Popup.h"
 
+namespace ui {
 class SpriteSwapper;
+}  // namespace ui
 
 // The home scene's settings: avatar choice, sound and music (each a two-step slider, 1 = on),
 // notifications; saving applies them, and the progress can be reset.
-class SettingsPopup : public Popup {
+class SettingsPopup : public ui::Popup {
   public:
     static constexpr int kResetStarLevels = 30;
 
@@ -22,9 +24,9 @@ class SettingsPopup : public Popup {
     // The tick on the chosen avatar.
     engine::GameObject* avatar0Mark = nullptr;
     engine::GameObject* avatar1Mark = nullptr;
-    SpriteSwapper* soundIcon = nullptr;
-    SpriteSwapper* musicIcon = nullptr;
-    SpriteSwapper* notificationsIcon = nullptr;
+    ui::SpriteSwapper* soundIcon = nullptr;
+    ui::SpriteSwapper* musicIcon = nullptr;
+    ui::SpriteSwapper* notificationsIcon = nullptr;
 
     // Shows the stored choices.
     void Start() override;

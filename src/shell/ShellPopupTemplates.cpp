@@ -25,6 +25,10 @@
 using engine::GameObject;
 using engine::Templates;
 using engine::Vec2;
+using ui::AnimatedButton;
+using ui::Popup;
+using ui::SpriteSwapper;
+using ui::UiFactory;
 
 namespace {
 

@@ -33,6 +33,10 @@
 using engine::GameObject;
 using engine::Vec2;
 using engine::World;
+using ui::AnimatedButton;
+using ui::ScrollRect;
+using ui::SpriteSwapper;
+using ui::UiFactory;
 
 namespace {
 

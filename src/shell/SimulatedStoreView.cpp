@@ -13,6 +13,8 @@
 
 using namespace engine;
 
+using ui::UiFactory;
+
 namespace {
 // Above every scene canvas and popup, like the other simulated platform views.
 constexpr int kSortingOrder = 1000;

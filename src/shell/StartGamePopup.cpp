@@ -13,6 +13,8 @@
 #include "shell/TapstackManager.h"
 #include "ui/UiFactory.h"
 
+using ui::Popup;
+
 void StartGamePopup::Awake() {
     Popup::Awake();
     transition = gameObject->GetComponent<SceneTransition>();

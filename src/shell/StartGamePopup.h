@@ -11,7 +11,7 @@
 class SceneTransition;
 
 // The level preview of the level map: number, stored stars and goals; play starts the level.
-class StartGamePopup : public Popup {
+class StartGamePopup : public ui::Popup {
   public:
     int numLevel = 0;
     engine::Text* levelText = nullptr;
@@ -20,7 +20,7 @@ class StartGamePopup : public Popup {
     engine::GameObject* goalGroup = nullptr;
     // The level shown (its goals are kept for the goal elements).
     puzzle::Level previewLevel;
-    AnimatedButton* playButton = nullptr;
+    ui::AnimatedButton* playButton = nullptr;
     SceneTransition* transition = nullptr;
 
     void Awake() override;

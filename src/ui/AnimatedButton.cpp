@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "ui/Popup.h"
 
+namespace ui {
+
 namespace {
 
 // The popup that holds the button, or nullptr for a button of a scene.
@@ -40,3 +42,5 @@ engine::Task AnimatedButton::ClickSequence(AnimatedButton* self) {
     co_await engine::Wait(kBlockAfterAction);
     self->blockInput = false;
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 
+namespace ui {
+
 // The game's button: a click plays "Pressed", fires `onClick` 0.1 s later and keeps the button
 // blocked for 0.5 s, so that it reacts at most once per half second.
 class AnimatedButton : public engine::Behaviour {
@@ -28,3 +30,5 @@ class AnimatedButton : public engine::Behaviour {
   private:
     static engine::Task ClickSequence(AnimatedButton* self);
 };
+
+}  // namespace ui

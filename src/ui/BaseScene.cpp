@@ -10,6 +10,8 @@
 
 using namespace engine;
 
+namespace ui {
+
 namespace {
 // A popup counts as open until its object is destroyed or marked for destruction.
 bool Live(const ObjectHandle& popup) {
@@ -146,3 +148,5 @@ Task BaseScene::Fade(uint64_t imageOwner, Image* image, float to, float time,
     if (onComplete)
         onComplete();
 }
+
+}  // namespace ui

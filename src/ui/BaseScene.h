@@ -12,6 +12,8 @@
 
 #include "ui/Popup.h"
 
+namespace ui {
+
 // The base of every scene: the scene's UI canvas and its stack of modal popups, each with the
 // dark panel that lies under it and takes the pointer outside it. The stack holds checked
 // handles: a popup destroyed in any way is never reached through it.
@@ -74,3 +76,5 @@ class BaseScene : public engine::Behaviour {
                              std::function<void()> onComplete);
     std::vector<std::string> popupPaths_;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+namespace ui {
+
 void Bobbing::Start() {
     rest_ = gameObject->localPosition;
 }
@@ -15,3 +17,5 @@ void Bobbing::Update() {
     gameObject->localPosition = rest_;
     gameObject->localPosition.y += height * static_cast<float>(std::sin(phase));
 }
+
+}  // namespace ui

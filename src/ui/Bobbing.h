@@ -2,6 +2,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace ui {
+
 // Floats its object up and down around where it stood when it started, on game time, for a
 // thing that asks to be noticed (the floating lucky envelope).
 class Bobbing : public engine::Behaviour {
@@ -15,3 +17,5 @@ class Bobbing : public engine::Behaviour {
   private:
     engine::Vec3 rest_;
 };
+
+}  // namespace ui

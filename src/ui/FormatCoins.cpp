@@ -1,5 +1,7 @@
 #include "ui/FormatCoins.h"
 
+namespace ui {
+
 std::string FormatCoins(int coins) {
     // Widened first: the smallest int has no positive counterpart.
     const long long value = coins;
@@ -12,3 +14,5 @@ std::string FormatCoins(int coins) {
     }
     return value < 0 ? "-" + out : out;
 }
+
+}  // namespace ui

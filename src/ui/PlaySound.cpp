@@ -2,6 +2,10 @@
 
 #include "ui/UiServices.h"
 
+namespace ui {
+
 void PlaySound::Play(const std::string& soundName) {
     UiServices::Get().playSound(soundName);
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "ui/BaseScene.h"
 
+namespace ui {
+
 void Popup::Awake() {
     animator = gameObject->GetComponent<engine::Animator>();
 }
@@ -54,3 +56,5 @@ void Popup::Close() {
         engine::World::Get().Destroy(gameObject);
     }
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 
+namespace ui {
+
 class BaseScene;
 
 // A modal popup, opened by a scene from a template (BaseScene::OpenPopup). It fires `onOpen`
@@ -47,3 +49,5 @@ class Popup : public engine::Behaviour {
     uint64_t actingButton_ = 0;
     double actingUntil_ = 0;
 };
+
+}  // namespace ui

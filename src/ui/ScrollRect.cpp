@@ -6,6 +6,8 @@
 #include "engine/Device.h"
 #include "engine/Input.h"
 
+namespace ui {
+
 void ScrollRect::Update() {
     if (!vertical || !content) {
         dragging_ = false;
@@ -40,3 +42,5 @@ void ScrollRect::SetOffset(float offset) {
     const float limit = std::max(0.f, (contentHeight - viewHeight) / 2);
     content->localPosition.y = std::clamp(offset, -limit, limit);
 }
+
+}  // namespace ui

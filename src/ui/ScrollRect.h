@@ -2,6 +2,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+namespace ui {
+
 // A vertically scrolling view: `content` (taller than the view) moves up and down under its
 // object, dragged by the pointer while `vertical` is on and kept within its bounds.
 class ScrollRect : public engine::Behaviour {
@@ -23,3 +25,5 @@ class ScrollRect : public engine::Behaviour {
     bool dragging_ = false;
     float lastPointerY_ = 0;
 };
+
+}  // namespace ui

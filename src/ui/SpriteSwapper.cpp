@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+namespace ui {
+
 void SpriteSwapper::Awake() {
     image = gameObject->GetComponent<engine::Image>();
 }
@@ -15,3 +17,5 @@ void SpriteSwapper::SetEnabled(bool spriteEnabled) {
     if (image)
         image->sprite = spriteEnabled ? enabledSprite : disabledSprite;
 }
+
+}  // namespace ui

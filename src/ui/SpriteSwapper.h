@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Image.h"
 
+namespace ui {
+
 // An on/off icon: shows `enabledSprite` or `disabledSprite` on the image of its object.
 class SpriteSwapper : public engine::Behaviour {
   public:
@@ -16,3 +18,5 @@ class SpriteSwapper : public engine::Behaviour {
     void SwapSprite();
     void SetEnabled(bool spriteEnabled);
 };
+
+}  // namespace ui

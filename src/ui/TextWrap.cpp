@@ -4,6 +4,8 @@
 
 #include "engine/Utf16.h"
 
+namespace ui {
+
 namespace {
 
 constexpr float kNarrowShare = 0.56f;
@@ -84,3 +86,5 @@ std::string TextWrap::Wrap(const std::string& text, int fontSize, float width) {
     }
     return engine::Utf16::ToUtf8(out);
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 using engine::GameObject;
 
+namespace ui {
+
 void Toggle::Change(bool on) {
     if (isOn == on)
         return;
@@ -43,3 +45,5 @@ Toggle* Toggle::Create(GameObject* parent, const std::string& name, engine::Vec2
     });
     return toggle;
 }
+
+}  // namespace ui

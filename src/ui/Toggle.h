@@ -10,6 +10,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace ui {
+
 // An option of a group of toggles (the toggles that share a parent): pressing it turns it on
 // and the others of its group off. Its "Checkmark" shows while it is on; each change of its
 // state is told to `onValueChanged`.
@@ -33,3 +35,5 @@ class Toggle : public engine::Behaviour {
   private:
     void Change(bool on);
 };
+
+}  // namespace ui

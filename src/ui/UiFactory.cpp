@@ -15,6 +15,8 @@
 using engine::GameObject;
 using engine::Vec2;
 
+namespace ui {
+
 namespace {
 constexpr int kCaptionFontSize = 34;
 constexpr int kTitleFontSize = 48;
@@ -94,3 +96,5 @@ std::unique_ptr<GameObject> UiFactory::PopupRoot(const std::string& name, Vec2 s
         ->display = true;
     return obj;
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace ui {
+
 class AnimatedButton;
 class SpriteSwapper;
 
@@ -51,3 +53,5 @@ class UiFactory {
     static std::unique_ptr<engine::GameObject> PopupRoot(const std::string& name, engine::Vec2 size,
                                                          const std::string& title);
 };
+
+}  // namespace ui

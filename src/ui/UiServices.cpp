@@ -1,6 +1,10 @@
 #include "ui/UiServices.h"
 
+namespace ui {
+
 UiServices& UiServices::Get() {
     thread_local UiServices services;
     return services;
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/Audio.h"
 #include "engine/Services.h"
 
+namespace ui {
+
 // What the layers from the user interface up reach of the shell's sound manager. While one is
 // missing nothing plays.
 struct UiServices : engine::ServiceTable {
@@ -17,3 +19,5 @@ struct UiServices : engine::ServiceTable {
     engine::Service<void(const std::vector<engine::AudioClip>& clips, bool add)> registerSounds{
         *this, "registerSounds"};
 };
+
+}  // namespace ui

@@ -12,6 +12,7 @@
 #include "support/ScratchDir.h"
 
 using app::ScriptDriver;
+using vantro::TermTranslations;
 
 using Json = ScriptDriver::Json;
 using Strings = std::vector<std::string>;

@@ -9,6 +9,7 @@
 
 using app::CommandLine;
 using app::ScriptDriver;
+using vantro::NativeSdk;
 
 LevelDriverRun::LevelDriverRun(const TestLevel& layout, const std::vector<std::string>& options,
                                const std::string& seed) {

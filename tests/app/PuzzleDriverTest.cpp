@@ -10,6 +10,7 @@
 #include "ui/AnimatedButton.h"
 
 using app::ScriptDriver;
+using ui::AnimatedButton;
 
 using Json = ScriptDriver::Json;
 

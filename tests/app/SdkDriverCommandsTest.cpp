@@ -11,6 +11,9 @@
 
 using app::CommandLine;
 using app::ScriptDriver;
+using vantro::NativeSdk;
+using vantro::SdkMessages;
+using vantro::VanTroCurrentcyAdSingle;
 
 using Json = ScriptDriver::Json;
 

@@ -17,6 +17,10 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::BaseScene;
+using ui::Popup;
+
 float DemoScene::CellX(int x) {
     return (static_cast<float>(x) - 4) * 1.05f;
 }

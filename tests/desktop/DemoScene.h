@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
 
+namespace ui {
 class AnimatedButton;
+}  // namespace ui
+namespace ui {
 class BaseScene;
+}  // namespace ui
 namespace engine {
 class GameObject;
 }
@@ -11,9 +15,9 @@ class GameObject;
 // board of colour blocks with background cells, a HUD canvas (texts, progress bar, stars, a
 // button) and, on request, a popup over its dark panel.
 struct DemoScene {
-    BaseScene* scene = nullptr;
+    ui::BaseScene* scene = nullptr;
     engine::GameObject* board = nullptr;
-    AnimatedButton* hudButton = nullptr;
+    ui::AnimatedButton* hudButton = nullptr;
     int hudClicks = 0;
 
     // Builds it in the current world; board cell (x, y) holds colour (x + y) % 6.

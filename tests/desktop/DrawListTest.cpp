@@ -18,6 +18,8 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+
 namespace {
 
 class DrawListTest : public ::testing::Test {

@@ -19,6 +19,8 @@
 
 using namespace engine;
 using desktop::PointerRouter;
+using ui::AnimatedButton;
+using ui::UiFactory;
 using Outcome = PointerRouter::Outcome;
 
 namespace {

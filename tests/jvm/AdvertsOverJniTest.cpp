@@ -14,6 +14,14 @@
 #include "Vantro/Scripts/VantroManager.h"
 #include "engine/App.h"
 
+using vantro::NativeSdk;
+using vantro::RegisterVantroContent;
+using vantro::SdkChoice;
+using vantro::VantroAdManager;
+using vantro::VantroManager;
+using vantro::VantroVideoStatus;
+using vantro::VantroVideoStatusName;
+
 namespace {
 
 std::vector<std::string> Methods(const std::vector<StandInCall>& calls) {
@@ -29,7 +37,7 @@ std::vector<std::string> Methods(const std::vector<StandInCall>& calls) {
 // the activity offers the manager, `--sdk android` installs it, the listeners answer from Java
 // threads.
 TEST(AdvertsOverJni, StartUpAndAWatchedVideoGoThroughTheJavaManager) {
-    namespace names = SdkMessageNames;
+    namespace names = vantro::SdkMessageNames;
     StandIn::Reset();
     StandIn::OfferNewManager();
     engine::App app;

@@ -24,6 +24,14 @@
 
 using app::CommandLine;
 using app::PhoneStart;
+using vantro::AndroidSdk;
+using vantro::AndroidStore;
+using vantro::JniPlatform;
+using vantro::NativeSdk;
+using vantro::NativeSdkLink;
+using vantro::SdkChoice;
+using vantro::SdkMessages;
+using vantro::VanTroCurrentcyAdSingle;
 
 namespace {
 
@@ -84,7 +92,7 @@ TEST_F(AndroidSdkJvm, TextResultsAndReadinessComeBack) {
 }
 
 TEST_F(AndroidSdkJvm, MessagesArriveOnTheMainThreadAtTheNextFrameInOrder) {
-    namespace names = SdkMessageNames;
+    namespace names = vantro::SdkMessageNames;
     const std::vector<std::pair<const char*, std::string>> listenerMessages = {
         {names::kRewardLoaded, ""},
         {names::kRewardStarted, R"({"AdSourceId":"s1","price_int":"30"})"},
@@ -256,8 +264,9 @@ TEST_F(AndroidSdkJvm, TextCrossesAsUtf16BothWays) {
         {"empty", "", ""},
     };
     std::vector<std::string> tokens;
-    auto subscription = SdkMessages::Subscribe(
-        SdkMessageNames::kReceiveWXToken, [&](const std::string& arg) { tokens.push_back(arg); });
+    auto subscription =
+        SdkMessages::Subscribe(vantro::SdkMessageNames::kReceiveWXToken,
+                               [&](const std::string& arg) { tokens.push_back(arg); });
     for (const Case& c : cases) {
         bridge.reyunKeyEvent(c.utf8, "\xE7\xBA\xA2");  // to Java, first and second argument
         auto calls = StandIn::TakeCalls();
@@ -268,7 +277,7 @@ TEST_F(AndroidSdkJvm, TextCrossesAsUtf16BothWays) {
         EXPECT_EQ(bridge.getSMID(), c.utf8) << c.name;
 
         StandIn::Reset();  // from Java, as a message
-        StandIn::ReplyCodePoints("loginWX", SdkMessageNames::kReceiveWXToken, c.codePoints);
+        StandIn::ReplyCodePoints("loginWX", vantro::SdkMessageNames::kReceiveWXToken, c.codePoints);
         bridge.loginWX();
         StandIn::AwaitReplies();
         app.Step();

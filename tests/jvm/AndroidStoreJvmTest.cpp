@@ -14,6 +14,10 @@
 #include "engine/Prefs.h"
 #include "shell/CoinPurchases.h"
 
+using vantro::AndroidSdk;
+using vantro::AndroidStore;
+using vantro::NativeSdkLink;
+
 namespace {
 
 constexpr const char* kPack = "tapstack.coins.100";
@@ -36,7 +40,8 @@ class AndroidStoreJvm : public ::testing::Test {
         std::unique_ptr<AndroidSdk> billing = NativeSdkLink::TakeOfferedStore();
         ASSERT_NE(billing, nullptr);
         store = std::make_unique<AndroidStore>(std::move(billing));
-        StandIn::Reply("start", SdkMessageNames::kStorePrices, R"({"tapstack.coins.100":"¥6.00"})");
+        StandIn::Reply("start", vantro::SdkMessageNames::kStorePrices,
+                       R"({"tapstack.coins.100":"¥6.00"})");
         store->Start({{kPack, 100}});
         StandIn::AwaitReplies();
         app.Step();
@@ -50,7 +55,7 @@ class AndroidStoreJvm : public ::testing::Test {
     // Buys the pack with Billing answering `update`, and returns the result.
     std::optional<CoinStore::Result> Buy(const std::string& update) {
         StandIn::Reset();
-        StandIn::Reply("purchase", SdkMessageNames::kStorePurchase, update);
+        StandIn::Reply("purchase", vantro::SdkMessageNames::kStorePurchase, update);
         std::optional<CoinStore::Result> result;
         store->Purchase(kPack, [&result](const CoinStore::Result& r) { result = r; });
         StandIn::AwaitReplies();
@@ -100,7 +105,8 @@ TEST_F(AndroidStoreJvm, APurchaseGoesToTheStoreAndItsOutcomeComesBack) {
 TEST_F(AndroidStoreJvm, ADeliveredPurchaseReportedAgainIsConsumedNotCreditedAgain) {
     engine::Prefs::SetString(CoinPurchases::kDeliveredKey, R"(["GPA.9"])");
     StandIn::Reset();
-    StandIn::Reply("start", SdkMessageNames::kStorePurchase, Update("purchased", "GPA.9", "tok-9"));
+    StandIn::Reply("start", vantro::SdkMessageNames::kStorePurchase,
+                   Update("purchased", "GPA.9", "tok-9"));
     store->Start({{kPack, 100}});  // the next start finds the purchase not yet consumed
     StandIn::AwaitReplies();
     app.Step();

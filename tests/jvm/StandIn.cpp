@@ -7,6 +7,8 @@
 #include "TestJvm.h"
 #include "Vantro/Scripts/VTSDK/JniText.h"
 
+using vantro::JniText;
+
 namespace {
 
 constexpr const char* kString = "Ljava/lang/String;";

@@ -29,6 +29,7 @@ using app::RecordTileTriggers;
 using app::RegisterGameContent;
 using app::ScriptedPointer;
 using nlohmann::json;
+using ui::AnimatedButton;
 
 json TestLevel::CollectGoal(const std::string& type, int amount) {
     return {{"$type", "Brickfall.Game.Common.CollectBlockGoal"},

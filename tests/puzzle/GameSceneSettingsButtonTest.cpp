@@ -8,6 +8,7 @@
 
 using engine::GameObject;
 using engine::World;
+using ui::AnimatedButton;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "ui/AnimatedButton.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
 using Env = ShellTestEnvironment;
 using Outcome = CoinStore::Outcome;
 

@@ -24,6 +24,9 @@
 #include "ui/FormatCoins.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
+using ui::FormatCoins;
 using Env = ShellTestEnvironment;
 
 namespace {

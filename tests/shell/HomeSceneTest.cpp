@@ -21,6 +21,8 @@
 #include "ui/SpriteSwapper.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
 using Env = ShellTestEnvironment;
 
 namespace {

@@ -18,6 +18,9 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::BaseScene;
+
 namespace {
 
 // A level-like scene: the popup canvas "Canvas" and the settings button on "BackgroundCanvas".

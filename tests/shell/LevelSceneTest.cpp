@@ -25,6 +25,9 @@
 #include "ui/ScrollRect.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
+using ui::ScrollRect;
 using Env = ShellTestEnvironment;
 
 namespace {

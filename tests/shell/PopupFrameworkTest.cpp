@@ -16,6 +16,10 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::BaseScene;
+using ui::Popup;
+
 namespace {
 
 BaseScene* MakeScene() {

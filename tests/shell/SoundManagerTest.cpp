@@ -16,6 +16,9 @@
 
 using namespace engine;
 
+using ui::PlaySound;
+using ui::SpriteSwapper;
+
 namespace {
 
 // The sound names recorded since the last call.

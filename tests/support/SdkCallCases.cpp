@@ -1,5 +1,7 @@
 #include "support/SdkCallCases.h"
 
+using vantro::VanTroCurrentcyAdSingle;
+
 namespace {
 using B = VanTroCurrentcyAdSingle;
 }  // namespace

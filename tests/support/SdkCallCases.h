@@ -11,7 +11,7 @@ struct SdkCallCase {
     const char* method;
     std::vector<std::string> args;
     bool wantsText;
-    std::function<void(VanTroCurrentcyAdSingle&)> call;
+    std::function<void(vantro::VanTroCurrentcyAdSingle&)> call;
 };
 
 // Every operation of VanTroCurrentcyAdSingle, once.

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+using ui::FormatCoins;
+
 // The coin bar of the shell and the out-of-moves popup of the puzzle show coins alike.
 TEST(FormatCoins, WholeNumbersWithThousandsSeparators) {
     for (const auto& [coins, text] : {std::pair<int, std::string>{0, "0"},

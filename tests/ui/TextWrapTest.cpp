@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using ui::TextWrap;
+
 // Lines too wide for the width break where a reader expects; the rest stays as written.
 TEST(TextWrap, BreaksLongLinesWhereAReaderExpects) {
     struct Case {

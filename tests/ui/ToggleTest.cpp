@@ -10,6 +10,9 @@
 #include "engine/World.h"
 #include "ui/AnimatedButton.h"
 
+using ui::AnimatedButton;
+using ui::Toggle;
+
 namespace {
 
 class ToggleTest : public ::testing::Test {

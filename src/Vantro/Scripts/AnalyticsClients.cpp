@@ -4,6 +4,8 @@
 #include "Vantro/Scripts/RecordingGameAnalytics.h"
 #include "Vantro/Scripts/RecordingUmeng.h"
 
+namespace vantro {
+
 namespace {
 thread_local std::unique_ptr<IGameAnalyticsClient> gameAnalytics;
 thread_local std::unique_ptr<IAdjustClient> adjust;
@@ -36,3 +38,5 @@ void AnalyticsClients::Use(std::unique_ptr<IAdjustClient> client) {
 void AnalyticsClients::Use(std::unique_ptr<IUmengClient> client) {
     umeng = std::move(client);
 }
+
+}  // namespace vantro

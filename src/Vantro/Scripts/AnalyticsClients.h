@@ -5,6 +5,8 @@
 #include "Vantro/Scripts/IGameAnalyticsClient.h"
 #include "Vantro/Scripts/IUmengClient.h"
 
+namespace vantro {
+
 // The clients of the three outside analytics services used on this thread: the recording ones
 // unless a build installs its SDK-backed clients.
 class AnalyticsClients {
@@ -17,3 +19,5 @@ class AnalyticsClients {
     static void Use(std::unique_ptr<IAdjustClient> client);
     static void Use(std::unique_ptr<IUmengClient> client);
 };
+
+}  // namespace vantro

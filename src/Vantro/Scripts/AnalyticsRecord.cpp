@@ -6,6 +6,8 @@
 #include "engine/App.h"
 #include "engine/EventLog.h"
 
+namespace vantro {
+
 void AnalyticsRecord::Write(nlohmann::ordered_json event) {
     nlohmann::ordered_json record{{"analytics", std::move(event)}};
     engine::App* app = engine::App::Current();
@@ -18,3 +20,5 @@ void AnalyticsRecord::Write(nlohmann::ordered_json event) {
     }
     engine::EventLog::Record(std::move(record));
 }
+
+}  // namespace vantro

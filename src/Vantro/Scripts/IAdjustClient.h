@@ -5,6 +5,8 @@
 
 #include "Vantro/Scripts/VantroAdjustAttribution.h"
 
+namespace vantro {
+
 // How Adjust is started: app token, environment, the app secret and the attribution handler.
 struct AdjustStartConfig {
     std::string appToken;
@@ -26,3 +28,5 @@ class IAdjustClient {
     virtual std::string GetImei() = 0;
     virtual std::string GetOaid() = 0;
 };
+
+}  // namespace vantro

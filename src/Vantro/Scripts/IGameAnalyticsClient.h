@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // The GameAnalytics client as the analytics facade uses it. Android fills it with the service's
 // SDK; the desktop build records each call (RecordingGameAnalytics).
 class IGameAnalyticsClient {
@@ -11,3 +13,5 @@ class IGameAnalyticsClient {
     // One design event by its full name ("sort:type:position[:extra]").
     virtual void NewDesignEvent(const std::string& eventName) = 0;
 };
+
+}  // namespace vantro

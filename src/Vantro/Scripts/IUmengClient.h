@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // The Umeng client as the analytics facade uses it (on Android the SDK's native bridge
 // VanTroUmengBridge); the desktop build records each call (RecordingUmeng).
 class IUmengClient {
@@ -10,3 +12,5 @@ class IUmengClient {
     virtual void InitOnlineConfig() = 0;
     virtual void Event(const std::string& name, const std::string& label) = 0;
 };
+
+}  // namespace vantro

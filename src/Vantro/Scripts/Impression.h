@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace vantro {
+
 // A scene element whose every showing is reported as the design event
 // sort:"Impression":position.
 class Impression : public engine::Behaviour {
@@ -12,3 +14,5 @@ class Impression : public engine::Behaviour {
 
     void OnEnable() override;
 };
+
+}  // namespace vantro

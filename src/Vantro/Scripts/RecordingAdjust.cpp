@@ -3,6 +3,8 @@
 #include "Vantro/Scripts/AnalyticsRecord.h"
 #include "engine/MainThread.h"
 
+namespace vantro {
+
 void RecordingAdjust::Start(const AdjustStartConfig& config) {
     AnalyticsRecord::Write({{"service", "Adjust"},
                             {"start", config.appToken},
@@ -22,3 +24,5 @@ void RecordingAdjust::Start(const AdjustStartConfig& config) {
 void RecordingAdjust::TrackEvent(const std::string& token) {
     AnalyticsRecord::Write({{"service", "Adjust"}, {"event", token}});
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/IAdjustClient.h"
 
+namespace vantro {
+
 // Adjust on desktop: records each call (AnalyticsRecord, the app secret only as "set") and,
 // once started, reports the installation as organic through the attribution handler in the
 // next frame.
@@ -11,3 +13,5 @@ class RecordingAdjust : public IAdjustClient {
     std::string GetImei() override { return {}; }
     std::string GetOaid() override { return {}; }
 };
+
+}  // namespace vantro

@@ -2,6 +2,8 @@
 
 #include "Vantro/Scripts/AnalyticsRecord.h"
 
+namespace vantro {
+
 void RecordingGameAnalytics::Initialize(const std::string& buildVersion, const std::string& gameKey,
                                         const std::string& secretKey) {
     AnalyticsRecord::Write({{"service", "GameAnalytics"},
@@ -13,3 +15,5 @@ void RecordingGameAnalytics::Initialize(const std::string& buildVersion, const s
 void RecordingGameAnalytics::NewDesignEvent(const std::string& eventName) {
     AnalyticsRecord::Write({{"service", "GameAnalytics"}, {"design", eventName}});
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/IGameAnalyticsClient.h"
 
+namespace vantro {
+
 // GameAnalytics on desktop: records each call (AnalyticsRecord); the secret key never appears.
 class RecordingGameAnalytics : public IGameAnalyticsClient {
   public:
@@ -8,3 +10,5 @@ class RecordingGameAnalytics : public IGameAnalyticsClient {
                     const std::string& secretKey) override;
     void NewDesignEvent(const std::string& eventName) override;
 };
+
+}  // namespace vantro

@@ -2,6 +2,8 @@
 
 #include "Vantro/Scripts/AnalyticsRecord.h"
 
+namespace vantro {
+
 void RecordingUmeng::InitOnlineConfig() {
     AnalyticsRecord::Write({{"service", "Umeng"}, {"call", "uMenginitOnlineConfig"}});
 }
@@ -9,3 +11,5 @@ void RecordingUmeng::InitOnlineConfig() {
 void RecordingUmeng::Event(const std::string& name, const std::string& label) {
     AnalyticsRecord::Write({{"service", "Umeng"}, {"event", name}, {"label", label}});
 }
+
+}  // namespace vantro

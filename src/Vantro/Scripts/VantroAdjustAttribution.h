@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace vantro {
+
 // The Adjust attribution of the installation, passed on to the native side as JSON.
 struct VantroAdjustAttribution {
     std::string trackerToken;
@@ -20,3 +22,5 @@ struct VantroAdjustAttribution {
                 {"clickLabel", clickLabel},     {"adid", adid}};
     }
 };
+
+}  // namespace vantro

@@ -12,6 +12,8 @@
 #include "shell/CryptoPrefs.h"
 #include "shell/DynamicStringsKey.h"
 
+namespace vantro {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -183,3 +185,5 @@ void VantroAnalyticsManager::AdjustLogEventToken(const std::string& token) {
 }
 
 void VantroAnalyticsManager::ReyunLogEventToken(const std::string& /*token*/) {}
+
+}  // namespace vantro

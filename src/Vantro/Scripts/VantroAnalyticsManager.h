@@ -6,6 +6,8 @@
 #include "Vantro/Scripts/VantroLogType.h"
 #include "Vantro/Scripts/VolcanoReYunJson.h"
 
+namespace vantro {
+
 // The analytics facade of the run: design events (GameAnalytics and the maker's own event log),
 // Volcano Engine and ReYun events through the native SDK, Adjust token events, and the start
 // of the three outside services.
@@ -49,3 +51,5 @@ class VantroAnalyticsManager : public VantroSingleton<VantroAnalyticsManager> {
     static void setEvent(const std::string& eventname, nlohmann::ordered_json values);
     static VolcanoReYunJson AdsRecord(const char* eventname, const ADListenerJson& adSource);
 };
+
+}  // namespace vantro

@@ -15,6 +15,10 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+
+namespace vantro {
+
 namespace {
 
 const Vec2 kPopupSize{560, 360};
@@ -85,3 +89,5 @@ void RegisterVantroContent() {
     Templates::Register(InterTipPopup::kTemplate, BuildInterTip);
     SettingsMenuTemplate::Register();
 }
+
+}  // namespace vantro

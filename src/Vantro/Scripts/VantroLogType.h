@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantro {
+
 // The services a design event goes to, as bits.
 enum VantroLogType : int {
     GA = 1,
@@ -9,3 +11,5 @@ enum VantroLogType : int {
     Firebase = 16,
     VantroSdk = 32,
 };
+
+}  // namespace vantro

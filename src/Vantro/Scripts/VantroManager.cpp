@@ -8,6 +8,8 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 
+namespace vantro {
+
 void VantroManager::CreateAtLoad() {
     if (engine::World::Get().FindByName(kObjectName, true))
         return;
@@ -27,3 +29,5 @@ void VantroManager::Start() {
     VantroAdManager::Instance()->InitAd();
     VantroAnalyticsManager::DesignEvent("Basic", "Pre_start", "Pre_start");
 }
+
+}  // namespace vantro

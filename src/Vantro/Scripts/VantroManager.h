@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace vantro {
+
 // The SDK start object (template "Vantro/VantroManager", object "VantroManager"), kept for the
 // whole run. On start it switches the SDK layer's debug lines on when "LOGSwitch" is on, starts
 // analytics, initialises the advert facade once and reports "Basic:Pre_start:Pre_start".
@@ -14,3 +16,5 @@ class VantroManager : public engine::Behaviour {
 
     void Start() override;
 };
+
+}  // namespace vantro

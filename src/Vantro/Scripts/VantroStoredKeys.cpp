@@ -8,6 +8,8 @@
 using engine::StoredKey;
 using engine::StoredType;
 
+namespace vantro {
+
 engine::StoredKeys VantroStoredKeys() {
     static constexpr StoredKey kKeys[] = {
         {VanTroAdverManager::kRVShowLock, StoredType::Int, "0", "VanTroAdverManager"},
@@ -30,3 +32,5 @@ engine::StoredKeys VantroStoredKeys() {
     };
     return kKeys;
 }
+
+}  // namespace vantro

@@ -8,6 +8,8 @@
 #include "Vantro/Scripts/VolcanoReYunJson_JudgeServerJson.h"
 #include "engine/Utf16.h"
 
+namespace vantro {
+
 using Json = nlohmann::ordered_json;
 
 thread_local VolcanicEngineManager* VolcanicEngineManager::instance = nullptr;
@@ -176,3 +178,5 @@ void VolcanicEngineManager::ReportEventMap(const nlohmann::json& anas) {
         }
     }
 }
+
+}  // namespace vantro

@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 
+namespace vantro {
+
 // Forwards the analytics events that the reward server attaches to its replies ("anas") to
 // ReYun and Volcano Engine.
 class VolcanicEngineManager : public engine::Behaviour {
@@ -22,3 +24,5 @@ class VolcanicEngineManager : public engine::Behaviour {
     // The text with its escape sequences (\" \\ \/ \n \t \r \b \f \uXXXX) undone.
     static std::string Unescape(const std::string& text);
 };
+
+}  // namespace vantro

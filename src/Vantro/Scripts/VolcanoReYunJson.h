@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace vantro {
+
 // One Volcano Engine or ReYun event: its name and its values (text keys, any JSON values).
 struct VolcanoReYunJson {
     std::string eventname;
@@ -9,3 +11,5 @@ struct VolcanoReYunJson {
 
     nlohmann::ordered_json ToJson() const { return {{"eventname", eventname}, {"values", values}}; }
 };
+
+}  // namespace vantro

@@ -27,6 +27,10 @@ using earning::EnvelopesInfoData;
 using earning::EnvelopesUpdateData;
 using earning::EnvelopesUpdatePost;
 using earning::PostRequset;
+using ui::BaseScene;
+using ui::UiFactory;
+using vantro::NativeAndBannerController;
+using vantro::VTRewardAd;
 
 namespace cash {
 

@@ -8,7 +8,9 @@
 namespace engine {
 class Text;
 }
+namespace ui {
 class BaseScene;
+}  // namespace ui
 
 namespace cash {
 
@@ -29,7 +31,8 @@ class CashHongbaoPopup : public CashRewardPopup {
     // After a finished video: this popup closes and the cash progress is fetched.
     void OpenCashWithdrawalInterface();
     // The "/envelopes/update" reply: the cash-progress screen opens in `scene`.
-    static void enableCashWithdrawal(BaseScene& scene, const earning::EnvelopesUpdateData& data);
+    static void enableCashWithdrawal(ui::BaseScene& scene,
+                                     const earning::EnvelopesUpdateData& data);
     // Close button: the envelope is left unopened and the level goes on.
     void OnCloseButtonPressed();
 

@@ -20,6 +20,8 @@
 
 using earning::EnvelopesInfoData;
 using earning::EnvelopesUpdateData;
+using ui::UiFactory;
+using vantro::NativeAndBannerController;
 
 namespace cash {
 

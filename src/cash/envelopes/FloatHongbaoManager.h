@@ -2,7 +2,9 @@
 #include "OnlineEarningFramework/Scripts/Post/UserCornucopiaData.h"
 #include "engine/SingleInstance.h"
 
+namespace ui {
 class BaseScene;
+}  // namespace ui
 
 namespace cash {
 
@@ -13,7 +15,7 @@ class FloatHongbaoManager : public engine::SingleInstance<FloatHongbaoManager> {
   public:
     static constexpr const char* kArmed = "LastLevelNotOpenReward";
 
-    BaseScene* gameScene = nullptr;
+    ui::BaseScene* gameScene = nullptr;
 
     void setSelfShow();
     void setSelfHide();

@@ -17,6 +17,7 @@ using earning::CoinRewardData;
 using earning::CoinRewardPost;
 using earning::GaveUpRequest;
 using earning::UserCornucopiaData;
+using vantro::VTRewardAd;
 
 namespace cash {
 

@@ -25,6 +25,9 @@ using earning::CoinRewardPost;
 using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::UserCornucopiaData;
+using vantro::NativeAndBannerController;
+using vantro::VantroAdManager;
+using vantro::VTRewardAd;
 
 namespace cash {
 

@@ -18,6 +18,7 @@
 
 using earning::UserOnlineData;
 using earning::UserOnlinePost;
+using vantro::VantroAdManager;
 
 namespace cash {
 

@@ -7,7 +7,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+namespace ui {
 class BaseScene;
+}  // namespace ui
 
 namespace cash {
 
@@ -24,7 +26,7 @@ class OnlineHongbao : public engine::Behaviour {
     static constexpr const char* kRVShowed = "OnlineHongbaoRVShowed";
     static constexpr const char* kRVShowedInterval = "OnlineHongbaoRVShowedInterval";
 
-    BaseScene* scene = nullptr;
+    ui::BaseScene* scene = nullptr;
     engine::GameObject* OnlineHongbaoButton = nullptr;
     engine::Text* OnlineHongbaoCountDownText = nullptr;
 

@@ -25,6 +25,8 @@
 #include "ui/UiFactory.h"
 
 using earning::WithdrawLargeMountShowData;
+using ui::BaseScene;
+using ui::UiFactory;
 
 namespace cash {
 

@@ -85,7 +85,7 @@ class MarqueeBigPopup : public engine::Behaviour {
     void ShowAvatar(const std::string& bytes);
     std::string avatarSprite_;
     // The scene the line is on (its popups) and the line's own canvas.
-    engine::ComponentRef<BaseScene> scene_;
+    engine::ComponentRef<ui::BaseScene> scene_;
     engine::Canvas* canvas_ = nullptr;
 };
 

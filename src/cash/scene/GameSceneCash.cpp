@@ -30,6 +30,8 @@ using earning::WechatLoginData;
 using earning::WechatLoginPost;
 using earning::WithdrawLargeMountShowData;
 using earning::WithdrawLargeMountShowPost;
+using vantro::NativeAndBannerController;
+using vantro::VanTroCurrentcyAdSingle;
 
 namespace cash {
 

@@ -39,6 +39,10 @@ using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::IngotGoodsData;
 using earning::IngotGoodsPost;
+using ui::AnimatedButton;
+using ui::Bobbing;
+using ui::UiFactory;
+using vantro::VantroAdManager;
 
 namespace cash {
 

@@ -10,6 +10,7 @@
 
 using earning::UserCornucopiaData;
 using earning::UserCornucopiaPost;
+using vantro::VantroAdManager;
 
 namespace cash {
 

@@ -7,6 +7,9 @@
 #include "cash/wallet/WalletModel.h"
 #include "engine/Prefs.h"
 
+using ui::Popup;
+using vantro::VantroAnalyticsManager;
+
 namespace cash {
 
 thread_local int CashRewardPopup::openCount_ = 0;

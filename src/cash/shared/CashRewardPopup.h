@@ -12,7 +12,7 @@ namespace cash {
 // The base of the cash layer's popups: while one is open the marquee asks the server at its
 // "other" interval, and at its "game" interval again once it closes. Each observes the wallet
 // model while it lives.
-class CashRewardPopup : public Popup {
+class CashRewardPopup : public ui::Popup {
   public:
     void Start() override;
     void OnDestroy() override;

@@ -6,6 +6,9 @@
 #include "ui/AnimatedButton.h"
 #include "ui/UiFactory.h"
 
+using ui::AnimatedButton;
+using ui::UiFactory;
+
 namespace cash {
 
 namespace {

@@ -9,6 +9,9 @@
 #include "ui/TextWrap.h"
 #include "ui/UiFactory.h"
 
+using ui::TextWrap;
+using ui::UiFactory;
+
 namespace cash {
 
 namespace {

@@ -20,6 +20,7 @@ using earning::GameOrdersData;
 using earning::IngotGoodsData;
 using earning::IngotGoodsPost;
 using earning::IngotOrdersPost;
+using ui::UiFactory;
 
 namespace cash {
 

@@ -21,6 +21,7 @@ using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::GameOrdersData;
 using earning::GameOrdersPost;
+using ui::UiFactory;
 
 namespace cash {
 

@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "ui/UiFactory.h"
 
+using ui::UiFactory;
+
 namespace cash {
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/UiFactory.h"
 
 using earning::GameOrdersData;
+using ui::ScrollRect;
+using ui::UiFactory;
 
 namespace cash {
 

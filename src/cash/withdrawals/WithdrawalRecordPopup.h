@@ -8,7 +8,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+namespace ui {
 class ScrollRect;
+}  // namespace ui
 
 namespace cash {
 
@@ -21,7 +23,7 @@ class WithdrawalRecordPopup : public CashRewardPopup {
 
     engine::GameObject* mContentTransform = nullptr;
     std::optional<earning::GameOrdersData> gameOrdersData;
-    ScrollRect* scrollRect = nullptr;
+    ui::ScrollRect* scrollRect = nullptr;
     // Says that there are no orders yet; hidden while the list has any.
     engine::Text* emptyText = nullptr;
 

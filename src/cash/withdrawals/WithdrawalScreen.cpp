@@ -29,6 +29,8 @@ using earning::UserCornucopiaData;
 using earning::UserCornucopiaPost;
 using earning::VisitorBindWeChatData;
 using earning::VisitorBindWeChatPost;
+using ui::Toggle;
+using ui::UiFactory;
 
 namespace cash {
 

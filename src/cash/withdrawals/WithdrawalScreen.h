@@ -20,7 +20,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+namespace ui {
 class Toggle;
+}  // namespace ui
 
 namespace cash {
 
@@ -38,7 +40,7 @@ class WithdrawalScreen : public CashRewardPopup {
   public:
     engine::Text* CurrentCountText = nullptr;
     engine::Text* CurrentCashText = nullptr;
-    std::vector<Toggle*> ToggleList;
+    std::vector<ui::Toggle*> ToggleList;
     int currentToggleNum = 0;
 
     // What the withdraw button does for the selected option, first match wins. No uses left

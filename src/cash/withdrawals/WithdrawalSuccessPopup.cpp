@@ -7,6 +7,8 @@
 #include "engine/Texts.h"
 #include "ui/UiFactory.h"
 
+using ui::UiFactory;
+
 namespace cash {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "puzzle/level/ReachScoreGoal.h"
 #include "ui/UiFactory.h"
 
+using ui::UiFactory;
+
 namespace puzzle {
 
 void GoalRow::Build(engine::GameObject* group, const std::vector<std::unique_ptr<Goal>>& goals) {

@@ -13,6 +13,8 @@
 #include "puzzle/level/GameState.h"
 #include "ui/UiServices.h"
 
+using ui::UiServices;
+
 namespace puzzle {
 
 float GoalUiElement::RowX(size_t index, size_t count) {

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+using ui::Popup;
+
 namespace puzzle {
 
 void BoosterAwardPopup::Start() {

@@ -5,7 +5,7 @@
 namespace puzzle {
 
 // Announces the booster award of a won level; closes itself after 1.5 seconds.
-class BoosterAwardPopup : public Popup {
+class BoosterAwardPopup : public ui::Popup {
   public:
     static constexpr double kShowTime = 1.5;
     void Start() override;

@@ -18,7 +18,7 @@ class GameScene;
 // each with its icon, its count ("collected/amount") and its tick or cross, and the level's reward
 // (the booster a win gave, or how many wins the next one is away); the replay button restarts the
 // level.
-class EndGamePopup : public Popup {
+class EndGamePopup : public ui::Popup {
   public:
     engine::Text* levelText = nullptr;
     engine::Text* scoreText = nullptr;

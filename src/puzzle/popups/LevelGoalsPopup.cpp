@@ -10,6 +10,8 @@
 #include "puzzle/hud/GoalRow.h"
 #include "puzzle/level/Goal.h"
 
+using ui::Popup;
+
 namespace puzzle {
 
 void LevelGoalsPopup::SetGoals(const std::vector<std::unique_ptr<Goal>>& goals) {

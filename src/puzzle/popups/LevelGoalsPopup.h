@@ -16,7 +16,7 @@ class Goal;
 
 // The goals of the level at its start: shown 2.4 seconds, then the popup closes itself and the
 // level starts.
-class LevelGoalsPopup : public Popup {
+class LevelGoalsPopup : public ui::Popup {
   public:
     static constexpr double kShowTime = GameTiming::kGoalsPopupTime;
 

@@ -14,6 +14,10 @@
 #include "ui/FormatCoins.h"
 #include "ui/UiServices.h"
 
+using ui::FormatCoins;
+using ui::Popup;
+using ui::UiServices;
+
 namespace puzzle {
 
 namespace {

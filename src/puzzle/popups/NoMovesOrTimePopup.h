@@ -13,7 +13,7 @@ class GameScene;
 
 // The limit is used up: continue with extra moves or seconds after a rewarded video, or start
 // the level again.
-class NoMovesOrTimePopup : public Popup {
+class NoMovesOrTimePopup : public ui::Popup {
   public:
     engine::GameObject* movesGroup = nullptr;
     engine::GameObject* timeGroup = nullptr;

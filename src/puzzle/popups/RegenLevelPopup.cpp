@@ -4,6 +4,8 @@
 #include "engine/Text.h"
 #include "engine/Texts.h"
 
+using ui::Popup;
+
 namespace puzzle {
 
 void RegenLevelPopup::Start() {

@@ -11,7 +11,7 @@ namespace puzzle {
 
 // "Regenerating level." with one to three dots in turn while the board is reshuffled; closes
 // itself after three seconds.
-class RegenLevelPopup : public Popup {
+class RegenLevelPopup : public ui::Popup {
   public:
     static constexpr double kDotInterval = 0.4;
     static constexpr double kShowTime = GameTiming::kRegenPopupTime;

@@ -4,6 +4,8 @@
 #include "puzzle/tiles/TileBoard.h"
 #include "ui/UiServices.h"
 
+using ui::UiServices;
+
 namespace puzzle {
 
 void Dynamite::ShowFx(GamePools& gamePools, const TileBoard& board, int idx,

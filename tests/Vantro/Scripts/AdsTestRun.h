@@ -23,27 +23,27 @@ class AdsTestRun {
         engine::Log::SetSink([this](engine::Log::Level level, const std::string& line) {
             (level == engine::Log::Level::Error ? errors : lines).push_back(line);
         });
-        LogTool::SetDebugLines(true);
+        vantro::LogTool::SetDebugLines(true);
         engine::EventLog::SetRecording(true);
         engine::EventLog::Take();
-        EXPECT_EQ(SdkChoice::Install("sim", {dataDir, onlineParams}), "");
+        EXPECT_EQ(vantro::SdkChoice::Install("sim", {dataDir, onlineParams}), "");
     }
     ~AdsTestRun() {
         engine::EventLog::SetRecording(false);
-        LogTool::SetDebugLines(false);
+        vantro::LogTool::SetDebugLines(false);
         engine::Log::SetSink(nullptr);
-        NativeSdk::Use(nullptr);
+        vantro::NativeSdk::Use(nullptr);
         engine::Audio::SetPaused(false);
         engine::Device::SetNetworkReachable(true);
-        VantroAdManager::showOnlineEarning = true;
-        VantroAdManager::showProductionEnvironment = true;
-        VantroAdManager::GetReceiveWXToken(nullptr);
+        vantro::VantroAdManager::showOnlineEarning = true;
+        vantro::VantroAdManager::showProductionEnvironment = true;
+        vantro::VantroAdManager::GetReceiveWXToken(nullptr);
     }
     AdsTestRun(const AdsTestRun&) = delete;
     AdsTestRun& operator=(const AdsTestRun&) = delete;
 
     engine::App& App() { return app_; }
-    SimulatedSdk& Sim() { return *SimulatedSdk::Current(); }
+    vantro::SimulatedSdk& Sim() { return *vantro::SimulatedSdk::Current(); }
 
     // Whether some error line contains the text.
     bool HasError(const std::string& part) const { return Contains(errors, part); }

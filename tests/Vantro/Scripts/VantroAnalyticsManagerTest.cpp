@@ -10,6 +10,12 @@
 #include "shell/DynamicStringsKey.h"
 #include "support/ScratchDir.h"
 
+using vantro::ADListenerJson;
+using vantro::Impression;
+using vantro::NativeSdk;
+using vantro::VantroAnalyticsManager;
+using vantro::VantroLogType;
+
 using Json = nlohmann::ordered_json;
 using Strings = std::vector<std::string>;
 

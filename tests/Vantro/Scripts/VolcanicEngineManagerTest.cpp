@@ -9,6 +9,9 @@
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 #include "engine/EventLog.h"
 
+using vantro::VanTroCurrentcyAdSingle;
+using vantro::VolcanicEngineManager;
+
 using Json = nlohmann::ordered_json;
 
 namespace {

@@ -16,6 +16,9 @@
 
 using engine::Log;
 using engine::Prefs;
+using vantro::VantroAdManager;
+using vantro::VanTroCurrentcyAdSingle;
+using vantro::VolcanicEngineManager;
 
 namespace earning {
 

@@ -7,6 +7,10 @@
 #include "Vantro/Scripts/VolcanicEngineManager.h"
 #include "engine/Prefs.h"
 
+using vantro::VantroAdManager;
+using vantro::VanTroCurrentcyAdSingle;
+using vantro::VolcanicEngineManager;
+
 namespace earning {
 
 namespace {

@@ -2,7 +2,9 @@
 #include "OnlineEarningFramework/Scripts/Post/EndpointClient.h"
 #include "OnlineEarningFramework/Scripts/Post/VisitorBindWeChatData.h"
 
+namespace vantro {
 class VanTroCurrentcyAdSingle;
+}  // namespace vantro
 
 namespace earning {
 
@@ -22,7 +24,7 @@ class VisitorBindWeChatPost : public EndpointClient<VisitorBindWeChatPost, Visit
     // After the caller's handler: "anas" to analytics; with "data", the member bound in Volcano
     // Engine, the WeChat login reported to ReYun and, for a new account, its registration; then
     // "AFSwitch" and the toast as for every reply.
-    static void BindPostCallback(VanTroCurrentcyAdSingle& bridge, const Record& record);
+    static void BindPostCallback(vantro::VanTroCurrentcyAdSingle& bridge, const Record& record);
 };
 
 }  // namespace earning

@@ -26,6 +26,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+using vantro::VolcanicEngineManager;
+
 namespace earning {
 
 thread_local WWWManager* WWWManager::instance = nullptr;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace vantro {
+
 std::optional<ADListenerJson> ADListenerJson::Parse(const std::string& json) {
     nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
     if (!object.is_object())
@@ -20,3 +22,5 @@ std::optional<ADListenerJson> ADListenerJson::Parse(const std::string& json) {
     r.currency = text("currency");
     return r;
 }
+
+}  // namespace vantro

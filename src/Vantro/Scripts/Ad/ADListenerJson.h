@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+namespace vantro {
+
 // The impression record the native side passes with an advert's opened, started and click
 // messages. All members are text.
 struct ADListenerJson {
@@ -15,3 +17,5 @@ struct ADListenerJson {
     // in their JSON spelling. Nothing when the text is not a JSON object.
     static std::optional<ADListenerJson> Parse(const std::string& json);
 };
+
+}  // namespace vantro

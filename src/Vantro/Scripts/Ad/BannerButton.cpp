@@ -2,6 +2,8 @@
 
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 
+namespace vantro {
+
 void BannerButton::ShowAd() {
     VantroAdManager::Instance()->ShowBanner();
 }
@@ -9,3 +11,5 @@ void BannerButton::ShowAd() {
 void BannerButton::HideAd() {
     VantroAdManager::Instance()->HideBanner();
 }
+
+}  // namespace vantro

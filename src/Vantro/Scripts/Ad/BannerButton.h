@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/Ad/ToggleAdButton.h"
 
+namespace vantro {
+
 // Test button: shows and hides the banner ("Banner" / "HideBanner").
 class BannerButton : public ToggleAdButton {
   protected:
@@ -9,3 +11,5 @@ class BannerButton : public ToggleAdButton {
     const char* ShowLabel() const override { return "Banner"; }
     const char* HideLabel() const override { return "HideBanner"; }
 };
+
+}  // namespace vantro

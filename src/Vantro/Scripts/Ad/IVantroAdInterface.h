@@ -5,6 +5,8 @@
 #include "Vantro/Scripts/Ad/VantroIntersitialStatus.h"
 #include "Vantro/Scripts/Ad/VantroVideoStatus.h"
 
+namespace vantro {
+
 // The advert adapter under the facade: loads, readiness and display of the four advert kinds.
 // Statuses of a shown advert go to the handler given with the show; a new show replaces the
 // handler of the previous one.
@@ -38,3 +40,5 @@ class IVantroAdInterface {
     virtual void ShowNative(int x, int y, int width, int height) = 0;
     virtual void HideNative() = 0;
 };
+
+}  // namespace vantro

@@ -4,6 +4,8 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 
+namespace vantro {
+
 void InterTipPopup::Show(std::function<void()> then) {
     engine::GameObject* canvas = engine::World::Get().FindByName("Canvas");
     engine::GameObject* popup = engine::Templates::Instantiate(kTemplate, canvas);
@@ -27,3 +29,5 @@ engine::Task InterTipPopup::CloseLater(InterTipPopup* self) {
     if (then)
         then();
 }
+
+}  // namespace vantro

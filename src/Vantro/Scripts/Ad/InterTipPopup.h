@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 
+namespace vantro {
+
 // The short notice before an interstitial (template "Vantro/InterTipPopup"): it shows for a
 // moment, then closes and lets the interstitial go on.
 class InterTipPopup : public engine::Behaviour {
@@ -21,3 +23,5 @@ class InterTipPopup : public engine::Behaviour {
     static engine::Task CloseLater(InterTipPopup* self);
     std::function<void()> then_;
 };
+
+}  // namespace vantro

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "shell/ConstStringKey.h"
 
+namespace vantro {
+
 void InterVideoButton::OnEnable() {
     if (iVNumber == IVNumber::Inter2)
         gameObject->SetActive(false);
@@ -14,3 +16,5 @@ void InterVideoButton::OnClick() {
         VantroAdManager::Instance()->ShowInterstitial(nullptr, ConstStringKey::VANTRO_SDK_INTERID(),
                                                       "test1");
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/Ad/VTButton.h"
 
+namespace vantro {
+
 // Which interstitial test button this is.
 enum class IVNumber { Inter1 = 0, Inter2 = 1 };
 
@@ -13,3 +15,5 @@ class InterVideoButton : public VTButton {
     void OnEnable() override;
     void OnClick() override;
 };
+
+}  // namespace vantro

@@ -9,6 +9,8 @@
 #include "Vantro/Scripts/Ad/ECPMData.h"
 #include "Vantro/Scripts/Tool/LogTool.h"
 
+namespace vantro {
+
 namespace {
 
 std::string Clean(const std::string& json) {
@@ -55,3 +57,5 @@ int JsonECPM::GetECPM(const std::string& json) {
     LogTool::Error("epcm null, error");
     return 0;
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // Reads the eCPM of a reward JSON text.
 class JsonECPM {
   public:
@@ -9,3 +11,5 @@ class JsonECPM {
     // to even). No readable `ecpm` logs "epcm null, error" and gives 0.
     static int GetECPM(const std::string& json);
 };
+
+}  // namespace vantro

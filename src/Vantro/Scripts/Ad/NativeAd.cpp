@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
+namespace vantro {
+
 void NativeAd::ShowNativeAd() {
     ScreenRect r = Measure();
     VantroAdManager::Instance()->ShowNative(r.x, r.y, r.width, r.height);
@@ -37,3 +39,5 @@ NativeAd::ScreenRect NativeAd::Measure() const {
         static_cast<int>(std::lround(device.screenHeight / 2.0 - (centre.y + size.y / 2) * scale));
     return r;
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace vantro {
+
 // The native-advert element of a scene: asks the facade to show the native advert in the
 // element's screen rectangle.
 class NativeAd : public engine::Behaviour {
@@ -13,3 +15,5 @@ class NativeAd : public engine::Behaviour {
     // the canvas above it).
     ScreenRect Measure() const;
 };
+
+}  // namespace vantro

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace vantro {
+
 thread_local NativeAndBannerController* NativeAndBannerController::instance = nullptr;
 
 void NativeAndBannerController::Awake() {
@@ -44,3 +46,5 @@ void NativeAndBannerController::NativeSize(int& width, int& height) const {
     width = r.width;
     height = r.height;
 }
+
+}  // namespace vantro

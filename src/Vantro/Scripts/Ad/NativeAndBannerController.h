@@ -2,6 +2,8 @@
 #include "Vantro/Scripts/Ad/NativeAd.h"
 #include "engine/Component.h"
 
+namespace vantro {
+
 // The banner and native-advert placement of a scene (one per scene, reached through its
 // instance).
 class NativeAndBannerController : public engine::Behaviour {
@@ -22,3 +24,5 @@ class NativeAndBannerController : public engine::Behaviour {
     // The native element's size in screen pixels; unchanged when there is no element.
     void NativeSize(int& width, int& height) const;
 };
+
+}  // namespace vantro

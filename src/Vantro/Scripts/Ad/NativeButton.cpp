@@ -3,6 +3,8 @@
 #include "Vantro/Scripts/Ad/NativeAndBannerController.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 
+namespace vantro {
+
 void NativeButton::ShowAd() {
     if (NativeAndBannerController* controller = NativeAndBannerController::Existing())
         controller->playNative();
@@ -17,3 +19,5 @@ void NativeButton::HideAd() {
     else
         VantroAdManager::Instance()->HideNative(false);
 }
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/Ad/ToggleAdButton.h"
 
+namespace vantro {
+
 // Test button: shows and hides the scene's native advert ("Native" / "HideNative").
 class NativeButton : public ToggleAdButton {
   protected:
@@ -9,3 +11,5 @@ class NativeButton : public ToggleAdButton {
     const char* ShowLabel() const override { return "Native"; }
     const char* HideLabel() const override { return "HideNative"; }
 };
+
+}  // namespace vantro

@@ -6,6 +6,8 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 
+namespace vantro {
+
 namespace {
 
 // Units of a line of the description at its size (a wide character counts two).
@@ -140,3 +142,5 @@ void PopupView::OnDestroy() {
     if (descriptionText)
         descriptionText->text.clear();
 }
+
+}  // namespace vantro

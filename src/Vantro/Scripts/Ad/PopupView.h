@@ -7,6 +7,8 @@
 #include "engine/Task.h"
 #include "engine/Text.h"
 
+namespace vantro {
+
 // The common message popup of the SDK layer (template "Vantro/PopupView"): one at a time, with
 // one pending callback that its OK button invokes. A newly created popup closes itself after
 // 2 seconds without calling back.
@@ -51,3 +53,5 @@ class PopupView : public engine::Behaviour {
     static engine::Task AutoClose(PopupView* self);
     bool closed_ = false;
 };
+
+}  // namespace vantro

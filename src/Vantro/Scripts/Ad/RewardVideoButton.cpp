@@ -4,8 +4,12 @@
 #include "Vantro/Scripts/Ad/TermTranslations.h"
 #include "Vantro/Scripts/Ad/VTRewardAd.h"
 
+namespace vantro {
+
 void RewardVideoButton::OnClick() {
     VTRewardAd::ShowRV(
         "test", [] { PopupView::Show(nullptr, true, TermTranslations::Get("AD/REWARDED"), true); },
         nullptr, true);
 }
+
+}  // namespace vantro

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Texts.h"
 
+namespace vantro {
+
 namespace {
 
 using Table = std::map<std::string, std::string>;
@@ -49,3 +51,5 @@ TermTranslations::Language TermTranslations::CurrentLanguage() {
         return *chosen;
     return engine::Texts::Language() == "en" ? Language::English : Language::Chinese;
 }
+
+}  // namespace vantro

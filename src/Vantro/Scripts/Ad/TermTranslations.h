@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+namespace vantro {
+
 // The translated texts of the SDK layer's terms ("AD/NONET" …), in Chinese or English: the
 // interface's language unless one is chosen. An unknown term reads as itself.
 class TermTranslations {
@@ -12,3 +14,5 @@ class TermTranslations {
     static void SetLanguage(std::optional<Language> language);
     static Language CurrentLanguage();
 };
+
+}  // namespace vantro

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
+namespace vantro {
+
 void ToggleAdButton::Start() {
     VTButton::Start();
     Relabel();
@@ -21,3 +23,5 @@ void ToggleAdButton::Relabel() {
     if (auto* label = gameObject->GetComponentInChildren<engine::Text>(true))
         label->text = showing ? HideLabel() : ShowLabel();
 }
+
+}  // namespace vantro

@@ -3,6 +3,8 @@
 
 #include "Vantro/Scripts/Ad/VTButton.h"
 
+namespace vantro {
+
 // A test button that shows and hides one advert kind in turn, labelled with what its next
 // click does.
 class ToggleAdButton : public VTButton {
@@ -21,3 +23,5 @@ class ToggleAdButton : public VTButton {
   private:
     void Relabel();
 };
+
+}  // namespace vantro

@@ -3,6 +3,10 @@
 #include "engine/GameObject.h"
 #include "ui/AnimatedButton.h"
 
+using ui::AnimatedButton;
+
+namespace vantro {
+
 void VTButton::Start() {
     button = gameObject->GetComponent<AnimatedButton>();
     if (!button)
@@ -10,3 +14,5 @@ void VTButton::Start() {
     button->onClick.clear();
     button->onClick.push_back([this] { OnClick(); });
 }
+
+}  // namespace vantro

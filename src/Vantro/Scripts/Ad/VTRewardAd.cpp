@@ -4,6 +4,8 @@
 #include "Vantro/Scripts/Ad/TermTranslations.h"
 #include "Vantro/Scripts/Ad/VantroAdManager.h"
 
+namespace vantro {
+
 void VTRewardAd::ShowRV(const std::string& position, std::function<void()> success,
                         std::function<void()> not_success, bool showPop) {
     VantroVideoPlace place{position, position, position};
@@ -38,3 +40,5 @@ void VTRewardAd::ShowRV(const std::string& position, std::function<void()> succe
     };
     VantroAdManager::Instance()->ShowVideo(std::move(handler), place);
 }
+
+}  // namespace vantro

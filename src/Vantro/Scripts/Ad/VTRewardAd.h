@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+namespace vantro {
+
 // The game's one way to a rewarded video. `success` runs once when the video was watched to
 // the end — the one place where advert-gated rewards are granted. A video that cannot be shown
 // or is closed early runs `not_success`: at once when `showPop` is off, else from the OK button
@@ -11,3 +13,5 @@ class VTRewardAd {
     static void ShowRV(const std::string& position, std::function<void()> success,
                        std::function<void()> not_success, bool showPop);
 };
+
+}  // namespace vantro

@@ -10,6 +10,8 @@
 #include "engine/DecimalText.h"
 #include "engine/Prefs.h"
 
+namespace vantro {
+
 namespace names = SdkMessageNames;
 using engine::Prefs;
 
@@ -105,3 +107,5 @@ void VanTroAdverManager::ReportClick(const std::string& json, const char* adType
     }
     VantroAnalyticsManager::APP_Ads_Click(*record);
 }
+
+}  // namespace vantro

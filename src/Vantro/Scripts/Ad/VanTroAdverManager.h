@@ -7,6 +7,8 @@
 #include "Vantro/Scripts/Ad/VantroVideoStatus.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 
+namespace vantro {
+
 // Receiver of the native SDK's advert listener messages. It makes the impression and click
 // reports first (APP_Ads_Show once per shown advert through the locks "RVShowLock",
 // "BNShowLock", "NAShowLock"; APP_Ads_Click on every click; the price of a rewarded video in
@@ -35,3 +37,5 @@ class VanTroAdverManager {
     Listeners listeners_;
     std::vector<SdkMessages::Subscription> subscriptions_;
 };
+
+}  // namespace vantro

@@ -19,6 +19,9 @@
 #include "shell/CryptoPrefs.h"
 
 using engine::Prefs;
+
+namespace vantro {
+
 using Video = VantroVideoStatus;
 using Inter = VantroIntersitialStatus;
 
@@ -289,3 +292,5 @@ void VantroAdManager::HideNative(bool clean) {
     if (!clean)
         LoadNative();
 }
+
+}  // namespace vantro

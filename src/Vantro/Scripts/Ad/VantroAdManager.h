@@ -11,6 +11,8 @@
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 #include "engine/Task.h"
 
+namespace vantro {
+
 // The one advert facade of the run: loads the four advert kinds, decides whether one may be
 // shown, turns the SDK's callbacks into one status stream per request (each status at most
 // once, and at most one of SUCCESS and CANCEL), reports advert events, and publishes the two
@@ -85,3 +87,5 @@ class VantroAdManager : public VantroSingleton<VantroAdManager> {
 
     std::vector<SdkMessages::Subscription> subscriptions_;
 };
+
+}  // namespace vantro

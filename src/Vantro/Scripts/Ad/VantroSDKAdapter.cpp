@@ -3,6 +3,8 @@
 #include "shell/ConstStringKey.h"
 #include "shell/DynamicStringsKey.h"
 
+namespace vantro {
+
 void VantroSDKAdapter::Init(std::function<void()> interstitialLoaded) {
     VanTroAdverManager::Listeners listeners;
     listeners.video = [this](VantroVideoStatus s) {
@@ -54,3 +56,5 @@ void VantroSDKAdapter::ShowNative(int x, int y, int width, int height) {
     bridge_.showNative(std::to_string(x), std::to_string(y), std::to_string(width),
                        std::to_string(height));
 }
+
+}  // namespace vantro

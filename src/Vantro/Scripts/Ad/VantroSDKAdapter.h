@@ -5,6 +5,8 @@
 #include "Vantro/Scripts/Ad/VanTroAdverManager.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 
+namespace vantro {
+
 // The advert adapter on the maker's native SDK (through the bridge): Android's, and with the
 // simulated SDK the desktop's and the tests'.
 class VantroSDKAdapter : public IVantroAdInterface {
@@ -36,3 +38,5 @@ class VantroSDKAdapter : public IVantroAdInterface {
     VideoHandler video_;
     InterHandler inter_;
 };
+
+}  // namespace vantro

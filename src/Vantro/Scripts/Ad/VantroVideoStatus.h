@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantro {
+
 // What a rewarded-video request reports to its caller.
 enum class VantroVideoStatus {
     NONET = 0,
@@ -13,3 +15,5 @@ enum class VantroVideoStatus {
 
 // The status's name ("SUCCESS").
 const char* VantroVideoStatusName(VantroVideoStatus status);
+
+}  // namespace vantro

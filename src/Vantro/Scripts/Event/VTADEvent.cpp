@@ -10,6 +10,8 @@
 #include "shell/ConstStringKey.h"
 #include "shell/CryptoPrefs.h"
 
+namespace vantro {
+
 namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
@@ -97,3 +99,5 @@ void VTADEvent::CheckSecondDayLaunch() {
     Add(kLoginCount);
     engine::Prefs::SetInt(kYesterDayChanged, 0);
 }
+
+}  // namespace vantro

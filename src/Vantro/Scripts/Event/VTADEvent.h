@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // The Adjust milestones of advert shows and launch days. Counts and marks are kept in the
 // enciphered store: "Vantro_VideoShowCount", "Vantro_IntersitialShowCount", one mark per
 // milestone under its online parameter's key (1 = reported), "Hour24EndTime" (the end of the
@@ -28,3 +30,5 @@ class VTADEvent {
     static void CheckMilestones(bool videoShown);
     static std::string DayKey(int dayOfYear);
 };
+
+}  // namespace vantro

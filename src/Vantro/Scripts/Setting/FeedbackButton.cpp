@@ -4,6 +4,8 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 
+namespace vantro {
+
 void FeedbackButton::OnEnable() {
     gameObject->SetActive(false);
 }
@@ -15,3 +17,5 @@ void FeedbackButton::OnClick() {
 std::string FeedbackButton::StoreAddress() {
     return kStorePage + engine::Device::Get().appIdentifier;
 }
+
+}  // namespace vantro

@@ -3,6 +3,8 @@
 
 #include "Vantro/Scripts/Ad/VTButton.h"
 
+namespace vantro {
+
 // The store-review button: it hides itself whenever it is enabled (the builds show no review
 // prompt); a click opens the app's page in the store.
 class FeedbackButton : public VTButton {
@@ -14,3 +16,5 @@ class FeedbackButton : public VTButton {
     // kStorePage followed by the app's identifier.
     static std::string StoreAddress();
 };
+
+}  // namespace vantro

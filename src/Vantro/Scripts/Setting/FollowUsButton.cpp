@@ -4,6 +4,10 @@
 #include "engine/Log.h"
 #include "ui/BaseScene.h"
 
+using ui::BaseScene;
+
+namespace vantro {
+
 void FollowUsButton::OnClick() {
     BaseScene* scene = BaseScene::Holding(gameObject);
     if (!scene) {
@@ -12,3 +16,5 @@ void FollowUsButton::OnClick() {
     }
     scene->OpenPopup<FollowUsView>(FollowUsView::kTemplate);
 }
+
+}  // namespace vantro

@@ -10,6 +10,9 @@
 #include "ui/UiFactory.h"
 
 using engine::Texts;
+using ui::UiFactory;
+
+namespace vantro {
 
 void FollowUsView::OnLinkPressed() {
     engine::Browser::Open(BuildSettings::Text(kPageSetting));
@@ -31,3 +34,5 @@ void FollowUsView::Register() {
         return obj;
     });
 }
+
+}  // namespace vantro

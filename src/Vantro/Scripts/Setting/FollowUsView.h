@@ -3,9 +3,11 @@
 
 #include "ui/Popup.h"
 
+namespace vantro {
+
 // The follow-us view (template "Vantro/FollowUsView"): a link to the maker's web page (the build
 // setting "FOLLOW_US_URL") and an OK button that closes the view.
-class FollowUsView : public Popup {
+class FollowUsView : public ui::Popup {
   public:
     static constexpr const char* kTemplate = "Vantro/FollowUsView";
     static constexpr const char* kPageSetting = "FOLLOW_US_URL";
@@ -16,3 +18,5 @@ class FollowUsView : public Popup {
 
     static void Register();
 };
+
+}  // namespace vantro

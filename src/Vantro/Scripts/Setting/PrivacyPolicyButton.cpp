@@ -4,7 +4,11 @@
 #include "engine/Log.h"
 #include "shell/ConstStringKey.h"
 
+namespace vantro {
+
 void PrivacyPolicyButton::OnClick() {
     engine::Log::Debug("Privacy button clicked");
     engine::Browser::Open(ConstStringKey::VANTRO_PRIVACY());
 }
+
+}  // namespace vantro

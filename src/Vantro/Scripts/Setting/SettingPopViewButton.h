@@ -2,6 +2,8 @@
 #include "Vantro/Scripts/Ad/VTButton.h"
 #include "Vantro/Scripts/VTSDK/VanTroCurrentcyAdSingle.h"
 
+namespace vantro {
+
 // Asks the native side for its agreement and permissions dialog.
 class SettingPopViewButton : public VTButton {
   public:
@@ -9,3 +11,5 @@ class SettingPopViewButton : public VTButton {
 
     void OnClick() override;
 };
+
+}  // namespace vantro

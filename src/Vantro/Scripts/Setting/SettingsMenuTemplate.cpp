@@ -23,6 +23,11 @@
 using engine::GameObject;
 using engine::Texts;
 using engine::Vec2;
+using ui::AnimatedButton;
+using ui::SpriteSwapper;
+using ui::UiFactory;
+
+namespace vantro {
 
 namespace {
 
@@ -109,3 +114,5 @@ void SettingsMenuTemplate::Register() {
     engine::Templates::Register(kTemplate, BuildMenu);
     FollowUsView::Register();
 }
+
+}  // namespace vantro

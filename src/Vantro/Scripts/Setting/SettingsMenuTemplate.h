@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantro {
+
 // The fold-out settings menu of the home screen (template "Vantro/SettingsMenu"): the gear and,
 // in its panel, the screen's own settings row, the vibration switch and the privacy, review,
 // follow-us and agreement buttons.
@@ -12,3 +14,5 @@ class SettingsMenuTemplate {
     // Registers the menu and the follow-us view.
     static void Register();
 };
+
+}  // namespace vantro

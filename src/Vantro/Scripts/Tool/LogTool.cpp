@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+namespace vantro {
+
 namespace {
 thread_local bool debugLines = false;
 constexpr const char* kDebugTag = "<color=#00BFFF>[VantroSDK]</color> ";
@@ -28,3 +30,5 @@ bool LogTool::DebugLines() {
 std::string LogTool::Tagged(const std::string& line, bool error) {
     return (error ? kErrorTag : kDebugTag) + line;
 }
+
+}  // namespace vantro

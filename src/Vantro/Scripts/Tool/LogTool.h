@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // Logging of the SDK layer: every line carries the layer's colour tag. Debug lines are written
 // only while switched on (the online parameter "LOGSwitch" is "on"); errors always are.
 class LogTool {
@@ -15,3 +17,5 @@ class LogTool {
     // The tag in front of every line.
     static std::string Tagged(const std::string& line, bool error);
 };
+
+}  // namespace vantro

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+namespace vantro {
+
 using P = VantroOnlineParam;
 
 const P StaticOnlineParams::OnlineEarning{"OnlineEarning", "on"};
@@ -28,3 +30,5 @@ const P StaticOnlineParams::cross_video_switch{"cross_video_switch", "off"};
 const P StaticOnlineParams::cross_switch_clear{"cross_switch_clear", "off"};
 const P StaticOnlineParams::cross_video_url{"cross_video_url", ""};
 const P StaticOnlineParams::cross_launch_url{"cross_launch_url", ""};
+
+}  // namespace vantro

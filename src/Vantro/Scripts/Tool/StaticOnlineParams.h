@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/Tool/VantroOnlineParam.h"
 
+namespace vantro {
+
 // Every online parameter the SDK layer knows, with its key and default. The game consults
 // OnlineEarning, ProductionEnvironment, InterTip, LOGSwitch and the advert milestones
 // (Advrecovery, InterAndVideo24, Video24); the others are carried for the SDK's other hosts.
@@ -28,3 +30,5 @@ struct StaticOnlineParams {
     static const VantroOnlineParam cross_video_url;
     static const VantroOnlineParam cross_launch_url;
 };
+
+}  // namespace vantro

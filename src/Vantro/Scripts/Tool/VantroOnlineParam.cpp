@@ -6,6 +6,8 @@
 #include "Vantro/Scripts/Tool/LogTool.h"
 #include "shell/CryptoPrefs.h"
 
+namespace vantro {
+
 namespace {
 
 // A scalar member as text: strings as they are, numbers and yes/no in their JSON spelling.
@@ -69,3 +71,5 @@ void VantroOnlineParam::Store(const std::string& json) {
 std::string VantroOnlineParam::Stored() {
     return CryptoPrefs::GetString(kStoreKey, "");
 }
+
+}  // namespace vantro

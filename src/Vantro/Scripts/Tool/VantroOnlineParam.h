@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace vantro {
+
 // One online parameter of the native SDK: its key in the delivered JSON object and the value
 // used while none was delivered. The last delivery is kept whole, enciphered, under
 // "extraData" (see Store).
@@ -28,3 +30,5 @@ struct VantroOnlineParam {
     static std::string Read(const std::string& document, const std::string& key,
                             const std::string& defaultValue);
 };
+
+}  // namespace vantro

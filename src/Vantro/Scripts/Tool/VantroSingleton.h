@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+namespace vantro {
+
 // The run-wide singleton base of the SDK layer's managers. `Instance()` returns the registered
 // component; when there is none it creates a scene object named after the class, adds the
 // component (which registers itself in Awake) and keeps the object across scene loads. The
@@ -41,3 +43,5 @@ class VantroSingleton : public engine::Behaviour {
   private:
     static inline thread_local T* instance_ = nullptr;
 };
+
+}  // namespace vantro

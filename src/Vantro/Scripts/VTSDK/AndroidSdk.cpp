@@ -4,6 +4,8 @@
 #include "Vantro/Scripts/VTSDK/JniText.h"
 #include "Vantro/Scripts/VTSDK/JniThread.h"
 
+namespace vantro {
+
 namespace {
 
 // The thrown object's toString(), or its absence said plainly.
@@ -128,3 +130,5 @@ void AndroidSdk::Call(const std::string& method, const std::vector<std::string>&
 std::string AndroidSdk::CallText(const std::string& method, const std::vector<std::string>& args) {
     return Invoke(method, args, true);
 }
+
+}  // namespace vantro

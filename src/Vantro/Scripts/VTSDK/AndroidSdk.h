@@ -7,6 +7,8 @@
 #include "Vantro/Scripts/VTSDK/JniPlatform.h"
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 
+namespace vantro {
+
 // The maker's native SDK on Android: every call is a JNI call of the method of that name on the
 // SDK's advert-manager object. Arguments are passed as java.lang.String; a call with no result
 // has the signature (String…)V and a text call (String…)String, so the Java class exposes each
@@ -47,3 +49,5 @@ class AndroidSdk : public NativeSdk {
     std::mutex methodsMutex_;
     std::map<std::string, jmethodID> methods_;  // by name and JNI signature
 };
+
+}  // namespace vantro

@@ -6,6 +6,8 @@
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "shell/CoinPurchases.h"
 
+namespace vantro {
+
 namespace {
 
 std::string TextOf(const nlohmann::json& object, const char* key) {
@@ -122,3 +124,5 @@ void AndroidStore::ConsumeIfDelivered(const Update& update) {
         CoinPurchases::WasDelivered(update.result.orderId))
         billing_->Call("consume", {update.token});
 }
+
+}  // namespace vantro

@@ -10,6 +10,8 @@
 #include "puzzle/level/IapItem.h"
 #include "shell/CoinStore.h"
 
+namespace vantro {
+
 // The coin store of the Android app: Google Play Billing, driven by a Java object of the app
 // (com.vantro.tapstack.PlayBillingStore) through the native bridge. Calls go out by name with
 // text arguments — start(idsJson), purchase(storeId), consume(token) — and Billing's answers
@@ -53,3 +55,5 @@ class AndroidStore : public CoinStore {
     SdkMessages::Subscription pricesSubscription_;
     SdkMessages::Subscription purchaseSubscription_;
 };
+
+}  // namespace vantro

@@ -1,6 +1,8 @@
 #pragma once
 #include <jni.h>
 
+namespace vantro {
+
 // The few points where Android's NDK and the desktop JDK declare JNI differently; everything
 // else of the bridge is written once against the interface both share.
 class JniPlatform {
@@ -21,3 +23,5 @@ class JniPlatform {
 // jchar is uint16_t in the NDK and unsigned short in the JDK: UTF-16 units either way, copied
 // unit by unit to and from char16_t.
 static_assert(sizeof(jchar) == sizeof(char16_t));
+
+}  // namespace vantro

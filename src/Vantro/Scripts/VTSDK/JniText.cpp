@@ -4,6 +4,8 @@
 
 #include "engine/Utf16.h"
 
+namespace vantro {
+
 jstring JniText::ToJava(JNIEnv* env, std::string_view text) {
     std::u16string utf16 = engine::Utf16::FromUtf8(text);
     std::vector<jchar> units(utf16.begin(), utf16.end());
@@ -22,3 +24,5 @@ std::string JniText::FromJava(JNIEnv* env, jstring text) {
     env->ReleaseStringChars(text, units);
     return engine::Utf16::ToUtf8(utf16);
 }
+
+}  // namespace vantro

@@ -4,6 +4,8 @@
 
 #include "Vantro/Scripts/VTSDK/JniPlatform.h"
 
+namespace vantro {
+
 // Text between the game (UTF-8) and Java (UTF-16). JNI's own UTF functions speak modified
 // UTF-8, which mangles characters beyond U+FFFF (an emoji in a nickname, a rare CJK character),
 // so text always crosses as UTF-16 units.
@@ -16,3 +18,5 @@ class JniText {
     // cannot lend the characters.
     static std::string FromJava(JNIEnv* env, jstring text);
 };
+
+}  // namespace vantro

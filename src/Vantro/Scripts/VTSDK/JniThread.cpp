@@ -2,6 +2,8 @@
 
 #include "Vantro/Scripts/Tool/LogTool.h"
 
+namespace vantro {
+
 JniThread::JniThread(JavaVM* vm) : vm_(vm) {
     jint state = vm_->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_6);
     if (state == JNI_EDETACHED) {
@@ -20,3 +22,5 @@ JniThread::~JniThread() {
     if (attachedHere_)
         vm_->DetachCurrentThread();
 }
+
+}  // namespace vantro

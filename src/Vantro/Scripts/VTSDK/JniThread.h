@@ -1,6 +1,8 @@
 #pragma once
 #include "Vantro/Scripts/VTSDK/JniPlatform.h"
 
+namespace vantro {
+
 // The JNI environment of the calling thread for one scope. A thread the Java VM does not know
 // is attached for the scope and detached at its end (a thread must not end attached); a thread
 // already attached (the activity's, the game's, a Java thread calling in) stays as it was.
@@ -19,3 +21,5 @@ class JniThread {
     JNIEnv* env_ = nullptr;
     bool attachedHere_ = false;
 };
+
+}  // namespace vantro

@@ -2,6 +2,8 @@
 
 #include "Vantro/Scripts/VTSDK/InertSdk.h"
 
+namespace vantro {
+
 namespace {
 thread_local InertSdk inert;
 thread_local std::unique_ptr<NativeSdk> installed;
@@ -20,3 +22,5 @@ bool NativeSdk::Present() {
 void NativeSdk::Use(std::unique_ptr<NativeSdk> sdk) {
     installed = std::move(sdk);
 }
+
+}  // namespace vantro

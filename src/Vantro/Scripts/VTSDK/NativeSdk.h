@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace vantro {
+
 // The maker's native SDK as the game sees it: calls by native method name with text arguments,
 // some of which return text. Three forms exist: the inert one (off Android, every call does
 // nothing and returns ""), the Android one (JNI calls on the SDK's advert-manager object) and the
@@ -24,3 +26,5 @@ class NativeSdk {
     // Installs the SDK for this thread; nullptr goes back to the inert one.
     static void Use(std::unique_ptr<NativeSdk> sdk);
 };
+
+}  // namespace vantro

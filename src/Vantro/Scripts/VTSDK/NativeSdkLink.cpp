@@ -7,6 +7,8 @@
 #include "Vantro/Scripts/VTSDK/JniText.h"
 #include "Vantro/Scripts/VTSDK/SdkMessages.h"
 
+namespace vantro {
+
 namespace {
 
 // Offered on the activity's thread (or any Java thread), taken on the game's.
@@ -86,3 +88,5 @@ void NativeSdkLink::Send(JNIEnv* env, jstring message, jstring arg) {
         return;
     SdkMessages::Send(name, text);
 }
+
+}  // namespace vantro

@@ -5,6 +5,8 @@
 
 #include "Vantro/Scripts/VTSDK/AndroidSdk.h"
 
+namespace vantro {
+
 // The native half of the Java class com.vantro.tapstack.NativeSdkLink:
 //
 //   public static native void offer(Object manager);            // the activity, once made
@@ -43,3 +45,5 @@ class NativeSdkLink {
                        jint versionCode);
     static void Send(JNIEnv* env, jstring message, jstring arg);
 };
+
+}  // namespace vantro

@@ -7,24 +7,24 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_vantro_tapstack_NativeSdkLink_offer(JNIEnv* env, jclass,
                                                                     jobject manager) {
-    NativeSdkLink::Offer(env, manager);
+    vantro::NativeSdkLink::Offer(env, manager);
 }
 
 JNIEXPORT void JNICALL Java_com_vantro_tapstack_NativeSdkLink_offerStore(JNIEnv* env, jclass,
                                                                          jobject store) {
-    NativeSdkLink::OfferStore(env, store);
+    vantro::NativeSdkLink::OfferStore(env, store);
 }
 
 JNIEXPORT void JNICALL Java_com_vantro_tapstack_NativeSdkLink_device(JNIEnv* env, jclass,
                                                                      jstring id, jstring model,
                                                                      jstring versionName,
                                                                      jint versionCode) {
-    NativeSdkLink::Device(env, id, model, versionName, versionCode);
+    vantro::NativeSdkLink::Device(env, id, model, versionName, versionCode);
 }
 
 JNIEXPORT void JNICALL Java_com_vantro_tapstack_NativeSdkLink_send(JNIEnv* env, jclass,
                                                                    jstring message, jstring arg) {
-    NativeSdkLink::Send(env, message, arg);
+    vantro::NativeSdkLink::Send(env, message, arg);
 }
 
 }  // extern "C"

@@ -7,6 +7,8 @@
 #include "Vantro/Scripts/VTSDK/NativeSdkLink.h"
 #endif
 
+namespace vantro {
+
 std::string SdkChoice::Install(const std::string& kind, const SimulatedSdkOptions& options) {
     if (kind == "none") {
         NativeSdk::Use(std::make_unique<InertSdk>());
@@ -28,3 +30,5 @@ std::string SdkChoice::Install(const std::string& kind, const SimulatedSdkOption
     NativeSdk::Use(std::move(sim));
     return error;
 }
+
+}  // namespace vantro

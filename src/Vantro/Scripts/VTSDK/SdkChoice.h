@@ -3,6 +3,8 @@
 
 #include "Vantro/Scripts/VTSDK/SimulatedSdk.h"
 
+namespace vantro {
+
 // The `--sdk sim|none` choice of the desktop and the driver, and `--sdk android` of the Android
 // app (where the activity passes it).
 class SdkChoice {
@@ -13,3 +15,5 @@ class SdkChoice {
     // empty text.
     static std::string Install(const std::string& kind, const SimulatedSdkOptions& options);
 };
+
+}  // namespace vantro

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vantro {
+
 // Names of the messages the native SDK sends back (see SdkMessages). Each advert listener
 // message carries one text: an impression record (JSON) for the opened/started ones, "1" or "0"
 // (reward earned or not) for the rewarded video's close, an error text for the failures, and
@@ -41,3 +43,5 @@ inline constexpr const char* kStorePrices = "billing_onProductPrices";
 inline constexpr const char* kStorePurchase = "billing_onPurchaseUpdate";
 
 }  // namespace SdkMessageNames
+
+}  // namespace vantro

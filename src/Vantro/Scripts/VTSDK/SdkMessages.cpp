@@ -8,6 +8,8 @@
 #include "engine/EventLog.h"
 #include "engine/MainThread.h"
 
+namespace vantro {
+
 namespace {
 
 struct Entry {
@@ -81,3 +83,5 @@ void SdkMessages::Deliver(const std::string& message, const std::string& arg) {
         receiver(arg);
     }
 }
+
+}  // namespace vantro

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace vantro {
+
 // Messages from the native SDK to the game: a name and one text argument ("receiveWXToken",
 // "ReceiveExtraData", the advert listener messages). The native side may send from any thread;
 // receivers are called on the main thread at the start of the next frame, in the order sent.
@@ -37,3 +39,5 @@ class SdkMessages {
   private:
     static void Unsubscribe(uint64_t id);
 };
+
+}  // namespace vantro

@@ -14,6 +14,10 @@
 
 using namespace engine;
 
+using ui::UiFactory;
+
+namespace vantro {
+
 namespace {
 // Above every scene canvas and popup.
 constexpr int kSortingOrder = 1000;
@@ -67,3 +71,5 @@ void SimulatedAdvertView::Update() {
     countdown_->text = std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))) + " s";
     close_->SetActive(ad->closable);
 }
+
+}  // namespace vantro

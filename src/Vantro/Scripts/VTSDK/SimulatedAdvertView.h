@@ -7,6 +7,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace vantro {
+
 // The window's picture of the simulated SDK's full-screen advert: while a rewarded video or an
 // interstitial is on screen, an honest "simulated advert" covers the game and takes every
 // press: a stand-in picture with its title, a bar of the time run and the countdown. Its close
@@ -26,3 +28,5 @@ class SimulatedAdvertView : public engine::Behaviour {
     double seconds_ = 0;
     engine::GameObject* close_ = nullptr;
 };
+
+}  // namespace vantro

@@ -8,6 +8,10 @@
 
 using namespace engine;
 
+using ui::UiFactory;
+
+namespace vantro {
+
 namespace {
 // Above every scene canvas and popup, below the simulated advert and WeChat login.
 constexpr int kSortingOrder = 999;
@@ -35,3 +39,5 @@ void SimulatedAgreementView::Update() {
     SimulatedSdk* sdk = SimulatedSdk::Current();
     dialog_->SetActive(sdk && sdk->AgreementShown());
 }
+
+}  // namespace vantro

@@ -5,6 +5,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace vantro {
+
 // The window's picture of the simulated SDK's agreement page: while it is open, an honest
 // "simulated user agreement" note covers the game, says where the real page comes from and
 // closes with its button. Kept across scene loads.
@@ -16,3 +18,5 @@ class SimulatedAgreementView : public engine::Behaviour {
   private:
     engine::GameObject* dialog_ = nullptr;
 };
+
+}  // namespace vantro

@@ -11,6 +11,12 @@
 #include "ui/UiFactory.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
+using ui::UiFactory;
+
+namespace vantro {
+
 using AdKind = SimulatedSdk::AdKind;
 
 namespace {
@@ -67,3 +73,5 @@ void SimulatedPlacementsView::Update() {
                                   (device.screenHeight / 2.f - r.y - r.height / 2.f) / scale, 0};
     }
 }
+
+}  // namespace vantro

@@ -6,6 +6,8 @@ class Canvas;
 class GameObject;
 }  // namespace engine
 
+namespace vantro {
+
 // The window's picture of the simulated SDK's banner and native adverts: while the banner is
 // shown, a strip along the bottom of the screen; while the native advert is shown, a card in
 // the screen rectangle the game asked for. A press on either is the advert's click. Kept
@@ -20,3 +22,5 @@ class SimulatedPlacementsView : public engine::Behaviour {
     engine::GameObject* banner_ = nullptr;
     engine::GameObject* native_ = nullptr;
 };
+
+}  // namespace vantro

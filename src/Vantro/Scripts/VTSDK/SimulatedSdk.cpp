@@ -17,6 +17,8 @@
 #include "engine/Scheduler.h"
 #include "engine/Time.h"
 
+namespace vantro {
+
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 namespace names = SdkMessageNames;
@@ -422,3 +424,5 @@ bool SimulatedSdk::Deny() {
     LogTool::Log("simulated SDK: WeChat login denied");
     return true;
 }
+
+}  // namespace vantro

@@ -8,6 +8,8 @@
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "engine/Task.h"
 
+namespace vantro {
+
 // Where the simulated SDK keeps its files and what it delivers.
 struct SimulatedSdkOptions {
     // Device ids ("sim-sdk.json") and the record of calls ("sdk-events.jsonl"); empty: the ids
@@ -140,3 +142,5 @@ class SimulatedSdk : public NativeSdk {
     // Lets messages in flight find this SDK while it lives.
     std::shared_ptr<SimulatedSdk*> self_;
 };
+
+}  // namespace vantro

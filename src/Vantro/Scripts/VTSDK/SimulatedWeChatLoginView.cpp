@@ -10,6 +10,11 @@
 
 using namespace engine;
 
+using ui::AnimatedButton;
+using ui::UiFactory;
+
+namespace vantro {
+
 namespace {
 // Above every scene canvas, popup and the simulated advert.
 constexpr int kSortingOrder = 1001;
@@ -46,3 +51,5 @@ void SimulatedWeChatLoginView::Update() {
     SimulatedSdk* sdk = SimulatedSdk::Current();
     dialog_->SetActive(sdk && sdk->WeChatLoginPending());
 }
+
+}  // namespace vantro

@@ -5,6 +5,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace vantro {
+
 // The window's picture of the simulated SDK's WeChat login: while a login waits for consent, an
 // honest "simulated WeChat login" dialog covers the game, and its Allow and Deny buttons settle
 // the login as the driver's `wechat allow|deny` does. The dialog takes every press while it is
@@ -17,3 +19,5 @@ class SimulatedWeChatLoginView : public engine::Behaviour {
   private:
     engine::GameObject* dialog_ = nullptr;
 };
+
+}  // namespace vantro

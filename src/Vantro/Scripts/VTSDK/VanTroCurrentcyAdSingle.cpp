@@ -5,6 +5,8 @@
 #include "Vantro/Scripts/VTSDK/NativeSdk.h"
 #include "engine/EventLog.h"
 
+namespace vantro {
+
 namespace {
 void Record(const char* method, const std::vector<std::string>& args) {
     engine::EventLog::Record({{"sdk", method}, {"args", args}});
@@ -139,3 +141,5 @@ void VanTroCurrentcyAdSingle::showNative(const std::string& x, const std::string
 void VanTroCurrentcyAdSingle::hideNative() {
     Call("hideNative");
 }
+
+}  // namespace vantro

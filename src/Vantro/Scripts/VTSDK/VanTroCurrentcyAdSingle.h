@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace vantro {
+
 // The game's bridge to the maker's native SDK: each operation is one call by its native method
 // name, arguments and results in text. Create one where needed; it holds nothing but the way to
 // the native side (the SDK installed for this thread, see NativeSdk). Every call is recorded as
@@ -72,3 +74,5 @@ class VanTroCurrentcyAdSingle {
     // Ready calls answer "true" when an advert can be shown.
     bool CallReady(const char* method, const std::vector<std::string>& args = {});
 };
+
+}  // namespace vantro

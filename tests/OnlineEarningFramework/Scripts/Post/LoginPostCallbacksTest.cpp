@@ -29,6 +29,8 @@ using earning::VisitorBindWeChatPost;
 using earning::WechatLoginPost;
 using earning::WWWManager;
 using engine::Prefs;
+using vantro::SdkMessages;
+using vantro::VolcanicEngineManager;
 
 namespace {
 

@@ -23,6 +23,10 @@ using earning::PostRequset;
 using earning::PostServices;
 using earning::RewardServerSettings;
 using earning::WWWManager;
+using vantro::NativeSdk;
+using vantro::SimulatedSdk;
+using vantro::SimulatedSdkOptions;
+using vantro::VantroAdManager;
 using namespace engine;
 
 void PostFixture::SetUp() {

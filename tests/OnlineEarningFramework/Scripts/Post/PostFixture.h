@@ -9,7 +9,9 @@
 #include "engine/App.h"
 #include "support/LocalServer.h"
 
+namespace vantro {
 class SimulatedSdk;
+}  // namespace vantro
 
 // A headless app with the reward-server host started, a simulated native SDK and a local
 // server that both base addresses point at; every event is recorded.
@@ -34,7 +36,7 @@ class PostFixture : public ::testing::Test {
 
     std::unique_ptr<engine::App> app;
     LocalServer server;
-    SimulatedSdk* sdk = nullptr;
+    vantro::SimulatedSdk* sdk = nullptr;
 
   private:
     std::vector<nlohmann::ordered_json> events_;

@@ -37,6 +37,7 @@ using earning::RewardServerSettings;
 using earning::UserCornucopiaData;
 using earning::UserCornucopiaPost;
 using engine::Prefs;
+using vantro::VantroAdManager;
 
 namespace {
 

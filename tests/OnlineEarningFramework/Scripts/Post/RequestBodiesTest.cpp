@@ -44,6 +44,8 @@ using earning::VisitorBindWeChatPost;
 using earning::WechatLoginPost;
 using earning::WithdrawLargeMountShowPost;
 using engine::Prefs;
+using vantro::SdkMessages;
+using vantro::VanTroCurrentcyAdSingle;
 
 namespace {
 

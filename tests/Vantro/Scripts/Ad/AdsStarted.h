@@ -15,17 +15,19 @@ class AdsStarted : public AdsTestRun {
 
     explicit AdsStarted(const std::string& dataDir = "", const std::string& onlineParams = "")
         : AdsTestRun(dataDir, onlineParams) {
-        RegisterVantroContent();
-        VantroManager::CreateAtLoad();
+        vantro::RegisterVantroContent();
+        vantro::VantroManager::CreateAtLoad();
         App().RunFor(kLoadSequence);
     }
 
-    VantroAdManager& Ads() { return *VantroAdManager::Instance(); }
+    vantro::VantroAdManager& Ads() { return *vantro::VantroAdManager::Instance(); }
 
     // A video request whose statuses are collected by name.
     void ShowVideo(const std::string& place = "here") {
         Ads().ShowVideo(
-            [this](VantroVideoStatus s) { statuses.push_back(VantroVideoStatusName(s)); },
+            [this](vantro::VantroVideoStatus s) {
+                statuses.push_back(vantro::VantroVideoStatusName(s));
+            },
             {place, place, place});
     }
 

@@ -4,6 +4,8 @@
 
 #include "Vantro/Scripts/AdsTestRun.h"
 
+using vantro::JsonECPM;
+
 TEST(JsonECPM, ReadsTheRoundedEcpmOfARewardText) {
     struct Case {
         const char* json;

@@ -6,6 +6,9 @@
 #include "Vantro/Scripts/VantroContent.h"
 #include "engine/World.h"
 
+using vantro::PopupView;
+using vantro::RegisterVantroContent;
+
 namespace {
 
 class PopupViewTest : public ::testing::Test {

@@ -16,6 +16,19 @@
 #include "engine/World.h"
 #include "ui/AnimatedButton.h"
 
+using ui::AnimatedButton;
+using vantro::BannerButton;
+using vantro::InterVideoButton;
+using vantro::IVNumber;
+using vantro::NativeAd;
+using vantro::NativeAndBannerController;
+using vantro::NativeButton;
+using vantro::PopupView;
+using vantro::RewardVideoButton;
+using vantro::SimulatedSdk;
+using vantro::TermTranslations;
+using vantro::VTButton;
+
 namespace {
 
 template <typename T>

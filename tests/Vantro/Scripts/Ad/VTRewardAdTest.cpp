@@ -10,6 +10,12 @@
 #include "engine/Texts.h"
 #include "engine/World.h"
 
+using vantro::PopupView;
+using vantro::SdkMessages;
+using vantro::SimulatedSdk;
+using vantro::TermTranslations;
+using vantro::VTRewardAd;
+
 namespace {
 
 struct Outcome {
@@ -33,8 +39,8 @@ TEST(VTRewardAd, AFullWatchGrantsTheRewardOnce) {
     EXPECT_EQ(o.notSuccess, 0);
     EXPECT_EQ(PopupView::instance, nullptr);
     // A native side that reports the end again, or crossed, grants nothing more.
-    SdkMessages::Deliver(SdkMessageNames::kRewardClosed, "1");
-    SdkMessages::Deliver(SdkMessageNames::kRewardClosed, "0");
+    SdkMessages::Deliver(vantro::SdkMessageNames::kRewardClosed, "1");
+    SdkMessages::Deliver(vantro::SdkMessageNames::kRewardClosed, "0");
     EXPECT_EQ(o.success, 1);
     EXPECT_EQ(o.notSuccess, 0);
     EXPECT_EQ(PopupView::instance, nullptr);

@@ -13,9 +13,20 @@
 #include "engine/Prefs.h"
 #include "shell/CryptoPrefs.h"
 
+using vantro::InterTipPopup;
+using vantro::RegisterVantroContent;
+using vantro::SdkMessages;
+using vantro::SimulatedSdk;
+using vantro::VantroAdManager;
+using vantro::VantroAnalyticsManager;
+using vantro::VantroIntersitialStatus;
+using vantro::VantroIntersitialStatusName;
+using vantro::VantroManager;
+using vantro::VantroOnlineParam;
+
 using Strings = std::vector<std::string>;
 using engine::Prefs;
-namespace names = SdkMessageNames;
+namespace names = vantro::SdkMessageNames;
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "shell/CryptoPrefs.h"
 #include "support/ScratchDir.h"
 
+using vantro::SimulatedSdk;
+using vantro::VantroOnlineParam;
+using vantro::VTADEvent;
+
 using Strings = std::vector<std::string>;
 
 namespace {

@@ -22,6 +22,11 @@
 #include "ui/SpriteSwapper.h"
 
 using namespace engine;
+
+using ui::AnimatedButton;
+using ui::SpriteSwapper;
+using vantro::FeedbackButton;
+using vantro::FollowUsView;
 using Env = ShellTestEnvironment;
 using Json = nlohmann::ordered_json;
 

@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 
+using vantro::LogTool;
+
 TEST(LogTool, DebugLinesOnlyWhileSwitchedOnErrorsAlways) {
     std::vector<std::pair<engine::Log::Level, std::string>> lines;
     engine::Log::SetSink([&](engine::Log::Level level, const std::string& line) {

@@ -11,6 +11,11 @@
 #include "shell/CryptoPrefs.h"
 #include "support/ScratchDir.h"
 
+using vantro::SdkMessages;
+using vantro::StaticOnlineParams;
+using vantro::VantroAdManager;
+using vantro::VantroOnlineParam;
+
 TEST(VantroOnlineParam, NoParametersEverReceivedLeavesBothSwitchesOn) {
     AdsTestRun run;
     EXPECT_EQ(VantroOnlineParam::Stored(), "");
@@ -105,7 +110,7 @@ TEST(VantroOnlineParam, ADeliveryIsStoredEncipheredWholeAndSurvivesARestart) {
     {
         AdsTestRun run(dir.Str());
         VantroAdManager::Instance();
-        SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData, delivered);
+        SdkMessages::Deliver(vantro::SdkMessageNames::kReceiveExtraData, delivered);
         EXPECT_EQ(VantroOnlineParam::Stored(), delivered);
         EXPECT_FALSE(VantroAdManager::showOnlineEarning);
         EXPECT_TRUE(engine::Prefs::HasKey(CryptoPrefs::HashedName("extraData")));
@@ -125,11 +130,11 @@ TEST(VantroOnlineParam, TheLastDeliveryWinsEvenWhenItIsNotAnObject) {
         {
             AdsTestRun run(dir.Str());
             VantroAdManager::Instance();
-            SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData,
+            SdkMessages::Deliver(vantro::SdkMessageNames::kReceiveExtraData,
                                  R"({"OnlineEarning":"off","ProductionEnvironment":"off",)"
                                  R"("Advrecovery":"3"})");
             ASSERT_FALSE(VantroAdManager::showOnlineEarning);
-            SdkMessages::Deliver(SdkMessageNames::kReceiveExtraData, bad);
+            SdkMessages::Deliver(vantro::SdkMessageNames::kReceiveExtraData, bad);
             EXPECT_TRUE(run.HasError("online parameters are not a JSON object"));
             EXPECT_EQ(VantroOnlineParam::Stored(), bad);
             EXPECT_TRUE(VantroAdManager::showOnlineEarning);

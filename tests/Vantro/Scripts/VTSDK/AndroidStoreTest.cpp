@@ -16,6 +16,10 @@
 #include "shell/TapstackManager.h"
 #include "support/LogLines.h"
 
+using vantro::AndroidStore;
+using vantro::NativeSdk;
+using vantro::SdkMessages;
+
 using Env = ShellTestEnvironment;
 using Outcome = CoinStore::Outcome;
 
@@ -56,7 +60,8 @@ class AndroidStoreTest : public ::testing::Test {
         store = owned.get();
         CoinStore::Install(std::move(owned));
         store->Start({{"coins.100", 100}, {"coins.550", 550}});
-        Send(SdkMessageNames::kStorePrices, R"({"coins.100":"¥6.00","coins.550":"¥30.00"})");
+        Send(vantro::SdkMessageNames::kStorePrices,
+             R"({"coins.100":"¥6.00","coins.550":"¥30.00"})");
     }
     void TearDown() override { CoinStore::Install(nullptr); }
     void Send(const char* message, const std::string& arg) {
@@ -71,7 +76,7 @@ class AndroidStoreTest : public ::testing::Test {
         EXPECT_TRUE(
             CoinPurchases::Buy(item, [&](const CoinStore::Result& r, bool) { result = r; }));
         if (!update.empty())
-            Send(SdkMessageNames::kStorePurchase, update);
+            Send(vantro::SdkMessageNames::kStorePurchase, update);
         return result;
     }
 
@@ -125,8 +130,10 @@ TEST_F(AndroidStoreTest, APurchasePaidEarlierIsDeliveredOnceAndConsumed) {
     calls.clear();
     // A pending payment completed, or the app ended before the coins came: Billing reports it
     // at the next start, maybe twice.
-    Send(SdkMessageNames::kStorePurchase, Update("coins.550", "purchased", "GPA.40", "tok-40"));
-    Send(SdkMessageNames::kStorePurchase, Update("coins.550", "purchased", "GPA.40", "tok-40"));
+    Send(vantro::SdkMessageNames::kStorePurchase,
+         Update("coins.550", "purchased", "GPA.40", "tok-40"));
+    Send(vantro::SdkMessageNames::kStorePurchase,
+         Update("coins.550", "purchased", "GPA.40", "tok-40"));
     EXPECT_EQ(CoinsSystem::Balance(), before + 550);
     EXPECT_EQ(calls, (std::vector<std::string>{"consume tok-40", "consume tok-40"}));
 }
@@ -152,13 +159,13 @@ TEST_F(AndroidStoreTest, MalformedMessagesAreDroppedAndLogged) {
     for (const std::string& update :
          {Update("", "purchased", "GPA.1", "t"), Update("coins.100", "purchased", "", "t"),
           Update("coins.100", "purchased", "GPA.1", ""), Update("coins.100", "refunded")})
-        Send(SdkMessageNames::kStorePurchase, update);
-    Send(SdkMessageNames::kStorePrices, "[1,2]");
+        Send(vantro::SdkMessageNames::kStorePurchase, update);
+    Send(vantro::SdkMessageNames::kStorePrices, "[1,2]");
     EXPECT_FALSE(result) << "the purchase still waits for its answer";
     EXPECT_EQ(CoinsSystem::Balance(), before);
     EXPECT_EQ(store->PriceOf("coins.100"), "¥6.00");
     EXPECT_EQ(errors.lines.size(), 6u);
-    Send(SdkMessageNames::kStorePurchase, Update("coins.100", "purchased", "GPA.2", "tok"));
+    Send(vantro::SdkMessageNames::kStorePurchase, Update("coins.100", "purchased", "GPA.2", "tok"));
     ASSERT_TRUE(result);
     EXPECT_EQ(CoinsSystem::Balance(), before + 100);
 }

@@ -7,6 +7,8 @@
 #include "engine/App.h"
 #include "engine/EventLog.h"
 
+using vantro::SdkMessages;
+
 TEST(SdkMessages, ArriveAtTheNextFrameInOrder) {
     engine::App app;
     std::vector<std::string> got;

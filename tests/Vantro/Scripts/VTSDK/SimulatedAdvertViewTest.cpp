@@ -15,6 +15,10 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using vantro::SdkMessages;
+using vantro::SimulatedAdvertView;
+using vantro::SimulatedPlacementsView;
+
 namespace {
 
 // The window's advert views over a started advert layer, clicked the way the window does it.
@@ -72,9 +76,9 @@ TEST_F(SimulatedAdvertViewTest, ClosingTheVideoEarlyCancelsItWithoutReward) {
 // it; a press on either reaches the SDK as the advert's click.
 TEST_F(SimulatedAdvertViewTest, BannerAndNativeAreDrawnWhereTheyShowAndTakeClicks) {
     std::vector<std::string> clicked;
-    auto banner = SdkMessages::Subscribe(SdkMessageNames::kBannerClicked,
+    auto banner = SdkMessages::Subscribe(vantro::SdkMessageNames::kBannerClicked,
                                          [&](const std::string&) { clicked.push_back("banner"); });
-    auto native = SdkMessages::Subscribe(SdkMessageNames::kNativeClicked,
+    auto native = SdkMessages::Subscribe(vantro::SdkMessageNames::kNativeClicked,
                                          [&](const std::string&) { clicked.push_back("native"); });
     EXPECT_FALSE(clicks.ButtonCentre("Banner"));
     EXPECT_FALSE(clicks.ButtonCentre("Native"));

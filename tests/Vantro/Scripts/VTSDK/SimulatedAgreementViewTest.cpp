@@ -7,6 +7,9 @@
 #include "Vantro/Scripts/VTSDK/WindowClicks.h"
 #include "engine/World.h"
 
+using vantro::SimulatedAgreementView;
+using vantro::VanTroCurrentcyAdSingle;
+
 // The agreement page the settings menu asks the SDK for shows as a note on the desktop, over
 // the game, until its button closes it.
 TEST(SimulatedAgreementView, TheAgreementPageShowsUntilItsButtonClosesIt) {

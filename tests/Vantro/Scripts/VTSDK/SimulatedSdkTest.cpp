@@ -12,8 +12,15 @@
 #include "engine/App.h"
 #include "support/ScratchDir.h"
 
+using vantro::NativeSdk;
+using vantro::SdkChoice;
+using vantro::SdkMessages;
+using vantro::SimulatedSdk;
+using vantro::SimulatedSdkOptions;
+using vantro::VanTroCurrentcyAdSingle;
+
 using Json = nlohmann::json;
-namespace names = SdkMessageNames;
+namespace names = vantro::SdkMessageNames;
 using Kind = SimulatedSdk::AdKind;
 
 namespace {

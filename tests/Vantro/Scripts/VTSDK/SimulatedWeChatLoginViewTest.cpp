@@ -14,6 +14,9 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 
+using vantro::SdkMessages;
+using vantro::SimulatedWeChatLoginView;
+
 using Outcome = WindowClicks::Outcome;
 
 namespace {
@@ -25,7 +28,7 @@ class SimulatedWeChatLoginViewTest : public ::testing::Test {
   protected:
     SimulatedWeChatLoginViewTest()
         : tokens(
-              SdkMessages::Subscribe(SdkMessageNames::kReceiveWXToken,
+              SdkMessages::Subscribe(vantro::SdkMessageNames::kReceiveWXToken,
                                      [this](const std::string& token) { got.push_back(token); })) {
         view = engine::World::Get()
                    .Create("SimulatedWeChatLogin")

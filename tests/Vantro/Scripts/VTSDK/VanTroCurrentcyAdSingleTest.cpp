@@ -11,6 +11,10 @@
 #include "engine/EventLog.h"
 #include "support/SdkCallCases.h"
 
+using vantro::InertSdk;
+using vantro::NativeSdk;
+using vantro::VanTroCurrentcyAdSingle;
+
 namespace {
 
 // Remembers the calls it gets and answers text calls with a fixed text.
