@@ -22,6 +22,7 @@ using app::GameParts;
 using app::InstallServices;
 using app::RegisterGameContent;
 using app::ScriptedPointer;
+using shell::TapstackManager;
 
 namespace {
 

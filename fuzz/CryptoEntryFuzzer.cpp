@@ -12,6 +12,8 @@
 #include "engine/Prefs.h"
 #include "shell/CryptoPrefs.h"
 
+using shell::CryptoPrefs;
+
 namespace {
 
 constexpr const char* kKey = "fuzzEntry";

@@ -18,6 +18,7 @@
 
 using cash::CashStoredKeys;
 using earning::PostStoredKeys;
+using shell::ShellStoredKeys;
 using vantro::VantroStoredKeys;
 
 // Stored files of every earlier version name their entries by these keys: a rename would drop

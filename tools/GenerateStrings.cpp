@@ -13,6 +13,11 @@
 #include "shell/SettingStringsKey.h"
 #include "shell/StringKeyManger.h"
 
+using shell::DynamicStringsKey;
+using shell::PropertyOper;
+using shell::SettingStringsKey;
+using shell::StringKeyManger;
+
 namespace {
 
 template <typename Members>

@@ -19,6 +19,8 @@
 
 using earning::PostRequset;
 using earning::SecretRedaction;
+using shell::DropDownMenu;
+using shell::HomeScene;
 using ui::AnimatedButton;
 using ui::BaseScene;
 

@@ -7,6 +7,7 @@
 #include "shell/ShellContent.h"
 
 using earning::RegisterPostContent;
+using shell::RegisterShellContent;
 using vantro::RegisterVantroContent;
 
 namespace app {

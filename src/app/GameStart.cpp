@@ -5,6 +5,8 @@
 #include "shell/AppStart.h"
 #include "shell/TapstackManager.h"
 
+using shell::StartApp;
+using shell::TapstackManager;
 using vantro::VantroManager;
 
 namespace app {

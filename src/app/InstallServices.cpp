@@ -38,6 +38,12 @@
 #include "ui/UiServices.h"
 
 using earning::PostServices;
+using shell::CoinsSystem;
+using shell::Loader;
+using shell::ShellServices;
+using shell::SoundManager;
+using shell::TapstackManager;
+using shell::TouchManager;
 using ui::UiServices;
 using vantro::VantroAdManager;
 using vantro::VantroAnalyticsManager;

@@ -18,6 +18,8 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using shell::TapstackManager;
+
 namespace app {
 
 using puzzle::GameScene;

@@ -27,6 +27,7 @@ using app::PhoneStart;
 using app::ReadAppOptions;
 using app::RegisterGameContent;
 using app::StartGame;
+using shell::TapstackManager;
 
 namespace {
 

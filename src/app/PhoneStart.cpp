@@ -11,6 +11,8 @@
 #include "shell/TapstackManager.h"
 
 using earning::RewardServerSettings;
+using shell::CoinStore;
+using shell::TapstackManager;
 using vantro::AndroidSdk;
 using vantro::AndroidStore;
 using vantro::InertSdk;

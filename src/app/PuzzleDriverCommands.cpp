@@ -24,6 +24,9 @@
 #include "shell/SoundManager.h"
 #include "shell/TapstackManager.h"
 
+using shell::CoinsSystem;
+using shell::SoundManager;
+using shell::TapstackManager;
 using vantro::VantroAdManager;
 
 namespace app {

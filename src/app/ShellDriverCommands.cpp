@@ -13,6 +13,12 @@
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
+using shell::BackgroundMusic;
+using shell::CoinsSystem;
+using shell::LevelScene;
+using shell::LivesSystem;
+using shell::StartApp;
+using shell::TapstackManager;
 using ui::BaseScene;
 
 namespace app {

@@ -6,6 +6,8 @@
 #include "app/AppSetup.h"
 #include "shell/SimulatedStore.h"
 
+using shell::CoinStore;
+using shell::SimulatedStore;
 using vantro::SdkChoice;
 using vantro::SimulatedSdkOptions;
 

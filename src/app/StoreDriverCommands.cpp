@@ -3,6 +3,8 @@
 #include "app/ScriptDriver.h"
 #include "shell/SimulatedStore.h"
 
+using shell::SimulatedStore;
+
 namespace app {
 
 using Json = ScriptDriver::Json;

@@ -32,6 +32,9 @@
 #include "shell/TapstackManager.h"
 #include "shell/VTFpsManager.h"
 
+using shell::SimulatedStoreView;
+using shell::TapstackManager;
+using shell::VTFpsManager;
 using vantro::SimulatedAdvertView;
 using vantro::SimulatedAgreementView;
 using vantro::SimulatedPlacementsView;

@@ -15,6 +15,8 @@
 #include "shell/LevelScene.h"
 
 using earning::GaveUpRequest;
+using shell::HomeScene;
+using shell::LevelScene;
 using vantro::VantroAdManager;
 
 namespace cash {

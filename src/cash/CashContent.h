@@ -3,8 +3,12 @@
 namespace earning {
 struct GaveUpRequest;
 }  // namespace earning
+namespace shell {
 class HomeScene;
+}  // namespace shell
+namespace shell {
 class LevelScene;
+}  // namespace shell
 namespace puzzle {
 class GameScene;
 }
@@ -20,9 +24,9 @@ struct CashSceneParts {
     // Login, envelopes, balances, marquee … on a starting game scene.
     static void GameSceneStarted(puzzle::GameScene& scene);
     // The cash buttons on the home screen, while cash rewards are on.
-    static void HomeSceneStarted(HomeScene& scene);
+    static void HomeSceneStarted(shell::HomeScene& scene);
     // The balances in a strip under the map's top bar, while cash rewards are on.
-    static void LevelSceneStarted(LevelScene& scene);
+    static void LevelSceneStarted(shell::LevelScene& scene);
     // The level envelope's flow after a win; true when it took the win over.
     static bool LevelWon(puzzle::GameScene& scene);
     static void GoalChanged(bool completed);

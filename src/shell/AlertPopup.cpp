@@ -1,5 +1,7 @@
 #include "shell/AlertPopup.h"
 
+namespace shell {
+
 void AlertPopup::SetTitle(const std::string& value) {
     if (title)
         title->text = value;
@@ -9,3 +11,5 @@ void AlertPopup::SetText(const std::string& value) {
     if (text)
         text->text = value;
 }
+
+}  // namespace shell

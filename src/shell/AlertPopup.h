@@ -4,6 +4,8 @@
 #include "engine/Text.h"
 #include "ui/Popup.h"
 
+namespace shell {
+
 // A message with a title; its button and its close button both close it.
 class AlertPopup : public ui::Popup {
   public:
@@ -13,3 +15,5 @@ class AlertPopup : public ui::Popup {
     void SetTitle(const std::string& value);
     void SetText(const std::string& value);
 };
+
+}  // namespace shell

@@ -2,6 +2,10 @@
 
 #include "engine/GameObject.h"
 
+namespace shell {
+
 void AndroidHide::OnEnable() {
     gameObject->SetActive(false);
 }
+
+}  // namespace shell

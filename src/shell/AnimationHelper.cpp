@@ -21,6 +21,8 @@ using engine::Task;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace shell {
+
 namespace {
 
 // Frame-time sums that reach an end exactly (four steps of 0.25) may land a rounding error
@@ -246,3 +248,5 @@ Task AnimationHelper::AnimateParallel(GameObject* host, std::vector<Task> enumer
     while (*counter > 0 && anyRunning())
         co_await engine::NextFrame();
 }
+
+}  // namespace shell

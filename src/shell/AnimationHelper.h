@@ -15,6 +15,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace shell {
+
 // Stateless tweens as tasks: each returned task is started on a scene object by the caller and
 // resumes once per frame until its tween ends. Every property tween runs on Animate. Targets are
 // looked up each frame, so a tween whose target was destroyed leaves it alone and still ends on
@@ -91,3 +93,5 @@ class AnimationHelper {
     static engine::Task AnimateParallel(engine::GameObject* host,
                                         std::vector<engine::Task> enumerators);
 };
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "shell/TapstackManager.h"
 #include "shell/VibrationController.h"
 
+namespace shell {
+
 bool StartApp() {
     if (TapstackManager::instance)
         return false;
@@ -24,3 +26,5 @@ bool StartApp() {
     engine::World::Get().Create("Loader")->AddComponent<Loader>();
     return TapstackManager::instance != nullptr;
 }
+
+}  // namespace shell

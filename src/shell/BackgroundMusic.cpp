@@ -4,6 +4,8 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 
+namespace shell {
+
 thread_local BackgroundMusic* BackgroundMusic::instance = nullptr;
 
 void BackgroundMusic::Awake() {
@@ -34,3 +36,5 @@ void BackgroundMusic::OnDestroy() {
 void BackgroundMusic::SetMuted(bool muted) {
     audioSource->SetMute(muted);
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 
+namespace shell {
+
 // The music loop: one per run, kept across scene loads, muted while "music_enabled" is 0.
 class BackgroundMusic : public engine::Behaviour {
   public:
@@ -13,3 +15,5 @@ class BackgroundMusic : public engine::Behaviour {
     void OnDestroy() override;
     void SetMuted(bool muted);
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace shell {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -81,3 +83,5 @@ bool BuildSettings::Flag(const std::string& key) {
     }
     return value->get<bool>();
 }
+
+}  // namespace shell

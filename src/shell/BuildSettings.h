@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 // The build settings of the game: fixed values that differ per build but never between runs
 // (the cipher key of the enciphered store, page addresses, service keys and tokens). They are
 // read from the resource "Settings/build_settings", a JSON object, on first use.
@@ -16,3 +18,5 @@ class BuildSettings {
     // The yes/no setting, or false (logged) when it is missing or not a yes/no.
     static bool Flag(const std::string& key);
 };
+
+}  // namespace shell

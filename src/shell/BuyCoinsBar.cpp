@@ -7,6 +7,8 @@
 
 using ui::FormatCoins;
 
+namespace shell {
+
 namespace {
 CoinsSystem* Coins() {
     return TapstackManager::instance ? TapstackManager::instance->coinsSystem : nullptr;
@@ -32,3 +34,5 @@ void BuyCoinsBar::OnButtonPressed() {
     if (scene)
         scene->OpenPopup("Popups/BuyCoinsPopup");
 }
+
+}  // namespace shell

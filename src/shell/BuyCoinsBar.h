@@ -6,6 +6,8 @@ namespace ui {
 class BaseScene;
 }  // namespace ui
 
+namespace shell {
+
 // The coin balance display; its button opens the coin shop.
 class BuyCoinsBar : public engine::Behaviour {
   public:
@@ -19,3 +21,5 @@ class BuyCoinsBar : public engine::Behaviour {
   private:
     int subscription_ = 0;
 };
+
+}  // namespace shell

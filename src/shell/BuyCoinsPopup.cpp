@@ -7,6 +7,8 @@
 #include "shell/CoinPurchases.h"
 #include "shell/SoundManager.h"
 
+namespace shell {
+
 void BuyCoinsPopup::OnBuyButtonPressed(size_t index) {
     if (index >= items.size())
         return;
@@ -48,3 +50,5 @@ void BuyCoinsPopup::OnPurchaseFinished(const CoinStore::Result& result, bool cre
             break;
     }
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "shell/CoinStore.h"
 #include "ui/Popup.h"
 
+namespace shell {
+
 // The coin shop: one row per `iapItems` entry of the configuration, each with its coins, its
 // marks and discount, and a buy button showing the store's price. "Buy" goes through the store
 // (CoinPurchases): coins arrive only when the store approves the purchase.
@@ -21,3 +23,5 @@ class BuyCoinsPopup : public ui::Popup {
     // Shows how a purchase ended.
     void OnPurchaseFinished(const CoinStore::Result& result, bool credited, int coins);
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "shell/TapstackManager.h"
 #include "ui/BaseScene.h"
 
+namespace shell {
+
 namespace {
 LivesSystem* Lives() {
     return TapstackManager::instance ? TapstackManager::instance->livesSystem : nullptr;
@@ -53,3 +55,5 @@ void BuyLivesBar::OnButtonPressed() {
         LivesSystem::Lives() < TapstackManager::instance->gameConfig.maxLives)
         scene->OpenPopup("Popups/BuyLivesPopup");
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@ namespace ui {
 class BaseScene;
 }  // namespace ui
 
+namespace shell {
+
 // The lives display of the level map: the number of lives, a lit or unlit heart, the time to
 // the next life or "FULL"; its button opens the lives popup while lives are missing.
 class BuyLivesBar : public engine::Behaviour {
@@ -30,3 +32,5 @@ class BuyLivesBar : public engine::Behaviour {
     void ShowLives(int lives);
     int subscription_ = 0;
 };
+
+}  // namespace shell

@@ -14,6 +14,8 @@
 using ui::BaseScene;
 using ui::Popup;
 
+namespace shell {
+
 void BuyLivesPopup::Start() {
     Popup::Start();
     TapstackManager* manager = TapstackManager::instance;
@@ -71,3 +73,5 @@ void BuyLivesPopup::OnRefillButtonPressed() {
         shop->onClose.push_back([scene] { scene->OpenPopup("Popups/BuyLivesPopup"); });
     });
 }
+
+}  // namespace shell

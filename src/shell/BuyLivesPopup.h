@@ -7,6 +7,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/Popup.h"
 
+namespace shell {
+
 // The lives status with the time to the next life, and a refill of all lives for coins.
 class BuyLivesPopup : public ui::Popup {
   public:
@@ -28,3 +30,5 @@ class BuyLivesPopup : public ui::Popup {
     void ShowLives(int lives);
     int subscription_ = 0;
 };
+
+}  // namespace shell

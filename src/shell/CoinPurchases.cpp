@@ -10,6 +10,8 @@
 #include "shell/CoinsSystem.h"
 #include "shell/TapstackManager.h"
 
+namespace shell {
+
 namespace {
 // The store a purchase is under way with (a store replaced meanwhile leaves none under way).
 thread_local const CoinStore* busyWith = nullptr;
@@ -73,3 +75,5 @@ bool CoinPurchases::WasDelivered(const std::string& orderId) {
     std::vector<std::string> ids = Delivered();
     return !orderId.empty() && std::find(ids.begin(), ids.end(), orderId) != ids.end();
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "puzzle/level/IapItem.h"
 #include "shell/CoinStore.h"
 
+namespace shell {
+
 // Buys coin packs through the store and delivers their coins: only for an approved purchase,
 // and each purchase (by the store's order id) once, even when the store reports it again. The
 // ids of delivered purchases are kept in the settings store ("iap_delivered_orders", the most
@@ -26,3 +28,5 @@ class CoinPurchases {
     // close the purchase for good).
     static bool WasDelivered(const std::string& orderId);
 };
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/CoinStore.h"
 
+namespace shell {
+
 namespace {
 thread_local std::unique_ptr<CoinStore> current;
 }  // namespace
@@ -11,3 +13,5 @@ CoinStore* CoinStore::Current() {
 void CoinStore::Install(std::unique_ptr<CoinStore> store) {
     current = std::move(store);
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace shell {
+
 // The platform's store as the coin shop sees it: a price for each product and a purchase that
 // ends with one result. The desktop and the tests have a simulated store (SimulatedStore); on
 // Android the same interface is served by the platform's billing library through the native
@@ -35,3 +37,5 @@ class CoinStore {
     // Installs the store for this thread (nullptr: none).
     static void Install(std::unique_ptr<CoinStore> store);
 };
+
+}  // namespace shell

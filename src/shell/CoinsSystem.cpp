@@ -7,6 +7,8 @@
 #include "engine/Prefs.h"
 #include "engine/StoredCount.h"
 
+namespace shell {
+
 namespace {
 constexpr const char* kCoinsKey = "num_coins";
 }
@@ -43,3 +45,5 @@ int CoinsSystem::Subscribe(CoinsUpdated callback) {
 void CoinsSystem::Unsubscribe(int subscription) {
     onCoinsUpdated.erase(subscription);
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 
+namespace shell {
+
 // The coin balance ("num_coins"), a component of the app manager's object. The balance never
 // goes below 0; listeners are told every new balance.
 class CoinsSystem : public engine::Behaviour {
@@ -26,3 +28,5 @@ class CoinsSystem : public engine::Behaviour {
     void Store(long long balance);
     int nextSubscription_ = 1;
 };
+
+}  // namespace shell

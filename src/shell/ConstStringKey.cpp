@@ -3,6 +3,8 @@
 #include "shell/BuildSettings.h"
 #include "shell/DynamicStringsKey.h"
 
+namespace shell {
+
 namespace {
 // The unit id of one advert kind; only the suffix when the strings cannot be read.
 std::string UnitId(const char* suffix) {
@@ -71,3 +73,5 @@ std::string ConstStringKey::ADJUST_EVENT_RVIV24() {
 std::string ConstStringKey::SECOND_LAUNCH_DAY_TOKEN() {
     return BuildSettings::Text("SECOND_LAUNCH_DAY_TOKEN");
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 // The build constants of the SDK layer: the advert unit ids (the app name of the configuration
 // strings followed by the kind's suffix) and the page addresses, Adjust app secret and Adjust
 // event tokens of the build settings.
@@ -30,3 +32,5 @@ class ConstStringKey {
     static std::string ADJUST_EVENT_RVIV24();
     static std::string SECOND_LAUNCH_DAY_TOKEN();
 };
+
+}  // namespace shell

@@ -15,6 +15,8 @@
 #include "engine/Utf16.h"
 #include "shell/BuildSettings.h"
 
+namespace shell {
+
 namespace {
 
 constexpr size_t kBlock = 16;
@@ -235,3 +237,5 @@ void CryptoPrefs::DeleteAll() {
 void CryptoPrefs::Save() {
     engine::Prefs::Save();
 }
+
+}  // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace shell {
+
 // The enciphered variant of the settings store: both the key name and the value are hidden.
 // An entry is stored as text under the MD5 digest of the key name (32 lowercase hex digits);
 // its text is the value's text form enciphered with AES-256-CBC and zero padding, in Base64.
@@ -29,3 +31,5 @@ class CryptoPrefs {
     // number of blocks, or the cipher settings are unusable.
     static bool Decipher(const std::string& stored, std::string& plain);
 };
+
+}  // namespace shell

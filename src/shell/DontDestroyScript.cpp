@@ -2,6 +2,10 @@
 
 #include "engine/World.h"
 
+namespace shell {
+
 void DontDestroyScript::Awake() {
     engine::World::Get().DontDestroyOnLoad(gameObject);
 }
+
+}  // namespace shell

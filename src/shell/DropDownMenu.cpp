@@ -11,6 +11,8 @@
 
 using engine::Vec2;
 
+namespace shell {
+
 namespace {
 
 // `from` moved toward `to` by at most `maxStep` along the straight line.
@@ -103,3 +105,5 @@ void DropDownMenu::Update() {
             panel->gameObject->SetActive(false);
     }
 }
+
+}  // namespace shell

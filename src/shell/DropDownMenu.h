@@ -5,6 +5,8 @@
 #include "engine/ObjectHandle.h"
 #include "engine/RectTransform.h"
 
+namespace shell {
+
 // The fold-out settings menu: the gear button opens and closes a panel that grows to its open
 // size at `collapseTime` size units per second while the gear turns between two angles; a press
 // anywhere outside the menu closes it. The panel is inactive while it is fully folded, so that
@@ -49,3 +51,5 @@ class DropDownMenu : public engine::Behaviour {
     // Whether this frame's press began on an element of the menu.
     static bool PressOnMenu();
 };
+
+}  // namespace shell

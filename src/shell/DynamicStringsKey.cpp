@@ -4,6 +4,8 @@
 
 #include "shell/StringKeyManger.h"
 
+namespace shell {
+
 const DynamicStringsKey* DynamicStringsKey::Instance() {
     thread_local std::optional<DynamicStringsKey> cached;
     StringKeyManger& manager = StringKeyManger::Instance();
@@ -33,3 +35,5 @@ const std::vector<DynamicStringsKey::Member>& DynamicStringsKey::Members() {
     };
     return members;
 }
+
+}  // namespace shell

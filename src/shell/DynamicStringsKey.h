@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace shell {
+
 // The configuration strings of the build (service keys, the advert app name, the SDK app id),
 // read from the strings resource "VanTroJSON/StringKey_Android". All members are text; a member
 // missing from the file stays empty.
@@ -31,3 +33,5 @@ struct DynamicStringsKey {
     using Member = std::pair<const char*, std::string DynamicStringsKey::*>;
     static const std::vector<Member>& Members();
 };
+
+}  // namespace shell

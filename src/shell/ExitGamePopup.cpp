@@ -7,6 +7,8 @@
 
 using ui::Popup;
 
+namespace shell {
+
 void ExitGamePopup::Awake() {
     Popup::Awake();
     transition = gameObject->GetComponent<SceneTransition>();
@@ -26,3 +28,5 @@ void ExitGamePopup::OnResumeButtonPressed() {
     if (!leaving_)
         Close();
 }
+
+}  // namespace shell

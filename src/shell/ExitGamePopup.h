@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/Popup.h"
 
+namespace shell {
+
 class SceneTransition;
 
 // Asks before leaving a level: leaving costs one life and goes to the scene of the popup's
@@ -17,3 +19,5 @@ class ExitGamePopup : public ui::Popup {
     // Set once the player left: a second press during the fade costs nothing more.
     bool leaving_ = false;
 };
+
+}  // namespace shell

@@ -12,6 +12,8 @@
 
 using engine::Prefs;
 
+namespace shell {
+
 std::string HomeScene::VersionText() {
     const auto& device = engine::Device::Get();
     return engine::Texts::Format("about.version",
@@ -52,3 +54,5 @@ void HomeScene::OnMusicButtonPressed() {
 void HomeScene::OnSettingsButtonPressed() {
     OpenPopup("Popups/SettingsPopup");
 }
+
+}  // namespace shell

@@ -9,6 +9,8 @@ namespace ui {
 class SpriteSwapper;
 }  // namespace ui
 
+namespace shell {
+
 // The home screen: the title, the sound and music switches, and the fold-out settings menu
 // (when its template is there) whose first row opens the settings popup; the cash-reward layer
 // adds its buttons. The versions go to the debug log and the settings' about box.
@@ -35,3 +37,5 @@ class HomeScene : public ui::BaseScene {
     void OnMusicButtonPressed();
     void OnSettingsButtonPressed();
 };
+
+}  // namespace shell

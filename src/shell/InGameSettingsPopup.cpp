@@ -14,6 +14,8 @@ using ui::BaseScene;
 using ui::Popup;
 using ui::SpriteSwapper;
 
+namespace shell {
+
 void InGameSettingsPopup::Start() {
     Popup::Start();
     UpdateButtons();
@@ -65,3 +67,5 @@ void InGameSettingsPopup::OnExitButtonPressed() {
     if (scene)
         scene->OpenPopup("Popups/ExitGamePopup");
 }
+
+}  // namespace shell

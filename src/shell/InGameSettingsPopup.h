@@ -2,6 +2,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/Popup.h"
 
+namespace shell {
+
 // The game scene's settings: sound, music and vibration switches and the way out of the level.
 class InGameSettingsPopup : public ui::Popup {
   public:
@@ -24,3 +26,5 @@ class InGameSettingsPopup : public ui::Popup {
     static void ShowIcon(ui::AnimatedButton* button, bool on);
     static void MoveSettingsButtonUnder(const char* parentName);
 };
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "engine/StoredCount.h"
 #include "puzzle/level/Level.h"
 
+namespace shell {
+
 void LevelButton::Refresh(int current) {
     if (numberText)
         numberText->text = std::to_string(numLevel);
@@ -23,3 +25,5 @@ void LevelButton::Refresh(int current) {
         stars[i]->sprite = i < lit ? "Star" : "StarOff";
     }
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 
+namespace shell {
+
 // One level of the level map: the current level shows its sprite and shine, played levels
 // their stars, later levels the locked sprite.
 class LevelButton : public engine::Component {
@@ -22,3 +24,5 @@ class LevelButton : public engine::Component {
     // Shows the button for the current level `current`.
     void Refresh(int current);
 };
+
+}  // namespace shell

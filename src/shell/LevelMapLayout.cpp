@@ -7,6 +7,8 @@
 #include "puzzle/level/FileUtils.h"
 #include "shell/TapstackManager.h"
 
+namespace shell {
+
 namespace {
 // The path swings left and right across the map.
 constexpr float kSwing = 190;
@@ -49,3 +51,5 @@ engine::Vec2 LevelMapLayout::SectionSpan(int firstLevel, int levels) {
                           : NodePosition(static_cast<float>(last), levels).y + kLevelSpacing / 2;
     return {bottom, top};
 }
+
+}  // namespace shell

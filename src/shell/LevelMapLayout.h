@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Math.h"
 
+namespace shell {
+
 // Where things lie on the level map: the levels on a winding path upwards from the bottom of
 // the map's content, in canvas units with the origin at the content's centre, and the map's
 // sections of ten levels, each on a ground of its own.
@@ -24,3 +26,5 @@ class LevelMapLayout {
     // last section reaching the ends of the content.
     static engine::Vec2 SectionSpan(int firstLevel, int levels);
 };
+
+}  // namespace shell

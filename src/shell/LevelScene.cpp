@@ -18,6 +18,8 @@
 
 using engine::Vec3;
 
+namespace shell {
+
 int LevelScene::CurrentLevel() {
     return std::max(engine::Prefs::GetInt("next_level"), 1);
 }
@@ -95,3 +97,5 @@ void LevelScene::OnLevelButtonPressed(int level) {
         alert->SetText(engine::Texts::Get("alert.levelMissing"));
     });
 }
+
+}  // namespace shell

@@ -7,10 +7,13 @@
 #include "engine/Templates.h"
 #include "ui/BaseScene.h"
 
-class LevelButton;
 namespace ui {
 class ScrollRect;
 }  // namespace ui
+
+namespace shell {
+
+class LevelButton;
 
 // The level map: a scrolling path of level buttons with the player's avatar on the current
 // level; after a win the avatar walks from the level played to the new one.
@@ -44,3 +47,5 @@ class LevelScene : public ui::BaseScene {
     void AvatarArrived();
     static engine::Task MoveAvatar(LevelScene* self, engine::Vec3 to);
 };
+
+}  // namespace shell

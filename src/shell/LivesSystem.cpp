@@ -16,6 +16,8 @@
 
 using engine::Prefs;
 
+namespace shell {
+
 namespace {
 constexpr const char* kLivesKey = "num_lives";
 constexpr const char* kNextLifeTimeKey = "next_life_time";
@@ -199,3 +201,5 @@ void LivesSystem::TellFinished(int lives) {
     for (auto& f : listeners)
         f(lives);
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "engine/Component.h"
 #include "engine/LocalClock.h"
 
+namespace shell {
+
 // The lives ("num_lives") and the countdown to the next free life, a component of the app
 // manager's object. The due time of the next life is stored every second ("next_life_time"), so
 // the countdown survives restarts and CheckLives turns the time spent away into lives.
@@ -62,3 +64,5 @@ class LivesSystem : public engine::Behaviour {
     void TellFinished(int lives);
     int nextSubscription_ = 1;
 };
+
+}  // namespace shell

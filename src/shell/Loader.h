@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+namespace shell {
+
 // Placed in every scene so that the app manager exists whichever scene is loaded first: when
 // its object is created it builds the manager from `gameManager` unless one lives already.
 class Loader : public engine::Behaviour {
@@ -12,3 +14,5 @@ class Loader : public engine::Behaviour {
 
     void Awake() override;
 };
+
+}  // namespace shell

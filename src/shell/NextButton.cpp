@@ -2,7 +2,11 @@
 
 #include "shell/TapstackManager.h"
 
+namespace shell {
+
 void NextButton::NextBtn() {
     if (TapstackManager::instance)
         TapstackManager::instance->PlayNextLevel();
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 
+namespace shell {
+
 namespace {
 bool Blank(char c) {
     return c == ' ' || c == '\t' || c == '\f';
@@ -108,3 +110,5 @@ std::optional<std::string> PropertyOper::Get(const std::string& key) const {
 bool PropertyOper::Remove(const std::string& key) {
     return std::erase_if(entries_, [&](const Entry& e) { return e.first == key; }) > 0;
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace shell {
+
 // A properties file as an ordered table of key to value that keeps its comment and blank lines.
 // A line beginning with "#" is a comment (the whole line is its key, the value empty); otherwise
 // the key runs to the first unescaped "=", ":", tab, space or form feed (a backslash takes the
@@ -36,3 +38,5 @@ class PropertyOper {
 
     std::vector<Entry> entries_;
 };
+
+}  // namespace shell

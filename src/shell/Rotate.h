@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+namespace shell {
+
 // Turns its object clockwise, as the player sees it, by `speed` degrees every frame.
 class Rotate : public engine::Behaviour {
   public:
@@ -8,3 +10,5 @@ class Rotate : public engine::Behaviour {
 
     void Update() override;
 };
+
+}  // namespace shell

@@ -2,6 +2,10 @@
 
 #include "shell/Transition.h"
 
+namespace shell {
+
 void SceneTransition::PerformTransition() {
     Transition::LoadLevel(scene, duration, color);
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace shell {
+
 // Placed on buttons and popups: the scene they lead to, with its fade.
 class SceneTransition : public engine::Component {
   public:
@@ -16,3 +18,5 @@ class SceneTransition : public engine::Component {
 
     void PerformTransition();
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "shell/StringKeyManger.h"
 
+namespace shell {
+
 SettingStringsKey SettingStringsKey::Read(const std::string& path) {
     SettingStringsKey record;
     std::ifstream in(path, std::ios::binary);
@@ -30,3 +32,5 @@ const std::vector<SettingStringsKey::Member>& SettingStringsKey::Members() {
     };
     return members;
 }
+
+}  // namespace shell

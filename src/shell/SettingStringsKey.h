@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+namespace shell {
+
 // The build-settings record of the build tools, kept in the build-side strings file
 // (StringKeyManger::BuildJsonPath), encoded like the strings resource.
 struct SettingStringsKey {
@@ -17,3 +19,5 @@ struct SettingStringsKey {
     using Member = std::pair<const char*, std::string SettingStringsKey::*>;
     static const std::vector<Member>& Members();
 };
+
+}  // namespace shell

@@ -16,6 +16,8 @@ using ui::BaseScene;
 using ui::Popup;
 using ui::SpriteSwapper;
 
+namespace shell {
+
 namespace {
 void Show(SpriteSwapper* swapper, bool on) {
     if (swapper)
@@ -106,3 +108,5 @@ void SettingsPopup::OpenAlert(const std::string& title, const std::string& text)
         alert->SetText(text);
     });
 }
+
+}  // namespace shell

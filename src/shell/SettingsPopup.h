@@ -8,6 +8,8 @@ namespace ui {
 class SpriteSwapper;
 }  // namespace ui
 
+namespace shell {
+
 // The home scene's settings: avatar choice, sound and music (each a two-step slider, 1 = on),
 // notifications; saving applies them, and the progress can be reset.
 class SettingsPopup : public ui::Popup {
@@ -46,3 +48,5 @@ class SettingsPopup : public ui::Popup {
     void ShowValues();
     void OpenAlert(const std::string& title, const std::string& text);
 };
+
+}  // namespace shell

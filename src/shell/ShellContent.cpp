@@ -16,6 +16,8 @@
 
 using namespace engine;
 
+namespace shell {
+
 namespace {
 constexpr int kSoundPoolSize = 8;
 
@@ -60,3 +62,5 @@ void RegisterShellContent() {
     RegisterShellPopupTemplates();
     RegisterShellScenes();
 }
+
+}  // namespace shell

@@ -30,6 +30,8 @@ using ui::Popup;
 using ui::SpriteSwapper;
 using ui::UiFactory;
 
+namespace shell {
+
 namespace {
 
 const engine::Color kBlack(0, 0, 0, 1);
@@ -257,3 +259,5 @@ void RegisterShellPopupTemplates() {
     Templates::Register("Popups/BuyCoinsPopup", BuildBuyCoins);
     Templates::Register("Popups/BuyLivesPopup", BuildBuyLives);
 }
+
+}  // namespace shell

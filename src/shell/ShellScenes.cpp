@@ -38,6 +38,8 @@ using ui::ScrollRect;
 using ui::SpriteSwapper;
 using ui::UiFactory;
 
+namespace shell {
+
 namespace {
 
 const engine::Color kBlack(0, 0, 0, 1);
@@ -246,3 +248,5 @@ void RegisterShellScenes() {
     World::RegisterScene("HomeScene", BuildHome);
     World::RegisterScene("LevelScene", BuildLevelMap);
 }
+
+}  // namespace shell

@@ -1,6 +1,10 @@
 #include "shell/ShellServices.h"
 
+namespace shell {
+
 ShellServices& ShellServices::Get() {
     thread_local ShellServices services;
     return services;
 }
+
+}  // namespace shell

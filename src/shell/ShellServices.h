@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Services.h"
 
+namespace shell {
+
 class HomeScene;
 class LevelScene;
 
@@ -14,3 +16,5 @@ struct ShellServices : engine::ServiceTable {
     engine::Service<void(HomeScene& scene)> homeSceneStarted{*this, "homeSceneStarted"};
     engine::Service<void(LevelScene& scene)> levelSceneStarted{*this, "levelSceneStarted"};
 };
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 using engine::StoredKey;
 using engine::StoredType;
 
+namespace shell {
+
 engine::StoredKeys ShellStoredKeys() {
     static constexpr StoredKey kKeys[] = {
         {"next_level", StoredType::Int, "0", "TapstackManager"},
@@ -24,3 +26,5 @@ engine::StoredKeys ShellStoredKeys() {
     };
     return kKeys;
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include "engine/Prefs.h"
 
+namespace shell {
+
 namespace {
 constexpr const char* kLastOrderKey = "SimulatedStoreLastOrder";
 struct Product {
@@ -96,3 +98,5 @@ std::string SimulatedStore::SetMode(const std::string& mode) {
 SimulatedStore* SimulatedStore::Current() {
     return dynamic_cast<SimulatedStore*>(CoinStore::Current());
 }
+
+}  // namespace shell

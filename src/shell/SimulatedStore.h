@@ -4,6 +4,8 @@
 
 #include "shell/CoinStore.h"
 
+namespace shell {
+
 // The store of the desktop and the tests. A purchase waits on a confirmation sheet that shows
 // the product and its price (SimulatedStoreView draws it; the driver answers it with `purchase
 // approve|decline`). What happens to a purchase the player confirms is the store's mode:
@@ -42,3 +44,5 @@ class SimulatedStore : public CoinStore {
     std::optional<Pending> pending_;
     Done done_;
 };
+
+}  // namespace shell

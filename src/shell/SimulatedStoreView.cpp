@@ -15,6 +15,8 @@ using namespace engine;
 
 using ui::UiFactory;
 
+namespace shell {
+
 namespace {
 // Above every scene canvas and popup, like the other simulated platform views.
 constexpr int kSortingOrder = 1000;
@@ -51,3 +53,5 @@ void SimulatedStoreView::Update() {
     product_->text = Texts::Format("store.coins", {pending->coins});
     price_->text = pending->price;
 }
+
+}  // namespace shell

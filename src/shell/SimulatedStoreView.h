@@ -6,6 +6,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace shell {
+
 // The window's picture of the simulated store: while a purchase waits, an honest "simulated
 // store" confirmation sheet with the product and its price covers the game and takes every
 // press; its Pay button confirms the purchase, its Cancel button cancels it. Kept across scene
@@ -20,3 +22,5 @@ class SimulatedStoreView : public engine::Behaviour {
     engine::Text* product_ = nullptr;
     engine::Text* price_ = nullptr;
 };
+
+}  // namespace shell

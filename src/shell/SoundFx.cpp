@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
 
+namespace shell {
+
 void SoundFx::Awake() {
     audioSource = gameObject->GetComponent<engine::AudioSource>();
     if (!audioSource)
@@ -28,3 +30,5 @@ engine::Task SoundFx::ReturnAfter(SoundFx* self, double seconds) {
     co_await engine::Wait(seconds);
     self->DisableSoundFx();
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 
+namespace shell {
+
 // One pooled sound-effect object: plays a clip and returns to its pool when it has ended.
 class SoundFx : public engine::Behaviour {
   public:
@@ -15,3 +17,5 @@ class SoundFx : public engine::Behaviour {
   private:
     static engine::Task ReturnAfter(SoundFx* self, double seconds);
 };
+
+}  // namespace shell

@@ -11,6 +11,8 @@
 
 using engine::Prefs;
 
+namespace shell {
+
 thread_local SoundManager* SoundManager::instance = nullptr;
 
 void SoundManager::Awake() {
@@ -88,3 +90,5 @@ void SoundManager::ToggleMusic() {
     if (bgMusic)
         bgMusic->SetMuted(value == 0);
 }
+
+}  // namespace shell

@@ -6,10 +6,13 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 
-class BackgroundMusic;
 namespace engine {
 class ObjectPool;
 }
+
+namespace shell {
+
+class BackgroundMusic;
 
 // Plays every sound effect of the game by name on pooled sound objects, honouring the stored
 // sound switch; owns the switches of sound and music. One per run, kept across scene loads.
@@ -37,3 +40,5 @@ class SoundManager : public engine::Behaviour {
     void ToggleSound();
     void ToggleMusic();
 };
+
+}  // namespace shell

@@ -15,6 +15,8 @@
 
 using ui::Popup;
 
+namespace shell {
+
 void StartGamePopup::Awake() {
     Popup::Awake();
     transition = gameObject->GetComponent<SceneTransition>();
@@ -46,3 +48,5 @@ void StartGamePopup::OnPlayButtonPressed() {
     if (transition)
         transition->PerformTransition();
 }
+
+}  // namespace shell

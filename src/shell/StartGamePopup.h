@@ -8,6 +8,8 @@
 #include "ui/AnimatedButton.h"
 #include "ui/Popup.h"
 
+namespace shell {
+
 class SceneTransition;
 
 // The level preview of the level map: number, stored stars and goals; play starts the level.
@@ -29,3 +31,5 @@ class StartGamePopup : public ui::Popup {
     void SetLevel(int level);
     void OnPlayButtonPressed();
 };
+
+}  // namespace shell

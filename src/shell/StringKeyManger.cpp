@@ -11,6 +11,8 @@
 #include "engine/App.h"
 #include "engine/Resources.h"
 
+namespace shell {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -132,3 +134,5 @@ void StringKeyManger::AddStringKeyDic(const std::string& key, const std::string&
 void StringKeyManger::ClearStringKeyDic(StringMap& dic) {
     dic.clear();
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "shell/DynamicStringsKey.h"
 
+namespace shell {
+
 // Reader of the strings resource and writer of the strings files for the build tools. A strings
 // file holds one JSON string literal whose text is a JSON object of text members.
 class StringKeyManger {
@@ -68,3 +70,5 @@ class StringKeyManger {
   private:
     std::string DataFolder() const;
 };
+
+}  // namespace shell

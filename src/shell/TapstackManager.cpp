@@ -14,6 +14,8 @@
 
 using engine::Prefs;
 
+namespace shell {
+
 thread_local TapstackManager* TapstackManager::instance = nullptr;
 thread_local std::string TapstackManager::startError;
 
@@ -107,3 +109,5 @@ void TapstackManager::PlayNextLevel(bool atStart) {
     else
         Transition::LoadLevel(scene, kSceneFadeTime, engine::Color(0, 0, 0, 1));
 }
+
+}  // namespace shell

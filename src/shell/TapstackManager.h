@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "puzzle/level/GameConfiguration.h"
 
+namespace shell {
+
 class LivesSystem;
 class CoinsSystem;
 
@@ -52,3 +54,5 @@ class TapstackManager : public engine::Behaviour {
     bool LoadConfiguration();
     static void WriteDefaults(const puzzle::GameConfiguration& config);
 };
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace shell {
+
 thread_local TouchManager* TouchManager::instance = nullptr;
 
 void TouchManager::Awake() {
@@ -25,3 +27,5 @@ engine::Task TouchManager::Release(TouchManager* self) {
     self->isTouchNow = false;
     engine::Log::Debug("isTouchNow = false");
 }
+
+}  // namespace shell

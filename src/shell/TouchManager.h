@@ -2,6 +2,8 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 
+namespace shell {
+
 // The touch guard against double taps on buttons: a guarded button does nothing while
 // `isTouchNow` is set; otherwise it calls resetIsTouchNow() and acts.
 class TouchManager : public engine::Behaviour {
@@ -17,3 +19,5 @@ class TouchManager : public engine::Behaviour {
   private:
     static engine::Task Release(TouchManager* self);
 };
+
+}  // namespace shell

@@ -11,6 +11,8 @@
 
 using namespace engine;
 
+namespace shell {
+
 void Transition::LoadLevel(const std::string& level, double duration, Color fadeColor) {
     Start(level, duration, fadeColor, false);
 }
@@ -60,3 +62,5 @@ Task Transition::Fade(Image* image, float from, float to, double time) {
     }
     image->color.a = to;
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 
+namespace shell {
+
 // The fade between scenes: a full-screen overlay on a canvas of its own above everything, kept
 // across the scene load it performs and removed when it has faded back.
 class Transition : public engine::Behaviour {
@@ -28,3 +30,5 @@ class Transition : public engine::Behaviour {
     static engine::Task Run(Transition* self, std::string level, double duration, bool fromDark);
     static engine::Task Fade(engine::Image* image, float from, float to, double time);
 };
+
+}  // namespace shell

@@ -12,6 +12,8 @@
 
 using engine::Vec2;
 
+namespace shell {
+
 namespace {
 
 // Above the scene fade.
@@ -60,3 +62,5 @@ VTFpsManager* VTFpsManager::Create(FrameTime frameTime) {
     manager->label = text;
     return manager;
 }
+
+}  // namespace shell

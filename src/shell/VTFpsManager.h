@@ -9,6 +9,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace shell {
+
 // The frame-rate overlay: counts frames and their times and, every `fpsMeasuringDelta` seconds,
 // takes frames ÷ elapsed time as the rate, shown as "FPS: " and the rate in orange at the top of
 // the screen.
@@ -31,3 +33,5 @@ class VTFpsManager : public engine::Behaviour {
     // The overlay on a canvas of its own above everything, kept across scene loads.
     static VTFpsManager* Create(FrameTime frameTime = {});
 };
+
+}  // namespace shell

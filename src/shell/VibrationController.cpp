@@ -10,6 +10,8 @@
 using engine::Haptics;
 using engine::Prefs;
 
+namespace shell {
+
 void VibrationController::Awake() {
     SingleInstance::Awake();
     vibrationsEnabled = true;
@@ -64,3 +66,5 @@ void VibrationController::Register() {
         return obj;
     });
 }
+
+}  // namespace shell

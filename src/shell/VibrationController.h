@@ -2,6 +2,8 @@
 #include "engine/Haptics.h"
 #include "engine/SingleInstance.h"
 
+namespace shell {
+
 // The vibration switch of the run and the way to play a haptic: a haptic plays only on a device
 // with haptics and while the player has vibrations on (stored under "VibrationsEnabled"; on by
 // default where the device supports them). The home menu and the in-game settings both flip
@@ -37,3 +39,5 @@ class VibrationController : public engine::SingleInstance<VibrationController> {
   private:
     bool hapticsTaken_ = false;
 };
+
+}  // namespace shell

@@ -12,6 +12,7 @@
 #include "support/ScratchDir.h"
 
 using app::ScriptDriver;
+using shell::ConstStringKey;
 using vantro::TermTranslations;
 
 using Json = ScriptDriver::Json;

@@ -24,6 +24,7 @@
 
 using app::CommandLine;
 using app::PhoneStart;
+using shell::CoinStore;
 using vantro::AndroidSdk;
 using vantro::AndroidStore;
 using vantro::JniPlatform;

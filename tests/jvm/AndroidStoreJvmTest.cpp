@@ -14,6 +14,8 @@
 #include "engine/Prefs.h"
 #include "shell/CoinPurchases.h"
 
+using shell::CoinPurchases;
+using shell::CoinStore;
 using vantro::AndroidSdk;
 using vantro::AndroidStore;
 using vantro::NativeSdkLink;

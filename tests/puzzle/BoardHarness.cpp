@@ -29,6 +29,8 @@ using app::RecordTileTriggers;
 using app::RegisterGameContent;
 using app::ScriptedPointer;
 using nlohmann::json;
+using shell::SoundManager;
+using shell::TapstackManager;
 using ui::AnimatedButton;
 
 json TestLevel::CollectGoal(const std::string& type, int amount) {

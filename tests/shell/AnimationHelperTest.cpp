@@ -15,6 +15,8 @@
 
 using namespace engine;
 
+using shell::AnimationHelper;
+
 namespace {
 
 // What one run of Animate set, frame by frame, and the frame it ended in (0: the start).

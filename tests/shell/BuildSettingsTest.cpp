@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "support/ScratchDir.h"
 
+using shell::BuildSettings;
+
 namespace {
 
 // A resources folder of its own holding the given settings text.

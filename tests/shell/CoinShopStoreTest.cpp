@@ -20,6 +20,13 @@
 
 using namespace engine;
 
+using shell::BuyCoinsPopup;
+using shell::CoinPurchases;
+using shell::CoinsSystem;
+using shell::CoinStore;
+using shell::LevelScene;
+using shell::SimulatedStore;
+using shell::TapstackManager;
 using ui::AnimatedButton;
 using Env = ShellTestEnvironment;
 using Outcome = CoinStore::Outcome;

@@ -10,6 +10,8 @@
 
 using namespace engine;
 
+using shell::CoinsSystem;
+
 TEST(CoinsSystem, BalanceNeverGoesBelowZeroAndListenersHearEveryBalance) {
     struct Case {
         int balance;

@@ -5,6 +5,9 @@
 #include "engine/App.h"
 #include "shell/StringKeyManger.h"
 
+using shell::ConstStringKey;
+using shell::StringKeyManger;
+
 TEST(ConstStringKey, UnitIdsFollowTheAppName) {
     engine::App app;
     StringKeyManger::Instance().isUndateStringKey = true;

@@ -11,6 +11,7 @@
 #include "support/ScratchDir.h"
 
 using engine::Prefs;
+using shell::CryptoPrefs;
 
 namespace {
 // Raw stored text of a plain key.

@@ -12,6 +12,8 @@
 
 using namespace engine;
 
+using shell::DropDownMenu;
+
 namespace {
 
 // A menu at the origin: the gear, and a 300 × 400 panel below it with one row inside.

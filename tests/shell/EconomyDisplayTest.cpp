@@ -25,6 +25,16 @@
 
 using namespace engine;
 
+using shell::BuyCoinsBar;
+using shell::BuyCoinsPopup;
+using shell::BuyLivesBar;
+using shell::BuyLivesPopup;
+using shell::CoinsSystem;
+using shell::CoinStore;
+using shell::LevelScene;
+using shell::LivesSystem;
+using shell::SimulatedStore;
+using shell::TapstackManager;
 using ui::AnimatedButton;
 using ui::FormatCoins;
 using Env = ShellTestEnvironment;

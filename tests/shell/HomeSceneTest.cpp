@@ -22,6 +22,12 @@
 
 using namespace engine;
 
+using shell::AlertPopup;
+using shell::BackgroundMusic;
+using shell::HomeScene;
+using shell::SettingsPopup;
+using shell::SoundManager;
+using shell::TapstackManager;
 using ui::AnimatedButton;
 using Env = ShellTestEnvironment;
 

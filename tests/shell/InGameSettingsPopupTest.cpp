@@ -18,6 +18,10 @@
 
 using namespace engine;
 
+using shell::ExitGamePopup;
+using shell::InGameSettingsPopup;
+using shell::LivesSystem;
+using shell::VibrationController;
 using ui::AnimatedButton;
 using ui::BaseScene;
 

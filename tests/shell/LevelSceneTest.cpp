@@ -26,6 +26,11 @@
 
 using namespace engine;
 
+using shell::AlertPopup;
+using shell::LevelButton;
+using shell::LevelScene;
+using shell::StartGamePopup;
+using shell::TapstackManager;
 using ui::AnimatedButton;
 using ui::ScrollRect;
 using Env = ShellTestEnvironment;

@@ -14,6 +14,10 @@
 #include "shell/TapstackManager.h"
 
 using namespace engine;
+
+using shell::CoinsSystem;
+using shell::LivesSystem;
+using shell::TapstackManager;
 using Env = ShellTestEnvironment;
 
 namespace {

@@ -16,6 +16,9 @@
 
 using namespace engine;
 
+using shell::RegisterShellContent;
+using shell::SoundManager;
+using shell::TouchManager;
 using ui::AnimatedButton;
 using ui::BaseScene;
 using ui::Popup;

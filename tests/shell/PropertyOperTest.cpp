@@ -7,6 +7,8 @@
 
 #include "support/ScratchDir.h"
 
+using shell::PropertyOper;
+
 namespace {
 std::string ReadAll(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -14,6 +14,7 @@
 using app::GameParts;
 using app::InstallServices;
 using app::RegisterGameContent;
+using shell::StartApp;
 
 const engine::DateTime ShellTestEnvironment::kStart{2026, 3, 1, 12, 0, 0};
 

@@ -14,6 +14,12 @@
 
 using namespace engine;
 
+using shell::AndroidCNHide;
+using shell::AndroidHide;
+using shell::DontDestroyScript;
+using shell::Rotate;
+using shell::VTFpsManager;
+
 TEST(Rotate, TurnsClockwiseBySpeedDegreesEveryFrame) {
     App app;
     for (int speed : {2, 5}) {

@@ -16,6 +16,8 @@
 
 using namespace engine;
 
+using shell::BackgroundMusic;
+using shell::SoundManager;
 using ui::PlaySound;
 using ui::SpriteSwapper;
 

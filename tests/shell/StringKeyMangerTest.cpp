@@ -10,6 +10,10 @@
 #include "shell/SettingStringsKey.h"
 #include "support/ScratchDir.h"
 
+using shell::DynamicStringsKey;
+using shell::SettingStringsKey;
+using shell::StringKeyManger;
+
 namespace {
 
 // A resources folder of its own with the given strings file text, for one test.

@@ -21,6 +21,9 @@
 
 using namespace engine;
 
+using shell::NextButton;
+using shell::TapstackManager;
+
 namespace {
 
 TapstackManager* CreateManager() {

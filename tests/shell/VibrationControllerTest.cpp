@@ -16,6 +16,8 @@
 
 using namespace engine;
 
+using shell::VibrationController;
+
 namespace {
 
 class VibrationControllerTest : public ::testing::Test {

@@ -12,6 +12,10 @@
 #include "shell/CryptoPrefs.h"
 #include "shell/DynamicStringsKey.h"
 
+using shell::ConstStringKey;
+using shell::CryptoPrefs;
+using shell::DynamicStringsKey;
+
 namespace vantro {
 
 using Json = nlohmann::ordered_json;

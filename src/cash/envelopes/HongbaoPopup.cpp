@@ -25,6 +25,7 @@ using earning::CoinRewardPost;
 using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::UserCornucopiaData;
+using shell::TouchManager;
 using vantro::NativeAndBannerController;
 using vantro::VantroAdManager;
 using vantro::VTRewardAd;

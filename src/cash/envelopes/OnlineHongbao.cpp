@@ -18,6 +18,7 @@
 
 using earning::UserOnlineData;
 using earning::UserOnlinePost;
+using shell::TouchManager;
 using vantro::VantroAdManager;
 
 namespace cash {

@@ -30,6 +30,7 @@ using earning::WechatLoginData;
 using earning::WechatLoginPost;
 using earning::WithdrawLargeMountShowData;
 using earning::WithdrawLargeMountShowPost;
+using shell::TapstackManager;
 using vantro::NativeAndBannerController;
 using vantro::VanTroCurrentcyAdSingle;
 

@@ -39,6 +39,7 @@ using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::IngotGoodsData;
 using earning::IngotGoodsPost;
+using shell::TouchManager;
 using ui::AnimatedButton;
 using ui::Bobbing;
 using ui::UiFactory;

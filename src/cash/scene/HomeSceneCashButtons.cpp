@@ -24,6 +24,7 @@ using earning::GameUserInfoData;
 using earning::GameUserInfoPost;
 using earning::WechatLoginData;
 using earning::WechatLoginPost;
+using shell::HomeScene;
 using ui::UiFactory;
 
 namespace cash {

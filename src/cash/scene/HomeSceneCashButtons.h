@@ -3,7 +3,9 @@
 #include "OnlineEarningFramework/Scripts/Post/WechatLoginData.h"
 #include "engine/Component.h"
 
+namespace shell {
 class HomeScene;
+}  // namespace shell
 
 namespace cash {
 
@@ -14,10 +16,10 @@ namespace cash {
 class HomeSceneCashButtons : public engine::Behaviour {
   public:
     // Placed on the scene's own object: it lives exactly as long as the scene.
-    HomeScene* scene = nullptr;
+    shell::HomeScene* scene = nullptr;
 
     // Places the buttons on the scene's canvas.
-    static HomeSceneCashButtons* InstallIn(HomeScene& scene);
+    static HomeSceneCashButtons* InstallIn(shell::HomeScene& scene);
 
     // Opens the cash popup of the button at `index` of the popup buttons.
     void OnPopupButtonPressed(size_t index);

@@ -2,6 +2,8 @@
 
 #include "shell/CryptoPrefs.h"
 
+using shell::CryptoPrefs;
+
 namespace cash {
 
 namespace {

@@ -21,6 +21,7 @@ using earning::GameGoodsData;
 using earning::GameGoodsPost;
 using earning::GameOrdersData;
 using earning::GameOrdersPost;
+using shell::DynamicStringsKey;
 using ui::UiFactory;
 
 namespace cash {

@@ -29,6 +29,7 @@ using earning::UserCornucopiaData;
 using earning::UserCornucopiaPost;
 using earning::VisitorBindWeChatData;
 using earning::VisitorBindWeChatPost;
+using shell::TouchManager;
 using ui::Toggle;
 using ui::UiFactory;
 

@@ -10,6 +10,7 @@
 #include "shell/DynamicStringsKey.h"
 #include "support/ScratchDir.h"
 
+using shell::DynamicStringsKey;
 using vantro::ADListenerJson;
 using vantro::Impression;
 using vantro::NativeSdk;

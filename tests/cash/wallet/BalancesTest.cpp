@@ -17,6 +17,7 @@ using cash::CoinManager;
 using cash::UserCoinInfoManager;
 using cash::YuanText;
 using engine::Prefs;
+using shell::CryptoPrefs;
 
 // The balances live enciphered under their plain names: the store holds neither the name nor
 // the amount in clear, and a corrupt entry reads as 0.

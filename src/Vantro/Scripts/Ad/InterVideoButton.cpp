@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "shell/ConstStringKey.h"
 
+using shell::ConstStringKey;
+
 namespace vantro {
 
 void InterVideoButton::OnEnable() {

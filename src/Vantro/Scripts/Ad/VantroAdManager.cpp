@@ -19,6 +19,8 @@
 #include "shell/CryptoPrefs.h"
 
 using engine::Prefs;
+using shell::ConstStringKey;
+using shell::CryptoPrefs;
 
 namespace vantro {
 

@@ -3,6 +3,9 @@
 #include "shell/ConstStringKey.h"
 #include "shell/DynamicStringsKey.h"
 
+using shell::ConstStringKey;
+using shell::DynamicStringsKey;
+
 namespace vantro {
 
 void VantroSDKAdapter::Init(std::function<void()> interstitialLoaded) {

@@ -10,6 +10,9 @@
 #include "shell/ConstStringKey.h"
 #include "shell/CryptoPrefs.h"
 
+using shell::ConstStringKey;
+using shell::CryptoPrefs;
+
 namespace vantro {
 
 namespace {

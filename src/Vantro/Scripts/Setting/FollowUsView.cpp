@@ -10,6 +10,7 @@
 #include "ui/UiFactory.h"
 
 using engine::Texts;
+using shell::BuildSettings;
 using ui::UiFactory;
 
 namespace vantro {

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "shell/ConstStringKey.h"
 
+using shell::ConstStringKey;
+
 namespace vantro {
 
 void PrivacyPolicyButton::OnClick() {

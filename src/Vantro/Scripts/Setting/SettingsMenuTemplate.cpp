@@ -23,6 +23,8 @@
 using engine::GameObject;
 using engine::Texts;
 using engine::Vec2;
+using shell::DropDownMenu;
+using shell::VibrationController;
 using ui::AnimatedButton;
 using ui::SpriteSwapper;
 using ui::UiFactory;

@@ -6,6 +6,8 @@
 #include "Vantro/Scripts/Tool/LogTool.h"
 #include "shell/CryptoPrefs.h"
 
+using shell::CryptoPrefs;
+
 namespace vantro {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "Vantro/Scripts/VTSDK/SdkMessageNames.h"
 #include "shell/CoinPurchases.h"
 
+using shell::CoinPurchases;
+
 namespace vantro {
 
 namespace {

@@ -24,7 +24,7 @@ namespace vantro {
 // order id) the Java side consumes it, so that the pack can be bought again; a purchase that
 // was paid but not consumed (the app was killed) is reported again at the next start and
 // delivered then, once.
-class AndroidStore : public CoinStore {
+class AndroidStore : public shell::CoinStore {
   public:
     // `billing`: the bridge to the Java store object.
     explicit AndroidStore(std::unique_ptr<NativeSdk> billing);

@@ -29,6 +29,7 @@ using earning::VisitorBindWeChatPost;
 using earning::WechatLoginPost;
 using earning::WWWManager;
 using engine::Prefs;
+using shell::TouchManager;
 using vantro::SdkMessages;
 using vantro::VolcanicEngineManager;
 

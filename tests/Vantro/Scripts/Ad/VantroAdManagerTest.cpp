@@ -13,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "shell/CryptoPrefs.h"
 
+using shell::CryptoPrefs;
 using vantro::InterTipPopup;
 using vantro::RegisterVantroContent;
 using vantro::SdkMessages;

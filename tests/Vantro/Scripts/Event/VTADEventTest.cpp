@@ -11,6 +11,8 @@
 #include "shell/CryptoPrefs.h"
 #include "support/ScratchDir.h"
 
+using shell::ConstStringKey;
+using shell::CryptoPrefs;
 using vantro::SimulatedSdk;
 using vantro::VantroOnlineParam;
 using vantro::VTADEvent;

@@ -23,6 +23,10 @@
 
 using namespace engine;
 
+using shell::BuildSettings;
+using shell::DropDownMenu;
+using shell::HomeScene;
+using shell::VibrationController;
 using ui::AnimatedButton;
 using ui::SpriteSwapper;
 using vantro::FeedbackButton;

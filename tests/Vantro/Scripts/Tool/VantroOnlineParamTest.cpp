@@ -11,6 +11,7 @@
 #include "shell/CryptoPrefs.h"
 #include "support/ScratchDir.h"
 
+using shell::CryptoPrefs;
 using vantro::SdkMessages;
 using vantro::StaticOnlineParams;
 using vantro::VantroAdManager;

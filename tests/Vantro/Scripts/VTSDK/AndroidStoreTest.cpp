@@ -16,6 +16,9 @@
 #include "shell/TapstackManager.h"
 #include "support/LogLines.h"
 
+using shell::CoinPurchases;
+using shell::CoinsSystem;
+using shell::CoinStore;
 using vantro::AndroidStore;
 using vantro::NativeSdk;
 using vantro::SdkMessages;
