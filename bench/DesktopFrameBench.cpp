@@ -5,12 +5,15 @@
 // the peak resident memory. Args: the view's width and height, and the video driver: 0 SDL's
 // dummy window (no window system), 1 the X11 window of the display in DISPLAY (run the
 // benchmark under xvfb-run for a virtual X server; skipped without a display).
+// BM_DesktopFrameScripted prints side by side the frames of scripted moves: the idle board,
+// a blast with falling tiles, and a chain of boosters going off.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "BenchBoard.h"
@@ -26,6 +29,10 @@ namespace {
 constexpr int kSide = 9;
 
 enum class Scene { Still, Popup, Animating };
+
+BenchBoard::Rows FullBoard() {
+    return BenchBoard::Rows(kSide, std::vector<std::string>(kSide, "RandomBlock"));
+}
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -46,6 +53,14 @@ int BlocksDrawn(const desktop::DrawList& layout) {
                                               return item.kind == desktop::DrawItem::Kind::Sprite &&
                                                      item.sprite.rfind("Block", 0) == 0;
                                           }));
+}
+
+// The blocks a level of `rows` starts with.
+int Blocks(const BenchBoard::Rows& rows) {
+    int blocks = 0;
+    for (const auto& row : rows)
+        blocks += static_cast<int>(std::count(row.begin(), row.end(), "RandomBlock"));
+    return blocks;
 }
 
 // The scene is between moves: no task of its own runs but the level's clock.
@@ -69,36 +84,68 @@ bool TapSomething(BenchBoard& board) {
     return true;
 }
 
-void RunFrames(benchmark::State& state, Scene scene) {
+// Points the SDL window of the benchmark's args (size, video driver) at the software renderer;
+// false, with the benchmark skipped, when it cannot be had.
+bool ChooseDriver(benchmark::State& state) {
     const bool x11 = state.range(2) == 1;
     if (x11 && !std::getenv("DISPLAY")) {
         state.SkipWithError("no X display (run under xvfb-run)");
-        return;
+        return false;
     }
     // The dummy driver is SDL's offscreen window; the pixels are the software renderer's.
     setenv("SDL_VIDEODRIVER", x11 ? "x11" : "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
-    const std::vector<std::string> row(kSide, "RandomBlock");
-    BenchBoard board(std::vector<std::vector<std::string>>(kSide, row));
-    desktop::SdlPlatform platform(static_cast<int>(state.range(0)),
-                                  static_cast<int>(state.range(1)));
-    if (!platform.Ok()) {
-        state.SkipWithError("no SDL video driver");
-        return;
+    return true;
+}
+
+// A level of `rows` shown in the benchmark's window, run for a second so that it has opened
+// and every texture is painted (with the settings popup open when asked).
+class WindowedBoard {
+  public:
+    WindowedBoard(benchmark::State& state, const BenchBoard::Rows& rows, bool alwaysDraw,
+                  bool popup = false)
+        : board_(rows),
+          platform_(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))) {
+        if (!platform_.Ok())
+            return;
+        platform_.SetPaced(false);
+        platform_.SetAlwaysDraw(alwaysDraw);
+        board_.App().SetPlatform(&platform_);
+        if (popup)
+            board_.Scene().OpenPopup("Popups/InGameSettingsPopup");
+        board_.App().RunFor(1.0);
+        ok_ = board_.Scene().gameStarted &&
+              board_.Scene().currentPopups.size() == (popup ? 1u : 0u) &&
+              BlocksDrawn(platform_.Layout()) >= Blocks(rows);
     }
-    platform.SetPaced(false);
-    platform.SetAlwaysDraw(scene != Scene::Animating);
-    board.App().SetPlatform(&platform);
-    if (scene == Scene::Popup)
-        board.Scene().OpenPopup("Popups/InGameSettingsPopup");
-    board.App().RunFor(1.0);  // the popup has opened and every texture is painted
-    if (!board.Scene().gameStarted ||
-        board.Scene().currentPopups.size() != (scene == Scene::Popup ? 1u : 0u) ||
-        BlocksDrawn(platform.Layout()) < kSide * kSide) {
-        board.App().SetPlatform(nullptr);
-        state.SkipWithError("the level is not on screen as it should be");
-        return;
+    ~WindowedBoard() { board_.App().SetPlatform(nullptr); }
+    WindowedBoard(const WindowedBoard&) = delete;
+    WindowedBoard& operator=(const WindowedBoard&) = delete;
+    // The level is on screen as it should be; else the benchmark is skipped with the reason.
+    bool Ok(benchmark::State& state) const {
+        if (!platform_.Ok())
+            state.SkipWithError("no SDL video driver");
+        else if (!ok_)
+            state.SkipWithError("the level is not on screen as it should be");
+        return ok_;
     }
+    BenchBoard& Board() { return board_; }
+    desktop::SdlPlatform& Platform() { return platform_; }
+
+  private:
+    BenchBoard board_;
+    desktop::SdlPlatform platform_;
+    bool ok_ = false;
+};
+
+void RunFrames(benchmark::State& state, Scene scene) {
+    if (!ChooseDriver(state))
+        return;
+    WindowedBoard window(state, FullBoard(), scene != Scene::Animating, scene == Scene::Popup);
+    if (!window.Ok(state))
+        return;
+    BenchBoard& board = window.Board();
+    desktop::SdlPlatform& platform = window.Platform();
     std::vector<double> frames;
     long taps = 0;
     for (auto _ : state) {
@@ -109,7 +156,6 @@ void RunFrames(benchmark::State& state, Scene scene) {
             board.App().Step();
         frames.push_back(ThreadMilliseconds() - start);
     }
-    board.App().SetPlatform(nullptr);
     std::sort(frames.begin(), frames.end());
     state.counters["median_frame_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
     state.counters["max_frame_ms"] = frames.empty() ? 0 : frames.back();
@@ -119,6 +165,80 @@ void RunFrames(benchmark::State& state, Scene scene) {
     state.counters["draw_items"] = static_cast<double>(platform.Layout().Items().size());
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
+
+double Median(std::vector<double> frames) {
+    if (frames.empty())
+        return 0;
+    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2),
+                     frames.end());
+    return frames[frames.size() / 2];
+}
+
+// The thread's processor time of one frame of the app.
+double TimedFrame(engine::App& app) {
+    const double start = ThreadMilliseconds();
+    app.Step();
+    return ThreadMilliseconds() - start;
+}
+
+// The frames of a move: the tap on (x, y), then every frame until the board has settled.
+void PlayOut(BenchBoard& board, int x, int y, std::vector<double>& frames) {
+    board.RefillMoves();
+    const double start = ThreadMilliseconds();
+    board.Tap(x, y);
+    frames.push_back(ThreadMilliseconds() - start);
+    for (int frame = 0; frame < 600 && !Settled(board.Scene()); ++frame)
+        frames.push_back(TimedFrame(board.App()));
+}
+
+// Puts the median and the longest of `frames` in the counters `name`_ms and `name`_max_ms.
+void Report(benchmark::State& state, const std::string& name, const std::vector<double>& frames) {
+    state.counters[name + "_ms"] = Median(frames);
+    state.counters[name + "_max_ms"] =
+        frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+}
+
+// Each iteration plays the same script on a fresh window: the still board (a second of frames
+// drawn as the window draws them, nothing changing before the idle hint), three blasts of a
+// group with the tiles falling and refilling, and a row bomb setting off three dynamites.
+void BM_DesktopFrameScripted(benchmark::State& state) {
+    if (!ChooseDriver(state))
+        return;
+    std::vector<double> idle, blast, chain;
+    for (auto _ : state) {
+        {
+            WindowedBoard window(state, FullBoard(), false);
+            if (!window.Ok(state))
+                return;
+            for (int frame = 0; frame < 60; ++frame)
+                idle.push_back(TimedFrame(window.Board().App()));
+            for (int move = 0; move < 3; ++move) {
+                const int cell = window.Board().FirstGroupCell();
+                if (cell >= 0)
+                    PlayOut(window.Board(), cell % kSide, cell / kSide, blast);
+            }
+        }
+        BenchBoard::Rows rows = FullBoard();
+        rows[4][0] = "HorizontalBomb";
+        for (const int x : {2, 5, 8})
+            rows[4][static_cast<size_t>(x)] = "Dynamite";
+        WindowedBoard window(state, rows, false);
+        if (!window.Ok(state))
+            return;
+        PlayOut(window.Board(), 0, 4, chain);
+    }
+    Report(state, "idle", idle);
+    Report(state, "blast", blast);
+    Report(state, "chain", chain);
+    state.counters["blast_frames"] = static_cast<double>(blast.size());
+    state.counters["chain_frames"] = static_cast<double>(chain.size());
+}
+BENCHMARK(BM_DesktopFrameScripted)
+    ->ArgNames({"w", "h", "x11"})
+    ->Args({720, 1280, 0})
+    ->Args({720, 1280, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h", "x11"});

@@ -203,7 +203,7 @@ void SdlPlatform::Render(engine::World& world) {
     SDL_Rect view{view_.x, view_.y, view_.w, view_.h};
     // An unchanged frame is neither drawn nor presented: a still board costs almost nothing.
     if (renderer2d_->Draw(world, view, engine::Time::Now(), exposed_ || alwaysDraw_))
-        SDL_RenderPresent(renderer_);
+        renderer2d_->Present(exposed_);
     exposed_ = false;
     if (recording_ && frameStart_.wallMs > 0) {
         const FrameTime end = Clocks();

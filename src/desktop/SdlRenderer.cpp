@@ -31,7 +31,12 @@ SDL_Point PicturePixels(const std::string& sprite, bool ui, float restW, float r
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    : renderer_(renderer),
+      // The software renderer draws into the window's (or a surface's) own pixels, which stay as
+      // they are from one frame to the next.
+      direct_(SpriteTextures::Software(renderer)),
+      sprites_(renderer),
+      texts_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     if (frame_)
@@ -81,6 +86,8 @@ void SdlRenderer::ForecastArt(const SDL_Rect& view) {
 }
 
 bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double now, bool force) {
+    viewW_ = view.w;
+    viewH_ = view.h;
     list_.Build(world, view.w, view.h, now);
     ForecastArt(view);
     const std::span<const desktop::DrawItem> items(list_.Items());
@@ -119,25 +126,40 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     }
     const bool sameBase = base == lastBase_ && first == lastFirst_ &&
                           backdrop_.Paints() + covered_.Paints() == lastBasePaints_;
-    const bool kept = base && PaintFrame(base, items.subspan(first), view,
-                                         !frameValid_ || !sameView || !sameBase);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool fills = view.x <= 0 && view.y <= 0 && view.w >= outputW && view.h >= outputH;
+    const bool full = !frameValid_ || !sameView || !sameBase || outputW != lastOutputW_ ||
+                      outputH != lastOutputH_;
+    // Painting straight into the window, the bars around the view are cleared once, when the
+    // whole frame is painted; they stay as they are until then.
+    if (base && direct_ && full && !fills)
+        ClearWindow();
+    const bool kept = base && PaintFrame(base, items.subspan(first), view, full);
     frameValid_ = kept;
     lastDrawn_ = list_.Items();
     lastView_ = view;
+    lastOutputW_ = outputW;
+    lastOutputH_ = outputH;
     lastFirst_ = first;
     lastBase_ = base;
     lastBasePaints_ = backdrop_.Paints() + covered_.Paints();
-    SDL_RenderSetViewport(renderer_, nullptr);
-    // Only the bars around the view need clearing when the view does not fill the window.
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    if (!kept || view.x > 0 || view.y > 0 || view.w < outputW || view.h < outputH) {
-        SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
-        SDL_RenderClear(renderer_);
-    }
-    if (kept) {
-        SDL_RenderCopy(renderer_, frame_, nullptr, &view);
+    // Painting straight into the window, only the rectangles painted again need showing.
+    if (kept && direct_ && !full) {
+        for (const SDL_Rect& r : dirty_.Rects())
+            unshown_.push_back({r.x + view.x, r.y + view.y, r.w, r.h});
     } else {
+        unshownWhole_ = true;
+    }
+    if (kept && !direct_) {
+        // Only the bars around the view need clearing when the view does not fill the window.
+        if (!fills)
+            ClearWindow();
+        SDL_RenderCopy(renderer_, frame_, nullptr, &view);
+    }
+    if (!kept) {
+        ClearWindow();
         SDL_RenderSetViewport(renderer_, &view);
         if (base)
             SDL_RenderCopy(renderer_, base, nullptr, nullptr);
@@ -151,8 +173,31 @@ bool SdlRenderer::Draw(const engine::World& world, const SDL_Rect& view, double 
     return true;
 }
 
-bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
-                             const SDL_Rect& view, bool full) {
+void SdlRenderer::Present(bool whole) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!direct_ || !window || whole || unshownWhole_) {
+        SDL_RenderPresent(renderer_);
+    } else if (!unshown_.empty()) {
+        // The window keeps the rest of the frame it shows; only what changed is sent to it.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window, unshown_.data(), static_cast<int>(unshown_.size()));
+    }
+    unshown_.clear();
+    unshownWhole_ = false;
+}
+
+void SdlRenderer::ClearWindow() {
+    SDL_SetRenderDrawColor(renderer_, 8, 6, 14, 255);
+    SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::TargetFrame(const SDL_Rect& view, bool& full) {
+    if (direct_) {
+        // The software renderer draws into the window's pixels, which stay as they are from
+        // one frame to the next: they are the kept frame.
+        SDL_RenderSetViewport(renderer_, &view);
+        return true;
+    }
     if (frame_ && (frameW_ != view.w || frameH_ != view.h)) {
         SDL_DestroyTexture(frame_);
         frame_ = nullptr;
@@ -174,7 +219,12 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         full = true;
     }
-    if (SDL_SetRenderTarget(renderer_, frame_) != 0)
+    return SDL_SetRenderTarget(renderer_, frame_) == 0;
+}
+
+bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawItem> drawn,
+                             const SDL_Rect& view, bool full) {
+    if (!TargetFrame(view, full))
         return false;
     // Where each item may paint; an item the same as one of the last frame covers what it did.
     bounds_.resize(drawn.size());
@@ -220,15 +270,21 @@ bool SdlRenderer::PaintFrame(SDL_Texture* base, std::span<const desktop::DrawIte
     regionActive_ = false;
     clipping_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (direct_)
+        SDL_RenderSetViewport(renderer_, nullptr);
+    else
+        SDL_SetRenderTarget(renderer_, nullptr);
     lastBounds_.swap(bounds_);
     return true;
 }
 
 namespace {
-// Whether an item's picture is drawn at another size than its texture's (a particle, a sprite
-// in the middle of an animation, one partly filled).
+// Whether an item's picture is drawn straight at another size than its texture's (a particle,
+// a sprite in the middle of an animation, one partly filled). A turned picture is not: SDL
+// turns (and scales) it whole into a picture of its own, which a clip then merely cuts.
 bool DrawnScaled(const desktop::DrawItem& item) {
+    if (std::fabs(item.rotation) >= 0.01f)
+        return false;
     if (item.kind == DrawItem::Kind::Particle)
         return true;
     if (item.kind != DrawItem::Kind::Sprite)
@@ -305,12 +361,24 @@ void SdlRenderer::SetClip(const desktop::DrawItem& item) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    const SDL_Rect r = ClipPixels(clip);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Rect SdlRenderer::ClipPixels(const ClipRect& clip) {
     // Each edge rounds on its own, so that areas sharing an edge neither gap nor overlap.
     const int left = static_cast<int>(std::lround(clip.left));
     const int top = static_cast<int>(std::lround(clip.top));
-    const SDL_Rect r{left, top, std::max(0, static_cast<int>(std::lround(clip.right)) - left),
-                     std::max(0, static_cast<int>(std::lround(clip.bottom)) - top)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    return {left, top, std::max(0, static_cast<int>(std::lround(clip.right)) - left),
+            std::max(0, static_cast<int>(std::lround(clip.bottom)) - top)};
+}
+
+bool SdlRenderer::Uncut(const SDL_FRect& dst) const {
+    const SDL_Rect clip = clipping_ ? ClipPixels(clip_) : SDL_Rect{0, 0, viewW_, viewH_};
+    return std::floor(dst.x) >= static_cast<float>(clip.x) &&
+           std::floor(dst.y) >= static_cast<float>(clip.y) &&
+           std::ceil(dst.x + dst.w) <= static_cast<float>(clip.x + clip.w) &&
+           std::ceil(dst.y + dst.h) <= static_cast<float>(clip.y + clip.h);
 }
 
 void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
@@ -371,13 +439,24 @@ void SdlRenderer::DrawItem(const desktop::DrawItem& item) {
             SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * item.fill))), th};
             SDL_FRect dst{std::round(item.centre.x - w / 2), std::round(item.centre.y - h / 2),
                           w * item.fill, h};
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
             const bool straight = std::fabs(item.rotation) < 0.01f;
             // An opaque picture copied at rest replaces the pixels under it: a plain copy.
             const bool replaces = straight && c.a == 255 && item.fill >= 1 &&
                                   w == static_cast<float>(tw) && h == static_cast<float>(th) &&
                                   SpriteTextures::Opaque(texture);
+            // A whole picture drawn scaled is copied from a copy made at the size drawn (SDL
+            // takes the size's whole pixels), unless the clip cuts it: SDL maps a cut scaled
+            // copy back to the picture with its own rounding, which the copy would not show.
+            if (!replaces && item.fill >= 1 && (!straight || Uncut(dst))) {
+                const int sizedW = static_cast<int>(dst.w), sizedH = static_cast<int>(dst.h);
+                if (SDL_Texture* sized = sprites_.AtSize(texture, sizedW, sizedH);
+                    sized != texture) {
+                    texture = sized;
+                    src = {0, 0, sizedW, sizedH};
+                }
+            }
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
             SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             if (straight) {
                 SDL_RenderCopyF(renderer_, texture, &src, &dst);

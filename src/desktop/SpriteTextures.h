@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "desktop/ArtPainter.h"
@@ -34,6 +36,13 @@ class SpriteTextures {
     static bool Opaque(SDL_Texture* texture);
     // A white particle of the shape, to be tinted.
     SDL_Texture* Particle(ParticleBurst::Shape shape);
+    // One of these textures drawn whole at `width`×`height` pixels. On SDL's software
+    // renderer, which scales a picture anew in every copy of it (into a buffer of its own),
+    // a small picture is a copy scaled once just as SDL scales it, so drawing it shows the same
+    // pixels for the cost of a copy at size; otherwise the texture itself.
+    SDL_Texture* AtSize(SDL_Texture* texture, int width, int height);
+    // Whether the renderer is SDL's software renderer, which draws into surfaces in memory.
+    static bool Software(SDL_Renderer* renderer);
     // Drops the textures not used for a few seconds of frames.
     void EndFrame();
 
@@ -43,9 +52,16 @@ class SpriteTextures {
         uint64_t lastUsed;
     };
     SDL_Texture* Upload(const ArtPainter::Picture& picture);
+    // A new texture of `source`'s pixels scaled to `width`×`height`, or null.
+    SDL_Texture* Scale(SDL_Texture* source, int width, int height);
     SDL_Renderer* renderer_;
+    // Textures are made streaming on the software renderer, so that their pixels can be read.
+    bool software_;
     ArtPainter painter_;
     std::unordered_map<std::string, Entry> cache_;
+    // Scaled copies by source and size, kept only while an animation draws them: always
+    // dropped long before their source is.
+    std::map<std::tuple<SDL_Texture*, int, int>, Entry> scaled_;
     uint64_t frame_ = 0;
 };
 
