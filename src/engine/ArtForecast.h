@@ -20,9 +20,11 @@ class ArtForecast {
     };
     using SceneArt = std::function<std::vector<Need>()>;
 
-    // The large pictures scene `scene` shows when it opens, as its state is then.
+    // The large pictures scene `scene` shows when it opens, as its state is then. A popup's
+    // template registers its art under its path the same way.
     static void RegisterScene(const std::string& scene, SceneArt art);
-    // A scene is about to load: its registered art is announced (nothing when it has none).
+    // A scene (or popup) is about to open: its registered art is announced (nothing when it has
+    // none).
     static void AnnounceScene(const std::string& scene);
     static void Announce(std::vector<Need> needs);
     // The announcements since the last call, oldest first.

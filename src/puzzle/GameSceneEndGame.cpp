@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/ArtForecast.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -133,6 +134,8 @@ void GameScene::CheckEndGame() {
     if (currentLimit == 0)
         EndGame();
     if (allDone) {
+        // The win popup opens after the level's end shows: its art is painted meanwhile.
+        engine::ArtForecast::AnnounceScene("Popups/WinPopup");
         EndGame();
         Prefs::SetInt("next_level", level.id + 1);
         PuzzleServices::Get().nextLevelUnlocked();

@@ -1,8 +1,10 @@
 #include "puzzle/PopupTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
+#include "engine/ArtForecast.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
@@ -28,6 +30,8 @@ namespace puzzle {
 namespace {
 
 // The popup's root: a panel picture with the animator that plays its close.
+const Vec2 kWinSize{640, 800};
+
 std::unique_ptr<GameObject> PopupRoot(const std::string& name, Vec2 size) {
     auto obj = std::make_unique<GameObject>(name);
     obj->AddComponent<engine::RectTransform>(size);
@@ -93,7 +97,7 @@ void EndGameParts(GameObject* root, EndGamePopup* popup, const std::string& bann
 }
 
 std::unique_ptr<GameObject> BuildWin() {
-    auto obj = PopupRoot("WinPopup", {640, 800});
+    auto obj = PopupRoot("WinPopup", kWinSize);
     GameObject* root = obj.get();
     auto* popup = AddPopup<WinPopup>(root);
     EndGameParts(root, popup, "HeadlineWin", engine::Texts::Get("win.headline"),
@@ -168,6 +172,10 @@ void PopupTemplates::Register() {
     engine::Templates::Register("Popups/RegenLevelPopup", BuildRegenLevel);
     engine::Templates::Register("Popups/BoosterAwardPopup", BuildBoosterAward);
     engine::Templates::Register("Popups/WinPopup", BuildWin);
+    // Its panel is too large to paint within a frame; a won level announces it.
+    engine::ArtForecast::RegisterScene("Popups/WinPopup", [] {
+        return std::vector<engine::ArtForecast::Need>{{"Panel", kWinSize}};
+    });
     engine::Templates::Register("Popups/LosePopup", BuildLose);
     engine::Templates::Register("Popups/NoMovesOrTimePopup", BuildNoMovesOrTime);
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/ArtForecast.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
@@ -38,6 +40,7 @@ const engine::Color kBlack(0, 0, 0, 1);
 constexpr double kFade = 1.0;
 const Vec2 kWide{420, 100};
 const Vec2 kCloseSize{80, 80};
+const Vec2 kBuyCoinsSize{640, 1000};
 // The coin shop: marked packs on a warmer row, discounts in green.
 const engine::Color kMarkedRowTint(1, 0.86f, 0.7f, 1);
 const engine::Color kDiscountColor(0.55f, 1, 0.5f, 1);
@@ -180,7 +183,7 @@ std::unique_ptr<GameObject> BuildStartGame() {
 }
 
 std::unique_ptr<GameObject> BuildBuyCoins() {
-    const Vec2 size{640, 1000};
+    const Vec2 size = kBuyCoinsSize;
     auto obj = UiFactory::PopupRoot("BuyCoinsPopup", size, engine::Texts::Get("shop.title"));
     auto* popup = obj->AddComponent<BuyCoinsPopup>();
     if (TapstackManager::instance)
@@ -257,6 +260,10 @@ void RegisterShellPopupTemplates() {
     Templates::Register("Popups/SettingsPopup", BuildSettings);
     Templates::Register("Popups/StartGamePopup", BuildStartGame);
     Templates::Register("Popups/BuyCoinsPopup", BuildBuyCoins);
+    // The shop's panel is the one picture of it too large to paint within a frame.
+    engine::ArtForecast::RegisterScene("Popups/BuyCoinsPopup", [] {
+        return std::vector<engine::ArtForecast::Need>{{"Panel", kBuyCoinsSize}};
+    });
     Templates::Register("Popups/BuyLivesPopup", BuildBuyLives);
 }
 

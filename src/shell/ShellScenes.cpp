@@ -241,6 +241,7 @@ void BuildLevelMap() {
     coinsBar->scene = scene;
     UiFactory::Picture(coins->gameObject, "Coin", "Coin", {70, 70}, {-90, 0});
     coinsBar->coinsText = UiFactory::Label(coins->gameObject, "Count", "", {160, 60}, {30, 0}, 30);
+    coins->opens = "Popups/BuyCoinsPopup";
     coins->onClick.push_back([coinsBar] { coinsBar->OnButtonPressed(); });
 
     GameObject* bottom =

@@ -1,5 +1,6 @@
 #include "ui/AnimatedButton.h"
 
+#include "engine/ArtForecast.h"
 #include "engine/GameObject.h"
 #include "ui/Popup.h"
 
@@ -28,6 +29,8 @@ bool AnimatedButton::Click() {
         popup && !popup->TakeButtonGuard(gameObject->Id(), kActionDelay))
         return false;
     blockInput = true;
+    if (!opens.empty())
+        engine::ArtForecast::AnnounceScene(opens);
     if (animator)
         animator->SetTrigger("Pressed");
     gameObject->StartTask(ClickSequence(this));

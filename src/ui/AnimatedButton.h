@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -20,6 +21,10 @@ class AnimatedButton : public engine::Behaviour {
     static constexpr double kBlockAfterAction = 0.4;
     engine::Animator* animator = nullptr;
     bool blockInput = false;
+    // What the click opens (a popup's template) when that has large art registered with
+    // `engine::ArtForecast`: it is announced at the click, so that it is painted during the
+    // action delay and not in the first frame that shows it.
+    std::string opens;
 
     void Awake() override;
     void OnEnable() override { blockInput = false; }

@@ -15,6 +15,7 @@
 #include "shell/ShellTestEnvironment.h"
 #include "shell/TapstackManager.h"
 #include "shell/Transition.h"
+#include "ui/AnimatedButton.h"
 
 using namespace engine;
 using shell::TapstackManager;
@@ -43,19 +44,45 @@ class SceneArtForecastTest : public ::testing::Test {
         std::set<Picture> announced;
         for (const ArtForecast::Need& need : ArtForecast::Take())
             announced.insert({need.sprite, {need.size.x, need.size.y}});
-        desktop::DrawList list;
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             app.Step();
             const GameObject* now = World::Get().FindByName(scene);
-            if (!now || now->Id() == old)
-                continue;  // the scene before it, fading out
-            list.Build(World::Get(), 720, 1280, Time::Now());
-            for (const desktop::DrawItem& item : list.Items())
-                if (item.kind == desktop::DrawItem::Kind::Sprite && item.ui &&
-                    item.restSize.x * item.restSize.y >= kLargePixels)
-                    shown.insert({item.sprite, {item.restSize.x, item.restSize.y}});
+            if (now && now->Id() != old)  // not the scene before it, fading out
+                AddLargeArt(shown);
         }
         return announced;
+    }
+
+    // Clicks button `name` as the pointer does; returns the large pictures announced at the
+    // click, and puts those drawn until `seconds` after it, and not before it, into `shown`.
+    std::set<Picture> Press(const std::string& name, double seconds, std::set<Picture>& shown) {
+        std::set<Picture> before;
+        AddLargeArt(before);
+        ArtForecast::Take();
+        GameObject* button = World::Get().FindByName(name);
+        EXPECT_TRUE(button && button->GetComponent<ui::AnimatedButton>()->Click()) << name;
+        std::set<Picture> announced;
+        for (const ArtForecast::Need& need : ArtForecast::Take())
+            announced.insert({need.sprite, {need.size.x, need.size.y}});
+        std::set<Picture> drawn;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            app.Step();
+            AddLargeArt(drawn);
+        }
+        for (const Picture& picture : drawn)
+            if (!before.count(picture))
+                shown.insert(picture);
+        return announced;
+    }
+
+    // The large pictures the world draws now.
+    void AddLargeArt(std::set<Picture>& shown) {
+        desktop::DrawList list;
+        list.Build(World::Get(), 720, 1280, Time::Now());
+        for (const desktop::DrawItem& item : list.Items())
+            if (item.kind == desktop::DrawItem::Kind::Sprite && item.ui &&
+                item.restSize.x * item.restSize.y >= kLargePixels)
+                shown.insert({item.sprite, {item.restSize.x, item.restSize.y}});
     }
 
     ShellTestEnvironment env;
@@ -85,6 +112,27 @@ TEST_F(SceneArtForecastTest, TheLargeArtOfTheMapAndTheHomeIsAnnouncedBeforeTheyO
                 << picture.second.first << "x" << picture.second.second << " not announced";
         // Announced in vain costs painting: nothing far from the levels shown.
         EXPECT_LE(announced.size(), shown.size() + 4) << c.scene << " at level " << c.nextLevel;
+    }
+}
+
+TEST_F(SceneArtForecastTest, TheLargeArtOfAPopupIsAnnouncedWhenItsButtonIsClicked) {
+    struct Case {
+        const char* scene;
+        const char* button;
+    };
+    const Case cases[] = {{"LevelScene", "Coins"}};
+    for (const Case& c : cases) {
+        Prefs::SetInt("next_level", 4);
+        std::set<Picture> unused;
+        ChangeTo(c.scene, 3.0, unused);
+        std::set<Picture> shown;
+        const std::set<Picture> announced = Press(c.button, 1.0, shown);
+        EXPECT_FALSE(shown.empty()) << c.button;
+        for (const Picture& picture : shown)
+            EXPECT_TRUE(announced.count(picture))
+                << c.button << ": " << picture.first << " " << picture.second.first << "x"
+                << picture.second.second << " not announced";
+        EXPECT_LE(announced.size(), shown.size()) << c.button;
     }
 }
 

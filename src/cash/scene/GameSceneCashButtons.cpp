@@ -105,6 +105,7 @@ void GameSceneCashButtons::PlaceButtons() {
                                                      engine::Texts::Get("cash.withdrawal"), at,
                                                      [this] { OnWithdrawalHongbaoPressed(); })
                                        ->gameObject);
+    withdrawal->GetComponent<AnimatedButton>()->opens = WithdrawalHongbaoPopup::kTemplate;
     GameObject* cash = place(CashUi::HudButton(canvas, "CashWithdrawal", "CashNote",
                                                engine::Texts::Get("cash.cash"), at,
                                                [this] { OnCashWithdrawalButtonPressed(); })

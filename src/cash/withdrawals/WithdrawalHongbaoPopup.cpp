@@ -1,6 +1,7 @@
 #include "cash/withdrawals/WithdrawalHongbaoPopup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "OnlineEarningFramework/Scripts/Post/GameOrdersPost.h"
 #include "cash/shared/CashTexts.h"
@@ -8,6 +9,7 @@
 #include "cash/shared/ToastPopup.h"
 #include "cash/withdrawals/ExplainPopup.h"
 #include "cash/withdrawals/WithdrawalOptions.h"
+#include "engine/ArtForecast.h"
 #include "engine/Browser.h"
 #include "engine/ComponentRef.h"
 #include "engine/GameObject.h"
@@ -117,6 +119,10 @@ void WithdrawalHongbaoPopup::Register() {
         UiFactory::Button(obj.get(), "Privacy", engine::Texts::Get("menu.privacy"), kPageButton,
                           {kPageButtonX, bottom + 90}, [popup] { popup->PrivacyURL(); });
         return obj;
+    });
+    // Its panel is too large to paint within a frame.
+    engine::ArtForecast::RegisterScene(kTemplate, [] {
+        return std::vector<engine::ArtForecast::Need>{{"HongbaoPanel", kSize}};
     });
 }
 
