@@ -28,9 +28,15 @@ void WithdrawalSuccessPopup::Register() {
         obj->localPosition = {0, kBelowMarquee, 0};
         auto* popup = obj->AddComponent<WithdrawalSuccessPopup>();
         UiFactory::Picture(obj.get(), "Wallet", "HongbaoClosed", {150, 180}, {0, 110});
+        // The amount ends just right of the centre and its unit follows it, so that the two
+        // read as one ("0.30元") above the line that says what happens next.
         popup->withdrawalCountText =
-            UiFactory::Label(obj.get(), "withdrawalCountText", "", {400, 90}, {0, -60}, 72);
-        UiFactory::Label(obj.get(), "Unit", engine::Texts::Get("cash.successUnit"), {420, 50},
+            UiFactory::Label(obj.get(), "withdrawalCountText", "", {300, 90}, {-110, -60}, 72);
+        popup->withdrawalCountText->align = engine::Text::Align::Right;
+        UiFactory::Label(obj.get(), "Unit", engine::Texts::Get("cash.successUnit"), {80, 60},
+                         {84, -72}, 40)
+            ->align = engine::Text::Align::Left;
+        UiFactory::Label(obj.get(), "Review", engine::Texts::Get("cash.successReview"), {420, 50},
                          {0, -130}, 30);
         UiFactory::Button(obj.get(), "Close", engine::Texts::Get("cash.ok"), {260, 90}, {0, -235},
                           [popup] { popup->OnCloseButtonPressed(); });
